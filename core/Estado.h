@@ -1,0 +1,162 @@
+// The game state: board, pieces, turn variables, move records, recorder
+// flags and settings, all in one object passed by reference so that tests
+// and tools can run many independent games.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace parchis {
+
+constexpr int NumJugadores = 4;
+constexpr int NumFichas = 4;
+constexpr int NumCasillas = 100;
+constexpr int CasillasRecorrido = 68;
+constexpr int PasosHastaMeta = 71;      // exit square to goal square
+constexpr int LimiteNumJugada = 32767;  // NumJugada is a 16-bit number
+constexpr int CrecimientoJugadas = 40;
+
+// Per-player constant tables, index 1..4 (0 unused).
+constexpr std::array<int, 5> CasillaSalida{0, 5, 22, 39, 56};
+constexpr std::array<int, 5> CasillaEntrada{0, 68, 17, 34, 51};
+constexpr std::array<int, 5> CasillaMeta{0, 76, 84, 92, 100};
+constexpr std::array<int, 5> PrimeraCasillaPasillo{0, 69, 77, 85, 93};
+
+inline const std::array<const char*, 5> NombreColor{"", "Amarillo", "Azul", "Rojo", "Verde"};
+inline const std::array<const char*, 5> NombreCorto{"", "Ama.", "Azul", "Rojo", "Ver."};
+
+// One move record; eleven 16-bit fields in this order in the settings file.
+struct RegistroJugada {
+    int Jugador = 0;
+    int JugadorTurno = 0;
+    int Dado = 0;
+    int Cuenta = 0;
+    int Ficha = 0;
+    int Desde = 0;
+    int Hasta = 0;
+    int Seises = 0;
+    bool Manual = false;
+    int Captura = 0;
+    bool Reanudable = false;
+
+    bool operator==(const RegistroJugada&) const = default;
+};
+
+// Settings with their defaults. Values 1/2 follow the settings window's
+// switches (1 is the first choice).
+struct Ajustes {
+    std::array<std::string, 5> NombreJugador{"", "Amarillo", "Azul", "Rojo", "Verde"};
+    std::array<int, 5> NivelJugador{0, 50, 50, 50, 50};
+    std::array<int, 5> TipoJugador{0, 1, 1, 1, 1};    // 1 computer, 2 person
+    std::array<int, 5> EstadoJugador{0, 1, 1, 1, 1};  // 1 active, 2 inactive
+    int PausaEntreJugadas = 1;
+    int TutorJuego = 1;
+    int SentidoJuego = 2;  // 1 Directo, 2 Inverso
+    int Sonido = 1;
+    int InformacionBotones = 1;
+    int NormaSeisFuera = 2;
+    int NormaSalida = 1;
+    int NormaCincoConCuatro = 1;
+    int NormaCincoObligatorio = 1;
+    int VelocidadJuego = 50;
+
+    bool operator==(const Ajustes&) const = default;
+};
+
+struct ParGbl {
+    // Board. Casilla(square 1..100, slot 1..3) holds piece codes
+    // player * 10 + piece; 0 is an empty slot.
+    std::array<std::array<int, 4>, NumCasillas + 1> Casilla{};
+    std::array<std::array<int, 5>, 5> PosicionFicha{};
+    std::array<int, 5> FichasEnEspera{};
+    std::array<int, 5> FichasEnMeta{};
+
+    // Turn state.
+    bool PartidaEnCurso = false;
+    int JugadorActual = 1;
+    int PasoTurno = 1;
+    int Dado = 0;
+    int Cuenta = 0;
+    int CuentaSeisFuera = 12;
+    int Seises = 0;
+    bool RepiteTurno = false;
+    bool TiraDado = true;
+    int JugadaExtra = 0;
+    int FichaJugada = 0;
+    int CasillaOrigen = 0;
+    int CasillaDestino = 0;
+    int Captura = 0;
+    int DuenoCapturada = 0;
+    int NumJugada = 0;
+
+    // Waits and hand moves, driven by the pointer and key handling.
+    bool EsperaDado = false;
+    bool EsperaJugada = false;
+    bool DesplazamientoManual = false;
+    int JugadorDesplazado = 0;
+    bool ModoDesplazamiento = false;
+
+    // Results of the move choice.
+    std::array<bool, 5> FichaMovible{};
+    int NumJugadasPosibles = 0;
+    int ElegidaFicha = 0;
+    int ElegidaOrigen = 0;
+    int ElegidaDestino = 0;
+
+    // Move records, used from index 1.
+    std::vector<RegistroJugada> Jugadas = std::vector<RegistroJugada>(CrecimientoJugadas + 1);
+
+    // Recorder.
+    bool GrabadoraEncendida = false;
+    int NumJugadaGrabadora = 0;
+    int JugadorGrabadora = 0;
+    bool RetrocesoAuto = false;
+    bool AvanceAuto = false;
+
+    Ajustes Config;
+
+    // Derived values that follow the settings; call after changing them.
+    void AplicaAjustes() {
+        CuentaSeisFuera = Config.NormaSeisFuera == 1 ? 7 : 12;
+        PasoTurno = Config.SentidoJuego == 1 ? -1 : 1;
+    }
+};
+
+// Owner and piece digits of a piece code.
+constexpr int DuenoDe(int codigo) { return codigo / 10; }
+constexpr int FichaDe(int codigo) { return codigo % 10; }
+constexpr int CodigoFicha(int jugador, int ficha) { return jugador * 10 + ficha; }
+
+// Whether slot k of square s holds a piece of player p (an empty slot never does).
+inline bool EsDe(const ParGbl& e, int s, int k, int p) {
+    const int c = e.Casilla[s][k];
+    return c != 0 && DuenoDe(c) == p;
+}
+
+// Slots 1 and 2 hold two pieces of player p.
+inline bool EsBarreraDe(const ParGbl& e, int s, int p) {
+    return EsDe(e, s, 1, p) && EsDe(e, s, 2, p);
+}
+
+// Slots 1 and 2 hold two pieces of the same player, any player.
+inline bool EsBarrera(const ParGbl& e, int s) {
+    const int a = e.Casilla[s][1], b = e.Casilla[s][2];
+    return a != 0 && b != 0 && DuenoDe(a) == DuenoDe(b);
+}
+
+inline bool EstaLlena(const ParGbl& e, int s) {
+    return e.Casilla[s][1] != 0 && e.Casilla[s][2] != 0;
+}
+
+// Path rule applied `cuenta` times; no stop at the goal square.
+int Avanza(int casilla, int cuenta, int jugador);
+bool EsSeguro(int casilla);
+// Steps from the player's exit square to the piece's square; 0 in the waiting box.
+int Recorrido(const ParGbl& e, int jugador, int ficha);
+
+// Clears the board and puts every piece into its waiting box.
+void VaciaTablero(ParGbl& e);
+
+}  // namespace parchis

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/Estado.h"
+
+using namespace parchis;
+
+struct CasoAvanza {
+    int casilla, cuenta, jugador, esperado;
+};
+
+TEST(Avanza, CasosDelRecorrido) {
+    const CasoAvanza casos[] = {
+        {68, 1, 1, 69}, {68, 1, 2, 1},  {17, 1, 2, 77}, {34, 1, 3, 85}, {51, 1, 4, 93},
+        {17, 1, 1, 18}, {76, 1, 1, 77}, {84, 1, 2, 85}, {0, 5, 1, 5},   {0, 5, 2, 5},
+        {0, 5, 3, 5},   {0, 5, 4, 5},   {10, 0, 1, 10}, {10, -3, 2, 10}, {60, 20, 1, 80},
+        {60, 20, 3, 12}, {50, 9, 4, 100}, {50, 40, 4, 131}, {100, 1, 4, 101}, {5, 71, 1, 76}, {22, 71, 2, 84},
+        {39, 71, 3, 92}, {56, 71, 4, 100},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Avanza(c.casilla, c.cuenta, c.jugador), c.esperado)
+            << "Avanza(" << c.casilla << ", " << c.cuenta << ", " << c.jugador << ")";
+}
+
+TEST(EsSeguro, SoloLasDoceCasillasSeguras) {
+    const std::vector<int> seguras{5, 12, 17, 22, 29, 34, 39, 46, 51, 56, 63, 68};
+    for (int s = -1; s <= 101; ++s) {
+        const bool esperado = std::find(seguras.begin(), seguras.end(), s) != seguras.end();
+        EXPECT_EQ(EsSeguro(s), esperado) << s;
+    }
+}
+
+TEST(Recorrido, SalidaEntradaYMeta) {
+    ParGbl e;
+    VaciaTablero(e);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(Recorrido(e, p, 1), 0);
+        e.PosicionFicha[p][1] = CasillaSalida[p];
+        EXPECT_EQ(Recorrido(e, p, 1), 0);
+        e.PosicionFicha[p][1] = CasillaEntrada[p];
+        EXPECT_EQ(Recorrido(e, p, 1), 63);
+        e.PosicionFicha[p][1] = PrimeraCasillaPasillo[p];
+        EXPECT_EQ(Recorrido(e, p, 1), 64);
+        e.PosicionFicha[p][1] = CasillaMeta[p];
+        EXPECT_EQ(Recorrido(e, p, 1), 71);
+    }
+}
+
+TEST(Recorrido, PosicionFueraDelCaminoNoCuelga) {
+    ParGbl e;
+    VaciaTablero(e);
+    e.PosicionFicha[2][1] = 70;  // Amarillo's column: never on Azul's path
+    EXPECT_EQ(Recorrido(e, 2, 1), PasosHastaMeta);
+}
+
+TEST(Ajustes, ValoresDerivados) {
+    ParGbl e;
+    e.AplicaAjustes();
+    EXPECT_EQ(e.CuentaSeisFuera, 12);
+    EXPECT_EQ(e.PasoTurno, 1);
+    e.Config.NormaSeisFuera = 1;
+    e.Config.SentidoJuego = 1;
+    e.AplicaAjustes();
+    EXPECT_EQ(e.CuentaSeisFuera, 7);
+    EXPECT_EQ(e.PasoTurno, -1);
+}
