@@ -104,6 +104,10 @@ struct ParGbl {
     int ElegidaFicha = 0;
     int ElegidaOrigen = 0;
     int ElegidaDestino = 0;
+    // Scores of the computer player per piece, valid when Valorada is set
+    // (false when the filter settled the move without scoring).
+    std::array<double, 5> ValoracionFicha{};
+    bool Valorada = false;
 
     // Move records, used from index 1.
     std::vector<RegistroJugada> Jugadas = std::vector<RegistroJugada>(CrecimientoJugadas + 1);
