@@ -54,8 +54,13 @@ public:
     // Points at the piece of the chosen move (the tutor's pointing hand).
     virtual void SenalaJugada(const ParGbl& e) { (void)e; }
 
-    // Move execution. A pass of player p (the blinking pass image).
-    virtual void MuestraPaso(int jugador) { (void)jugador; }
+    // The 32 x 32 images shown over a player's corner box: the pass image
+    // and the trophy. Shows or hides it and refreshes the window.
+    enum class Imagen { Paso, Ganoyo };
+    virtual void MuestraImagen(Imagen imagen, int jugador, bool visible) {
+        (void)imagen; (void)jugador; (void)visible;
+    }
+
     // After the piece left its square: repaint the pieces, erase it from its
     // box or goal slot and take the background snapshot for the slide.
     virtual void SaleFicha(const ParGbl& e, int jugador, int desde) { (void)e; (void)jugador; (void)desde; }
@@ -69,11 +74,9 @@ public:
 
     // Called after every executed move record (tools check invariants here).
     virtual void JugadaEjecutada(const ParGbl& e) { (void)e; }
-    // Every roll of the die (the draw's and the turn loop's).
-    virtual void Tirada(const ParGbl& e, bool sorteo) { (void)e; (void)sorteo; }
+    // Every roll of the die (the draw's and the turn loop's), once its face is known.
+    virtual void Tirada(const ParGbl& e) { (void)e; }
 
-    // End of a game: the victory music, trophy and blink.
-    virtual void CelebraVictoria(int ganador) { (void)ganador; }
     // A record for the history file; the core asks first whether to add it.
     // Losers in increasing player number; points in hundredths, 0..999.
     virtual void GrabaHistorico(const std::string& ganador, const std::vector<std::string>& perdedores, int puntos) {

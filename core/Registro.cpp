@@ -1,0 +1,55 @@
+// The move log: one record per move and its line in the move list.
+#include <cstdio>
+
+#include "core/Juego.h"
+
+namespace parchis {
+
+void RegistraJugada(Juego& j) {
+    ParGbl& e = j.Estado;
+    RegistroJugada& r = e.Jugadas[e.NumJugada];
+    r.Jugador = e.JugadorActual;
+    r.JugadorTurno = 0;
+    if (e.Captura != 0) {  // the record that sends a captured piece home
+        r.Jugador = e.DuenoCapturada;
+        r.JugadorTurno = e.JugadorActual;
+    }
+    r.Dado = e.Dado;
+    r.Cuenta = e.Cuenta;
+    r.Ficha = e.FichaJugada;
+    r.Desde = e.CasillaOrigen;
+    r.Hasta = e.CasillaDestino;
+    r.Seises = e.Seises == 3 ? 0 : e.Seises;
+    r.Manual = false;
+    r.Captura = e.Captura;
+    r.Reanudable = !(e.Captura != 0 || e.JugadaExtra == 2 || e.Cuenta == 10 || e.Cuenta == 20 || e.Seises > 1);
+    if (e.DesplazamientoManual) {
+        r.JugadorTurno = e.JugadorDesplazado;
+        r.Dado = 0;
+        r.Cuenta = 0;
+        r.Manual = true;
+    }
+    if (e.JugadaExtra == 2 && e.Captura == 0) {  // second piece of a double exit
+        r.Dado = 5;
+        r.Cuenta = 5;
+    }
+    AnotaJugada(j, e.NumJugada);
+}
+
+std::string LineaJugada(const RegistroJugada& r, int n) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%3d", n);
+    if (r.Manual) return std::string(numero) + " Despl. manual";
+    const char* nombre = (r.Jugador >= 1 && r.Jugador <= 4) ? NombreCorto[r.Jugador] : "";
+    std::string accion;
+    if (r.Ficha == 0) accion = "pasa";
+    else if (r.Hasta == 0) accion = "a espera";
+    else accion = "cuenta " + std::to_string(r.Cuenta);
+    return std::string(numero) + " " + nombre + " " + accion;
+}
+
+void AnotaJugada(Juego& j, int n) {
+    j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Jugadas[n], n));
+}
+
+}  // namespace parchis

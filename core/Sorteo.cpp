@@ -1,0 +1,40 @@
+// The draw for the first player.
+#include "core/Juego.h"
+
+namespace parchis {
+
+void Sorteo(Juego& j) {
+    ParGbl& e = j.Estado;
+    std::array<bool, 5> enSorteo{};
+    bool alguno = false;
+    for (int p = 1; p <= NumJugadores; ++p) alguno |= enSorteo[p] = e.Config.EstadoJugador[p] == 1;
+    if (!alguno) return;  // nobody to roll: the caller refuses to start such a game
+
+    while (true) {
+        j.Ui.Pausa(90);
+        std::array<int, 5> cara{};
+        for (int p = 1; p <= NumJugadores; ++p) {
+            e.JugadorActual = p;
+            if (!enSorteo[p]) continue;
+            LanzaDado(j);
+            cara[p] = e.Dado;
+            j.Ui.Pausa(100);
+        }
+        int mejor = 0;
+        for (int p = 1; p <= NumJugadores; ++p)
+            if (cara[p] > mejor) {
+                mejor = cara[p];
+                e.JugadorActual = p;
+            }
+        int empatados = 0;
+        for (int p = 1; p <= NumJugadores; ++p) {
+            if (cara[p] < mejor) enSorteo[p] = false;
+            empatados += cara[p] == mejor;
+        }
+        if (empatados == 1) return;
+        j.Ui.Mensaje("Sorteo del jugador que comienza", "Hay empate y se va a desempatar", 1, 1);
+        j.Ui.BorraDados();
+    }
+}
+
+}  // namespace parchis
