@@ -1,0 +1,77 @@
+// Where everything lies on the board, in pixels of the main window's client
+// area: the layout parameters derived once from the screen size, the corner
+// boxes, the centre of every position and the hit box of a square. Pure
+// arithmetic; drawing, animation and pointer handling all take positions
+// from here.
+#pragma once
+
+#include <array>
+#include <cmath>
+
+namespace parchis {
+
+// Nearest integer, an exact half going to the even neighbour. The board's
+// last pixels depend on it, so never std::round (halves away from zero).
+inline int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int Floor(double v) { return static_cast<int>(std::floor(v)); }
+
+struct Geometria {
+    // Layout parameters, set by Dispone.
+    int AnchoPantalla = 0;
+    int AltoPantalla = 0;
+    int ClasePantalla = 0;   // 1 narrower than 800, 2 exactly 800, 3 wider
+    int AnchoCasilla = 0;    // c: short side of a track square, the step along the track
+    int LargoCasilla = 0;    // u: long side of a track square, the width of a lane
+    int DiametroFicha = 0;   // d
+    int LadoCuadro = 0;      // side of a corner box, 3u
+    int MargenTablero = 0;   // m: width of the frame
+    int LadoTablero = 0;     // H: side of the whole board with its frame
+    std::array<int, 5> CuadroX{};  // top-left corner of each player's corner box, 1..4
+    std::array<int, 5> CuadroY{};
+
+    // Result variables: each call of PosicionCasilla / MedidasCasilla
+    // overwrites them, the caller reads them right away.
+    int PosX = 0, PosY = 0;
+    int MedioAncho = 0, MedioAlto = 0;
+    int DesvioX = 0, DesvioY = 0;
+
+    Geometria() = default;
+    Geometria(double anchoPantalla, double altoPantalla) { Dispone(anchoPantalla, altoPantalla); }
+
+    // Layout parameters and corner boxes from the screen size. A screen lower
+    // than 21c gives a negative frame; the board then does not fit, and
+    // nothing here prevents it.
+    void Dispone(double anchoPantalla, double altoPantalla);
+
+    // Centre of a position into PosX, PosY: for square 0 slot `caja` (1..4)
+    // of the player's waiting box, for a goal square slot `meta` (1..4) of
+    // that goal, otherwise the square itself. A square outside 0..100 leaves
+    // the result unchanged; so does the moving coordinate of a goal slot
+    // outside 1..4.
+    void PosicionCasilla(int casilla, int jugador, int caja, int meta);
+
+    // Half sizes of the square's hit box and, for squares 1..100, the offsets
+    // of two pieces sharing it. Square 0 leaves DesvioX, DesvioY unchanged; a
+    // square outside 0..100 changes nothing.
+    void MedidasCasilla(int casilla);
+
+    // Whether the pointer at (x, y) is inside the hit box given by the last
+    // PosicionCasilla and MedidasCasilla; every bound is inclusive.
+    bool EnCasilla(double x, double y) const {
+        return PosX - MedioAncho <= x && x <= PosX + MedioAncho && PosY - MedioAlto <= y && y <= PosY + MedioAlto;
+    }
+
+    // MedidasCasilla, PosicionCasilla and EnCasilla in one: the test every
+    // pointer handler writes out.
+    bool Toca(int casilla, int jugador, int caja, int meta, double x, double y) {
+        MedidasCasilla(casilla);
+        PosicionCasilla(casilla, jugador, caja, meta);
+        return EnCasilla(x, y);
+    }
+
+    // Squares of the horizontal arms (including goals 84 and 100): their
+    // long side is vertical.
+    static bool EsHorizontal(int casilla);
+};
+
+}  // namespace parchis

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "board/Geometria.h"
+
+using namespace parchis;
+
+static int CasillaEntradaDe(int p) { return p == 1 ? 68 : 17 * (p - 1); }
+
+TEST(Nearest, MitadesAlPar) {
+    const struct { double v; int n; } casos[] = {
+        {346.5, 346}, {347.5, 348}, {362.5, 362}, {236.5, 236}, {299.5, 300}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Nearest(c.v), c.n) << c.v;
+    EXPECT_EQ(Floor(-13.5), -14);
+    EXPECT_EQ(Floor(13.5), 13);
+}
+
+struct CasoPantalla {
+    double ancho, alto;
+    int clase, c, u, d, lado, m, h;
+};
+
+TEST(Geometria, ParametrosPorPantalla) {
+    const CasoPantalla casos[] = {
+        {640, 480, 1, 21, 49, 16, 147, 19, 479},
+        {799, 600, 1, 21, 49, 16, 147, 79, 599},
+        {799, 2000, 1, 21, 49, 16, 147, 779, 1999},
+        {800, 600, 2, 27, 63, 22, 189, 16, 599},
+        {800, 601, 2, 27, 63, 22, 189, 17, 601},
+        {800, 1200, 2, 27, 63, 22, 189, 316, 1199},
+        {801, 600, 3, 33, 77, 28, 231, -47, 599},
+        {801, 768, 3, 33, 77, 28, 231, 37, 767},
+        {1024, 768, 3, 33, 77, 28, 231, 37, 767},
+        {1920, 1080, 3, 33, 77, 28, 231, 193, 1079},
+        {799.6, 600.4, 2, 27, 63, 22, 189, 16, 599},  // sizes are rounded first
+    };
+    for (const auto& k : casos) {
+        Geometria g(k.ancho, k.alto);
+        SCOPED_TRACE(testing::Message() << k.ancho << " x " << k.alto);
+        EXPECT_EQ(g.ClasePantalla, k.clase);
+        EXPECT_EQ(g.AnchoCasilla, k.c);
+        EXPECT_EQ(g.LargoCasilla, k.u);
+        EXPECT_EQ(g.DiametroFicha, k.d);
+        EXPECT_EQ(g.LadoCuadro, k.lado);
+        EXPECT_EQ(g.MargenTablero, k.m);
+        EXPECT_EQ(g.LadoTablero, k.h);
+        EXPECT_EQ(g.LargoCasilla * 9, g.AnchoCasilla * 21);
+    }
+}
+
+TEST(Geometria, CuadrosDeEsquina800x600) {
+    Geometria g(800, 600);
+    const int x[] = {0, 394, 394, 16, 16}, y[] = {0, 394, 16, 16, 394};
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(g.CuadroX[p], x[p]) << p;
+        EXPECT_EQ(g.CuadroY[p], y[p]) << p;
+    }
+}
+
+struct CasoPosicion {
+    int casilla, jugador, caja, meta, x, y;
+};
+
+static void CompruebaPosiciones(double ancho, double alto, const std::vector<CasoPosicion>& casos) {
+    Geometria g(ancho, alto);
+    for (const auto& k : casos) {
+        g.PosicionCasilla(k.casilla, k.jugador, k.caja, k.meta);
+        EXPECT_EQ(g.PosX, k.x) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
+                               << " caja " << k.caja << " meta " << k.meta;
+        EXPECT_EQ(g.PosY, k.y) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
+                               << " caja " << k.caja << " meta " << k.meta;
+    }
+}
+
+TEST(PosicionCasilla, ValoresDe800x600) {
+    CompruebaPosiciones(800, 600, {
+        {1, 0, 0, 0, 362, 569}, {5, 0, 0, 0, 362, 461}, {8, 0, 0, 0, 362, 380},
+        {9, 0, 0, 0, 380, 362}, {16, 0, 0, 0, 569, 362}, {17, 0, 0, 0, 569, 299},
+        {18, 0, 0, 0, 569, 236}, {25, 0, 0, 0, 380, 236},
+        {26, 0, 0, 0, 362, 218}, {33, 0, 0, 0, 362, 29}, {34, 0, 0, 0, 299, 29}, {35, 0, 0, 0, 236, 29},
+        {50, 0, 0, 0, 29, 236}, {51, 0, 0, 0, 29, 299}, {52, 0, 0, 0, 29, 362},
+        {60, 0, 0, 0, 236, 380}, {67, 0, 0, 0, 236, 569}, {68, 0, 0, 0, 299, 569},
+        {69, 0, 0, 0, 300, 542}, {75, 0, 0, 0, 300, 380}, {77, 0, 0, 0, 542, 300},
+        {85, 0, 0, 0, 300, 56}, {93, 0, 0, 0, 56, 300},
+        {76, 0, 0, 1, 300, 353}, {76, 0, 0, 2, 274, 353}, {76, 0, 0, 3, 325, 353}, {76, 0, 0, 4, 300, 328},
+        {100, 0, 0, 1, 245, 300}, {100, 0, 0, 2, 245, 274}, {100, 0, 0, 3, 245, 325}, {100, 0, 0, 4, 270, 300},
+        {0, 1, 1, 0, 421, 540}, {0, 1, 2, 0, 421, 514}, {0, 1, 3, 0, 421, 488}, {0, 1, 4, 0, 421, 462},
+        {0, 2, 1, 0, 540, 178}, {0, 2, 2, 0, 514, 178}, {0, 2, 3, 0, 488, 178}, {0, 2, 4, 0, 462, 178},
+        {0, 3, 1, 0, 178, 60}, {0, 3, 2, 0, 178, 86}, {0, 3, 3, 0, 178, 112}, {0, 3, 4, 0, 178, 138},
+        {0, 4, 1, 0, 60, 421}, {0, 4, 2, 0, 86, 421}, {0, 4, 3, 0, 112, 421}, {0, 4, 4, 0, 138, 421},
+    });
+}
+
+TEST(PosicionCasilla, ValoresDe1024x768) {
+    CompruebaPosiciones(1024, 768, {
+        {1, 0, 0, 0, 460, 713}, {17, 0, 0, 0, 713, 383}, {34, 0, 0, 0, 383, 53}, {76, 0, 0, 1, 384, 449},
+    });
+}
+
+TEST(PosicionCasilla, ValoresDe640x480) {
+    CompruebaPosiciones(640, 480, {
+        {1, 0, 0, 0, 288, 449}, {34, 0, 0, 0, 239, 29}, {0, 1, 4, 0, 334, 366},
+    });
+}
+
+// Player, box index and goal slot only matter for square 0 and the goals.
+TEST(PosicionCasilla, LosArgumentosDeCajaSoloCuentanEnCajaYMeta) {
+    Geometria g(800, 600);
+    for (int s = 1; s <= 99; ++s) {
+        if (s == 76 || s == 84 || s == 92) continue;
+        g.PosicionCasilla(s, 1, 1, 1);
+        const int x = g.PosX, y = g.PosY;
+        g.PosicionCasilla(s, 3, 4, 3);
+        EXPECT_EQ(g.PosX, x) << s;
+        EXPECT_EQ(g.PosY, y) << s;
+    }
+}
+
+// Every square of the track and the home columns lies inside the playing
+// area, in its arm, and no two of them share a centre.
+TEST(PosicionCasilla, CasillasDistintasDentroDelTablero) {
+    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}}) {
+        Geometria g(w, h);
+        const int m = g.MargenTablero, u = g.LargoCasilla;
+        std::set<std::pair<int, int>> vistos;
+        for (int s = 1; s <= 99; ++s) {
+            if (s == 76 || s == 84 || s == 92) continue;
+            g.PosicionCasilla(s, 0, 0, 0);
+            EXPECT_TRUE(vistos.insert({g.PosX, g.PosY}).second) << w << "x" << h << " casilla " << s;
+            EXPECT_GT(g.PosX, m);
+            EXPECT_LT(g.PosX, g.LadoTablero - m);
+            EXPECT_GT(g.PosY, m);
+            EXPECT_LT(g.PosY, g.LadoTablero - m);
+            const bool enBrazoVertical = g.PosX > m + 3 * u && g.PosX < m + 6 * u;
+            const bool enBrazoHorizontal = g.PosY > m + 3 * u && g.PosY < m + 6 * u;
+            EXPECT_TRUE(enBrazoVertical || enBrazoHorizontal) << w << "x" << h << " casilla " << s;
+        }
+    }
+}
+
+TEST(PosicionCasilla, FueraDeRangoNoCambiaNada) {
+    Geometria g(800, 600);
+    g.PosicionCasilla(1, 0, 0, 0);
+    for (int s : {-1, 101, 500}) {
+        g.PosicionCasilla(s, 1, 1, 1);
+        EXPECT_EQ(g.PosX, 362);
+        EXPECT_EQ(g.PosY, 569);
+    }
+    // A goal slot outside 1..4 sets only the goal's fixed coordinate.
+    g.PosicionCasilla(76, 0, 0, 0);
+    EXPECT_EQ(g.PosX, 362);
+    EXPECT_EQ(g.PosY, 353);
+}
+
+struct CasoMedidas {
+    int casilla, medioAncho, medioAlto, desvioX, desvioY;
+};
+
+TEST(MedidasCasilla, CajaCasillasYMetas800x600) {
+    // c = 27, u = 63, d = 22: Nearest(13.5) = 14, Nearest(31.5) = 32, Nearest(12) = 12.
+    const CasoMedidas casos[] = {
+        {1, 32, 14, 12, 0},   {8, 32, 14, 12, 0},   {9, 14, 32, 0, 12},   {25, 14, 32, 0, 12},
+        {26, 32, 14, 12, 0},  {42, 32, 14, 12, 0},  {43, 14, 32, 0, 12},  {59, 14, 32, 0, 12},
+        {60, 32, 14, 12, 0},  {76, 32, 14, 12, 0},  {77, 14, 32, 0, 12},  {84, 14, 32, 0, 12},
+        {85, 32, 14, 12, 0},  {92, 32, 14, 12, 0},  {93, 14, 32, 0, 12},  {100, 14, 32, 0, 12},
+    };
+    Geometria g(800, 600);
+    for (const auto& k : casos) {
+        g.MedidasCasilla(k.casilla);
+        EXPECT_EQ(g.MedioAncho, k.medioAncho) << k.casilla;
+        EXPECT_EQ(g.MedioAlto, k.medioAlto) << k.casilla;
+        EXPECT_EQ(g.DesvioX, k.desvioX) << k.casilla;
+        EXPECT_EQ(g.DesvioY, k.desvioY) << k.casilla;
+    }
+    // The waiting box sets only the half sizes.
+    g.DesvioX = 7;
+    g.DesvioY = 9;
+    g.MedidasCasilla(0);
+    EXPECT_EQ(g.MedioAncho, 11);
+    EXPECT_EQ(g.MedioAlto, 11);
+    EXPECT_EQ(g.DesvioX, 7);
+    EXPECT_EQ(g.DesvioY, 9);
+}
+
+TEST(MedidasCasilla, DiametrosPorClase) {
+    // d = 16, 22, 28: the box of a waiting piece is d/2 and the pair offset d/2 + 1.
+    const struct { int ancho, medio, desvio; } casos[] = {{640, 8, 9}, {800, 11, 12}, {1024, 14, 15}};
+    for (const auto& k : casos) {
+        Geometria g(k.ancho, k.ancho * 3 / 4);
+        g.MedidasCasilla(0);
+        EXPECT_EQ(g.MedioAncho, k.medio);
+        g.MedidasCasilla(1);
+        EXPECT_EQ(g.DesvioX, k.desvio);
+    }
+}
+
+// Rows covered by the hit boxes of squares 1 and 2 in each class.
+TEST(Toque, FilasDeCasillasVecinas) {
+    const struct { int ancho, alto, arriba1, abajo1, arriba2, abajo2; } casos[] = {
+        {800, 600, 555, 583, 528, 556},
+        {640, 480, 439, 459, 418, 438},
+        {1024, 768, 697, 729, 664, 696},
+    };
+    for (const auto& k : casos) {
+        Geometria g(k.ancho, k.alto);
+        for (int s = 1; s <= 2; ++s) {
+            g.MedidasCasilla(s);
+            g.PosicionCasilla(s, 0, 0, 0);
+            EXPECT_EQ(g.PosY - g.MedioAlto, s == 1 ? k.arriba1 : k.arriba2) << k.ancho << " casilla " << s;
+            EXPECT_EQ(g.PosY + g.MedioAlto, s == 1 ? k.abajo1 : k.abajo2) << k.ancho << " casilla " << s;
+        }
+    }
+}
+
+TEST(Toque, LimitesIncluidos) {
+    Geometria g(800, 600);
+    // Square 1: centre (362, 569), half sizes 32 x 14.
+    const struct { double x, y; bool dentro; } casos[] = {
+        {362, 569, true},   {330, 569, true},   {394, 569, true},   {362, 555, true},   {362, 583, true},
+        {330, 555, true},   {394, 583, true},   {329, 569, false},  {395, 569, false},  {362, 554, false},
+        {362, 584, false},  {394.5, 569, false}, {329.5, 569, false}, {393.9, 582.9, true},
+    };
+    for (const auto& k : casos) EXPECT_EQ(g.Toca(1, 0, 0, 0, k.x, k.y), k.dentro) << k.x << ", " << k.y;
+}
+
+TEST(Toque, FilasCompartidasEntreCasillas1y2) {
+    Geometria g(800, 600);
+    for (int y = 550; y <= 560; ++y) {
+        const bool en1 = g.Toca(1, 0, 0, 0, 362, y);
+        const bool en2 = g.Toca(2, 0, 0, 0, 362, y);
+        EXPECT_EQ(en1, y >= 555) << y;
+        EXPECT_EQ(en2, y <= 556) << y;
+    }
+}
+
+// In a waiting box with three pieces pointer handling passes 3 as box
+// index: only slot 3, the piece drawn last, is hit.
+TEST(Toque, CajaConTresFichasSoloLaUltima) {
+    Geometria g(800, 600);
+    // Amarillo's slots at y = 540, 514, 488, 462 (x = 421), half size 11.
+    EXPECT_TRUE(g.Toca(0, 1, 3, 0, 421, 488));
+    EXPECT_TRUE(g.Toca(0, 1, 3, 0, 432, 499));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 421, 514));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 421, 540));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 433, 488));
+}
+
+// Each home column starts one row inside its arm end and runs without gap
+// up to its goal: the first square is one step c from the entry square, the
+// last one a step from the goal's fixed coordinate.
+TEST(PosicionCasilla, PasillosContiguos) {
+    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}}) {
+        Geometria g(w, h);
+        const int c = g.AnchoCasilla;
+        for (int p = 1; p <= 4; ++p) {
+            const int entrada = CasillaEntradaDe(p), primera = 69 + 8 * (p - 1), meta = primera + 7;
+            g.PosicionCasilla(entrada, 0, 0, 0);
+            int x = g.PosX, y = g.PosY;
+            for (int s = primera; s <= meta; ++s) {
+                g.PosicionCasilla(s, 0, 0, 1);
+                const int paso = std::abs(g.PosX - x) + std::abs(g.PosY - y);
+                // Lane centres differ by a pixel between the entry square and the
+                // column (Nearest of 4.5u against 5.5u - u).
+                EXPECT_NEAR(paso, c, 1.0) << w << "x" << h << " casilla " << s;
+                x = g.PosX;
+                y = g.PosY;
+            }
+        }
+    }
+}
