@@ -40,6 +40,17 @@ std::string LineaJugada(const RegistroJugada& r, int n);
 // Move execution of record NumJugada: modo 1 forward, 2 backward.
 void EjecutaJugada(Juego& j, int modo);
 
+// Start of a game: the board cleared and the pieces in their boxes
+// (PreparaPartida), then the draw, the announcement and the turn loop
+// (EmpiezaPartida). The main window draws the pieces in between.
+void PreparaPartida(Juego& j);
+void EmpiezaPartida(Juego& j);
+// What EmpiezaPartida does after the draw.
+void JuegaTrasSorteo(Juego& j);
+bool HayJugadorActivo(const ParGbl& e);
+// The text without leading and trailing spaces.
+std::string SinEspacios(const std::string& s);
+
 // End of game.
 // Points of the winner in hundredths (0..999); 999 when there is no loser.
 int PuntosPartida(const ParGbl& e, int ganador);

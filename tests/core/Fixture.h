@@ -1,0 +1,50 @@
+// Small helpers to set up board positions in tests.
+#pragma once
+
+#include "core/Estado.h"
+
+namespace parchis::prueba {
+
+// A new game: every piece in its waiting box, default settings.
+inline ParGbl TableroNuevo() {
+    ParGbl e;
+    VaciaTablero(e);
+    e.AplicaAjustes();
+    return e;
+}
+
+// Moves piece k of player p from wherever it is to square s (0 waiting box,
+// the goal square, or a board square, taking the first free slot).
+inline void Pon(ParGbl& e, int p, int k, int s) {
+    const int codigo = CodigoFicha(p, k);
+    const int antes = e.PosicionFicha[p][k];
+    if (antes == 0) --e.FichasEnEspera[p];
+    else if (antes == CasillaMeta[p]) --e.FichasEnMeta[p];
+    else {
+        auto& c = e.Casilla[antes];
+        for (int i = 1; i <= 3; ++i)
+            if (c[i] == codigo) c[i] = 0;
+        for (int i = 1; i <= 2; ++i)
+            if (c[i] == 0) std::swap(c[i], c[i + 1]);
+        if (c[1] == 0) std::swap(c[1], c[2]);
+    }
+    e.PosicionFicha[p][k] = s;
+    if (s == 0) ++e.FichasEnEspera[p];
+    else if (s == CasillaMeta[p]) ++e.FichasEnMeta[p];
+    else
+        for (int i = 1; i <= 3; ++i)
+            if (e.Casilla[s][i] == 0) {
+                e.Casilla[s][i] = codigo;
+                break;
+            }
+}
+
+// The player to move, with a die face and its count.
+inline void Turno(ParGbl& e, int jugador, int dado, int cuenta = -1) {
+    e.JugadorActual = jugador;
+    e.Dado = dado;
+    e.Cuenta = cuenta < 0 ? dado : cuenta;
+    e.JugadaExtra = 0;
+}
+
+}  // namespace parchis::prueba

@@ -1,0 +1,76 @@
+// parchis-util partida: one whole game played by the computer, as JSON Lines.
+#include <cstdio>
+
+#include "core/InterfazAutomatica.h"
+#include "core/Juego.h"
+#include "tools/Json.h"
+#include "tools/OpcionesPartida.h"
+
+namespace parchis::util {
+
+namespace {
+
+class InterfazTraza : public InterfazAutomatica {
+public:
+    bool EnSorteo = true;
+    int Puntos = 0, UltimaJugada = 0;
+
+    bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) override {
+        std::printf("{\"mensaje\":{\"titulo\":%s,\"texto\":%s}}\n", JsonTexto(titulo).c_str(), JsonTexto(texto).c_str());
+        return InterfazAutomatica::Mensaje(titulo, texto, lineas, botones);
+    }
+    void Tirada(const ParGbl& e) override {
+        std::printf("{\"%s\":{\"jugador\":%d,\"dado\":%d}}\n", EnSorteo ? "sorteo" : "tirada", e.JugadorActual, e.Dado);
+    }
+    void AnotaLinea(int, const std::string& linea) override { linea_ = linea; }
+    void JugadaEjecutada(const ParGbl& e) override {
+        const RegistroJugada& r = e.Jugadas[e.NumJugada];
+        UltimaJugada = e.NumJugada;
+        std::printf(
+            "{\"n\":%d,\"jugador\":%d,\"jugador_turno\":%d,\"dado\":%d,\"cuenta\":%d,\"ficha\":%d,\"desde\":%d,"
+            "\"hasta\":%d,\"seises\":%d,\"manual\":%s,\"captura\":%d,\"reanudable\":%s,\"linea\":%s}\n",
+            e.NumJugada, r.Jugador, r.JugadorTurno, r.Dado, r.Cuenta, r.Ficha, r.Desde, r.Hasta, r.Seises,
+            JsonBool(r.Manual), r.Captura, JsonBool(r.Reanudable), JsonTexto(linea_).c_str());
+    }
+    void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
+
+private:
+    std::string linea_;
+};
+
+int Partida(const std::vector<std::string>& lista) {
+    const Argumentos args(lista, [] {
+        auto o = OpcionesDeJuego;
+        o.insert("--semilla");
+        return o;
+    }());
+    args.MaximoPosicionales(0);
+    if (!args.Texto("--semilla")) throw ErrorArgumentos("falta --semilla");
+    const auto semilla = static_cast<uint64_t>(args.Entero("--semilla", 0, INT64_MAX, 0));
+
+    ParGbl e;
+    LeeOpcionesDeJuego(args, e.Config);
+    e.AplicaAjustes();
+    Aleatorio azar(semilla);
+    InterfazTraza ui;
+    Juego j{e, ui, azar};
+
+    PreparaPartida(j);
+    e.PartidaEnCurso = true;
+    Sorteo(j);
+    std::printf("{\"empieza\":%d}\n", e.JugadorActual);
+    ui.EnSorteo = false;
+    JuegaTrasSorteo(j);
+    const int ganador = e.FichasEnMeta[e.JugadorActual] == NumFichas ? e.JugadorActual : 0;
+    std::printf("{\"fin\":{\"ganador\":%d,\"puntos\":%d,\"jugadas\":%d}}\n", ganador, ui.Puntos, ui.UltimaJugada);
+    return 0;
+}
+
+const RegistroSubcomando registro(
+    "partida", Partida,
+    "--semilla S [--niveles A,B,C,D] [--activos 1111] [--normas SALIDA,CINCOCONCUATRO,CINCOOBLIGATORIO,SEISFUERA] "
+    "[--sentido 1|2]");
+
+}  // namespace
+
+}  // namespace parchis::util
