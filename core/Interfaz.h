@@ -50,6 +50,8 @@ public:
     // The move list: a heading line, then one line per record.
     virtual void LimpiaLista(const std::string& cabecera) { (void)cabecera; }
     virtual void AnotaLinea(int n, const std::string& linea) { (void)n; (void)linea; }
+    // False when nobody reads the list, so that its lines are not even made.
+    virtual bool ConLista() const { return true; }
 
     // Points at the piece of the chosen move (the tutor's pointing hand).
     virtual void SenalaJugada(const ParGbl& e) { (void)e; }

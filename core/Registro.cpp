@@ -49,7 +49,7 @@ std::string LineaJugada(const RegistroJugada& r, int n) {
 }
 
 void AnotaJugada(Juego& j, int n) {
-    j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Jugadas[n], n));
+    if (j.Ui.ConLista()) j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Jugadas[n], n));
 }
 
 }  // namespace parchis

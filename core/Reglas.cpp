@@ -59,12 +59,22 @@ bool FiltraJugadas(ParGbl& e) {
             }
     }
 
-    // The player's barriers, in ascending square order.
+    // The player's barriers, in ascending square order: only the squares of
+    // its own pieces can hold one.
+    std::array<int, NumFichas> casillas{};
+    int n = 0;
+    for (int k = 1; k <= NumFichas; ++k) {
+        const int s = e.PosicionFicha[J][k];
+        if (s < 1 || s > NumCasillas || !EsBarreraDe(e, s, J)) continue;
+        int i = n++;  // insertion keeps them in ascending order
+        for (; i > 0 && casillas[i - 1] > s; --i) casillas[i] = casillas[i - 1];
+        casillas[i] = s;
+    }
     int barreras = 0, b1 = 0, b3 = 0;
-    for (int s = 1; s <= NumCasillas; ++s) {
-        if (!EsBarreraDe(e, s, J)) continue;
-        if (++barreras == 1) b1 = FichaDe(e.Casilla[s][1]);
-        else b3 = FichaDe(e.Casilla[s][1]);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && casillas[i] == casillas[i - 1]) continue;
+        if (++barreras == 1) b1 = FichaDe(e.Casilla[casillas[i]][1]);
+        else b3 = FichaDe(e.Casilla[casillas[i]][1]);
     }
 
     for (int k = 1; k <= NumFichas; ++k)

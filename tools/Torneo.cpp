@@ -16,29 +16,29 @@ namespace parchis::util {
 
 namespace {
 
-constexpr uint64_t FnvBase = 0xcbf29ce484222325ULL;
-constexpr uint64_t FnvPrimo = 0x100000001b3ULL;
+constexpr uint64_t HuellaInicial = 0xcbf29ce484222325ULL;
 
+// Folds one value into the fingerprint (a multiply-xorshift step).
 void Mezcla(uint64_t& h, int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-        h *= FnvPrimo;
-    }
+    h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
 }
 
 class InterfazTorneo : public InterfazAutomatica {
 public:
     explicit InterfazTorneo(bool verifica) : verifica_(verifica) {}
-    uint64_t Huella = FnvBase;
+    uint64_t Huella = HuellaInicial;
     int Jugadas = 0, Puntos = 0;
     std::string Fallo;
 
     void JugadaEjecutada(const ParGbl& e) override {
         const RegistroJugada& r = e.Jugadas[e.NumJugada];
         Jugadas = e.NumJugada;
-        for (int v : {e.NumJugada, r.Jugador, r.JugadorTurno, r.Dado, r.Cuenta, r.Ficha, r.Desde, r.Hasta, r.Seises,
-                      int(r.Manual), r.Captura, int(r.Reanudable)})
-            Mezcla(Huella, v);
+        // Every field of the record, packed into two words.
+        Mezcla(Huella, int64_t(e.NumJugada) | int64_t(r.Jugador) << 16 | int64_t(r.JugadorTurno) << 24 |
+                           int64_t(r.Dado) << 32 | int64_t(r.Cuenta) << 40 | int64_t(r.Ficha) << 48);
+        Mezcla(Huella, int64_t(r.Desde) | int64_t(r.Hasta) << 8 | int64_t(r.Seises) << 16 |
+                           int64_t(r.Manual) << 24 | int64_t(r.Captura) << 32 | int64_t(r.Reanudable) << 40);
         if (verifica_ && Fallo.empty()) {
             // Three pieces share a square only until a capture's return home.
             Fallo = CompruebaInvariantes(e, e.Captura != 0 && r.Captura == 0);
@@ -49,6 +49,7 @@ public:
         }
     }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
+    bool ConLista() const override { return false; }
 
 private:
     bool verifica_;
@@ -116,7 +117,7 @@ int Torneo(const std::vector<std::string>& lista) {
 
     std::array<long long, 5> victorias{};
     long long puntos = 0, jugadas = 0;
-    uint64_t huella = FnvBase;
+    uint64_t huella = HuellaInicial;
     for (const Resultado& r : resultados) {
         ++victorias[r.Ganador];
         puntos += r.Puntos;
