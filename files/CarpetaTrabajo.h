@@ -1,0 +1,30 @@
+// The working folder that holds the settings file and the history file:
+// the program's own folder when it can be written, else the sub-folder
+// veldo/ of the user's data folder, filled once from the program's folder.
+#pragma once
+
+#include <filesystem>
+
+namespace parchis {
+
+inline constexpr const char* FicheroSonda = "CSCD.WRK";
+inline constexpr const char* FicheroConfiguracion = "VELDO32.INI";
+inline constexpr const char* FicheroHistorico = "VELDO32.HIS";
+inline constexpr const char* SubcarpetaTrabajo = "veldo/";
+
+// The user's data folder ($XDG_DATA_HOME, or ~/.local/share when it is unset
+// or not absolute), always ending in exactly the one "/" it adds when missing.
+std::filesystem::path CarpetaWindows();
+// The same from given values (null when unset), for tests.
+std::filesystem::path CarpetaWindows(const char* xdgDataHome, const char* home);
+
+// Chooses the working folder and returns it; never fails and never reports.
+// Probes `programa` by creating and deleting CSCD.WRK; when that fails the
+// folder is `windows` + "veldo/", created with its parents, and VELDO32.INI
+// and VELDO32.HIS are copied into it from `programa` when it holds no
+// VELDO32.INI yet. Existing copies are never overwritten.
+std::filesystem::path PreparaCarpetaTrabajo(const std::filesystem::path& programa,
+                                            const std::filesystem::path& windows);
+std::filesystem::path PreparaCarpetaTrabajo(const std::filesystem::path& programa);
+
+}  // namespace parchis

@@ -1,0 +1,61 @@
+// The settings file VELDO32.INI: the players, the general settings, the rule
+// options and a postponed game. Windows-1252, CR LF, comma fields.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/Juego.h"
+#include "files/EscrituraAtomica.h"
+
+namespace parchis {
+
+inline const std::string TituloErrorCarga = "Error en la carga de datos iniciales";
+inline const std::string CabeceraPartidaAplazada = "Inicio de partida";
+
+// Reads the settings file at start-up. Every failure is shown with
+// Ui.Mensaje (except a number too large, error 6) and reading goes on; a file
+// that cannot be opened gives the defaults and is created with them. A
+// postponed game that contradicts itself is reported once and dropped.
+// Rebuilds the move list. Returns ErrorCarga: the last error number, or 0.
+int LeeConfiguracion(Juego& j, const std::filesystem::path& fichero);
+
+// The same reading from the bytes of an open file (nothing is created).
+int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes);
+
+// The defaults of a missing file, with the process-start values of the game.
+void PonValoresPorDefecto(ParGbl& e);
+
+// The bytes GrabaConfiguracion writes. Clears PartidaEnCurso when no move
+// was completed and sets RepiteTurno, in memory as well.
+std::string TextoConfiguracion(ParGbl& e);
+
+// Writes the whole file, replacing the old one atomically. Failures are
+// silent (false is returned for tests).
+bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo = nullptr);
+
+// The text of the message for a read error.
+std::string TextoErrorCarga(int error);
+inline const std::string TextoPartidaIncoherente =
+    "La partida aplazada que guarda VELDO32.INI está dañada y no se puede continuar. "
+    "Se conservan los demás valores de configuración.";
+
+// The name as the reader keeps it: no leading spaces, the first character
+// as it is and at most eight more in lower case. UTF-8 in and out.
+std::string NormalizaNombre(const std::string& nombre);
+
+// The 16 characters of a move line (without quotes), and back.
+std::string LineaRegistro(const RegistroJugada& r);
+RegistroJugada RegistroDeLinea(std::string_view linea);
+
+// Whether the pieces agree with each other and with the board: counts,
+// codes, positions on their owners' paths, each piece once, at most two
+// pieces on a square.
+bool PosicionCoherente(const ParGbl& e);
+// Whether a postponed game can be continued: a coherent position, a current
+// player who takes part, and move records 1..NumJugada that lead from the
+// start of a game to that position.
+bool PartidaCoherente(const ParGbl& e);
+
+}  // namespace parchis
