@@ -1,0 +1,42 @@
+// Pieces: one piece at a point, and the pieces standing on a square.
+#include "board/Colores.h"
+#include "board/Mesa.h"
+
+namespace parchis {
+
+namespace {
+
+// Owner of a piece code: its first decimal digit; 0 for an empty or
+// negative slot.
+int DuenoCodigo(int codigo) {
+    if (codigo <= 0) return 0;
+    while (codigo >= 10) codigo /= 10;
+    return codigo;
+}
+
+}  // namespace
+
+void Mesa::DibujaFicha(int x, int y, int jugador) {
+    if (jugador < 1 || jugador > NumJugadores) return;
+    const double r = G.DiametroFicha / 2.0;
+    const Color borde = ColorJugador[jugador] == BgrAzul ? ColorBordeAzul : ColorNegro;
+    ventana_.Circulo(x, y, r, borde, DesdeBgr(ColorJugador[jugador]));
+    // Light rim from the upper right over the top to just below the left.
+    ventana_.Arco(x, y, r, 1.0, 3.5, ColorBrillo);
+}
+
+void Mesa::DibujaCasilla(const ParGbl& e, int s) {
+    if (s < 1 || s > NumCasillas) return;
+    if (s == CasillaMeta[1] || s == CasillaMeta[2] || s == CasillaMeta[3] || s == CasillaMeta[4]) return;
+    const auto& slots = e.Casilla[s];
+    G.PosicionCasilla(s, 0, 0, 0);
+    G.DesvioX = 0;
+    G.DesvioY = 0;
+    if (slots[1] != 0 && slots[2] != 0) G.MedidasCasilla(s);
+    const int x = G.PosX, y = G.PosY, dx = G.DesvioX, dy = G.DesvioY;
+    if (slots[1] != 0) DibujaFicha(x - dx, y - dy, DuenoCodigo(slots[1]));
+    if (slots[2] != 0) DibujaFicha(x + dx, y + dy, DuenoCodigo(slots[2]));
+    if (slots[3] != 0) DibujaFicha(x, y, DuenoCodigo(slots[3]));
+}
+
+}  // namespace parchis

@@ -1,0 +1,68 @@
+#include "board/Mesa.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/Colores.h"
+
+namespace parchis {
+
+namespace {
+constexpr int AnchoExtra = 9, AltoExtra = 2;  // the stored pictures are this much larger than the screen
+}
+
+Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
+    : G(anchoPantalla, altoPantalla),
+      ColorJugador(ColorJugadorBgr),
+      dibujos_(std::move(dibujos)),
+      ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), ColorFondoMesa),
+      vacio_(std::make_shared<Superficie>(std::max(G.AnchoPantalla + AnchoExtra, 0),
+                                          std::max(G.AltoPantalla + AltoExtra, 0), ColorFondoMesa)),
+      lleno_(vacio_->Ancho(), vacio_->Alto(), ColorFondoMesa),
+      fuenteNumeros_("Arial", G.ClasePantalla + 6),
+      fuenteNombres_("Arial", 10) {
+    ventana_.PonColorFondo(ColorFondoMesa);
+}
+
+void Mesa::Abre(const Ajustes& ajustes) {
+    DibujaTablero();
+    GuardaTableroVacio();
+    DibujaNombres(ajustes);
+}
+
+void Mesa::GuardaTableroVacio() {
+    vacio_->Copia(ventana_, 0, 0);
+    ventana_.PonImagenFondo(vacio_);
+}
+
+void Mesa::DibujaPosicion(const ParGbl& e) {
+    for (int p = 1; p <= NumJugadores; ++p) {
+        if (e.Config.EstadoJugador[p] != 1) continue;
+        for (int k = 1; k <= e.FichasEnEspera[p] && k <= NumFichas; ++k) {
+            G.PosicionCasilla(0, p, k, 0);
+            DibujaFicha(G.PosX, G.PosY, p);
+        }
+    }
+    for (int s = 1; s <= NumCasillas; ++s) DibujaCasilla(e, s);
+    for (int p = 1; p <= NumJugadores; ++p) {
+        for (int k = 1; k <= e.FichasEnMeta[p] && k <= NumFichas; ++k) {
+            G.PosicionCasilla(CasillaMeta[p], p, 0, k);
+            DibujaFicha(G.PosX, G.PosY, p);
+        }
+    }
+}
+
+void Mesa::GuardaTableroLleno() { lleno_.Copia(ventana_, 0, 0); }
+
+void Mesa::RestauraDeLleno(int x, int y, int ancho, int alto) { ventana_.Copia(lleno_, x, y, ancho, alto, x, y); }
+
+void Mesa::RestauraDeVacio(int x, int y, int ancho, int alto) { ventana_.Copia(*vacio_, x, y, ancho, alto, x, y); }
+
+std::size_t Mesa::MemoriaSuperficies() const {
+    auto bytes = [](const Superficie& s) {
+        return static_cast<std::size_t>(s.Ancho()) * static_cast<std::size_t>(s.Alto()) * sizeof(Color);
+    };
+    return bytes(ventana_) + bytes(*vacio_) + bytes(lleno_);
+}
+
+}  // namespace parchis

@@ -1,0 +1,89 @@
+// The main window's board: its geometry, the surface that plays the
+// window's client area, and the two hidden full-screen pictures (the empty
+// board and the snapshot used while a piece slides). All painting of the
+// board, pieces, name plates and die goes through here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "board/Dibujos.h"
+#include "board/Geometria.h"
+#include "core/Estado.h"
+#include "platform/Superficie.h"
+#include "platform/Texto.h"
+
+namespace parchis {
+
+class Mesa {
+public:
+    // Lays the board out for the screen (its width and height in pixels) and
+    // makes the surfaces: the window's client area is the screen, the stored
+    // pictures are 9 pixels wider and 2 taller. Throws ErrorFuente when the
+    // fonts are missing.
+    Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos = DibujosPorDefecto());
+
+    Geometria G;
+    // Player colours as blue-green-red numbers, 1..4.
+    std::array<std::uint32_t, 5> ColorJugador{};
+
+    Superficie& Ventana() { return ventana_; }
+    const Superficie& Ventana() const { return ventana_; }
+    const Superficie& TableroVacio() const { return *vacio_; }
+    const Superficie& TableroLleno() const { return lleno_; }
+
+    // Called after each die is drawn, so that the window shows it at once.
+    std::function<void()> Refresca;
+
+    // The empty board, then kept: painted, copied into Pic_TableroVacio and
+    // made the window's background, then the name plates (the window's
+    // opening as a whole).
+    void Abre(const Ajustes& ajustes);
+
+    // Paints the empty board onto the window.
+    void DibujaTablero();
+    // Copies the window into Pic_TableroVacio and makes it the background,
+    // so that Limpia shows the empty board.
+    void GuardaTableroVacio();
+    // The whole window back to its background.
+    void Limpia() { ventana_.Borra(); }
+
+    // One piece of player 1..4 centred at (x, y); other players draw nothing.
+    void DibujaFicha(int x, int y, int jugador);
+    // The pieces standing on square 1..100 by `Casilla`; nothing for the
+    // waiting box and the goal squares, whose pieces are drawn at their slots.
+    void DibujaCasilla(const ParGbl& e, int casilla);
+    // The four name plates; an inactive player's plate area shows the empty board.
+    void DibujaNombres(const Ajustes& ajustes);
+    // Every piece of the position as a continued game puts it back: the
+    // waiting boxes of active players, then the squares 1..100, then the
+    // goal slots of every player.
+    void DibujaPosicion(const ParGbl& e);
+
+    // Player 1..4's die showing 0..6 pips (7 and more: the four corners).
+    void DibujaDado(int jugador, int puntos);
+    // Every corner box's die place back from the empty board.
+    void BorraDados();
+
+    // Snapshot of the window in Pic_TableroLleno, and a rectangle of it back
+    // onto the window: the background under a sliding piece.
+    void GuardaTableroLleno();
+    void RestauraDeLleno(int x, int y, int ancho, int alto);
+    // A rectangle of the empty board back onto the window.
+    void RestauraDeVacio(int x, int y, int ancho, int alto);
+
+    // Bytes of pixels held by the window and the two stored pictures.
+    std::size_t MemoriaSuperficies() const;
+
+private:
+    DibujosTablero dibujos_;
+    Superficie ventana_;
+    std::shared_ptr<Superficie> vacio_;
+    Superficie lleno_;
+    Fuente fuenteNumeros_;
+    Fuente fuenteNombres_;
+};
+
+}  // namespace parchis
