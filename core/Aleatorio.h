@@ -10,8 +10,9 @@ namespace parchis {
 class Aleatorio {
 public:
     explicit Aleatorio(uint64_t semilla) : gen_(semilla) {}
+    virtual ~Aleatorio() = default;
     // Uniform in [0, 1): the top 53 bits of one draw.
-    double Rnd() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+    virtual double Rnd() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
 
 private:
     std::mt19937_64 gen_;
