@@ -16,10 +16,15 @@ std::map<std::string, Subcomando>& TablaSubcomandos() {
 int main(int argc, char** argv) {
     using namespace parchis::util;
     auto& tabla = TablaSubcomandos();
-    if (argc < 2 || tabla.find(argv[1]) == tabla.end()) {
-        if (argc >= 2) std::fprintf(stderr, "parchis-util: subcomando desconocido: %s\n", argv[1]);
-        else std::fprintf(stderr, "parchis-util: falta el subcomando\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "uso:\n");
         for (const auto& [nombre, s] : tabla) std::fprintf(stderr, "  parchis-util %s %s\n", nombre.c_str(), s.Uso.c_str());
+        return 2;
+    }
+    if (tabla.find(argv[1]) == tabla.end()) {
+        std::string nombres;
+        for (const auto& [nombre, s] : tabla) nombres += (nombres.empty() ? "" : ", ") + nombre;
+        std::fprintf(stderr, "parchis-util: subcomando desconocido: %s (hay: %s)\n", argv[1], nombres.c_str());
         return 2;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
