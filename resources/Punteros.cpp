@@ -1,0 +1,227 @@
+// Hands are pixel maps (drawn at this size a primitive hand looks crude);
+// the disc under the closed hand and the dice are drawn with primitives.
+#include "resources/Punteros.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace parchis {
+
+namespace {
+
+constexpr Color Negro = 0x000000, Blanco = 0xFFFFFF, Gris = 0x808080;
+
+// 'K' outline, 'W' skin, 'g' its shade, 'G' the cuff.
+constexpr std::array<std::string_view, 32> ManoSenalando{
+    "................................",
+    "...........KKKK.................",
+    "..........KWWWWK................",
+    "..........KWWWgK................",
+    "..........KWWWgK................",
+    "..........KWWWgK................",
+    "..........KWWWgK................",
+    "..........KWWWgK................",
+    "..........KWWWgKKK..............",
+    "..........KWWWgKWgKKK...........",
+    "..........KWWWgKWWgKgKKK........",
+    "..........KWWWgKWWgKWWgKK.......",
+    "..........KWWWgKWWgKWWgKgK......",
+    "..........KWWWgKWWgKWWgKWgK.....",
+    "...KKK....KWWWWWWWWWWWWWWgK.....",
+    "..KWWWK...KWWWWWWWWWWWWWWgK.....",
+    "..KWWWWK..KWWWWWWWWWWWWWWgK.....",
+    "...KWWWWK.KWWWWWWWWWWWWWWgK.....",
+    "....KWWWWKKWWWWWWWWWWWWWWgK.....",
+    ".....KWWWWKWWWWWWWWWWWWWWgK.....",
+    "......KWWWWWWWWWWWWWWWWWWgK.....",
+    ".......KWWWWWWWWWWWWWWWWgK......",
+    "........KWWWWWWWWWWWWWWWgK......",
+    ".........KWWWWWWWWWWWWWgK.......",
+    "..........KWWWWWWWWWWWWgK.......",
+    "...........KWWWWWWWWWWgK........",
+    "...........KWWWWWWWWWWgK........",
+    "...........KKKKKKKKKKKKK........",
+    "...........KGGGGGGGGGGGK........",
+    "...........KKKKKKKKKKKKK........",
+    "................................",
+    "................................",
+};
+
+// A question mark with a white halo, drawn beside the pointing finger.
+constexpr std::array<std::string_view, 10> Interrogacion{
+    ".WWWWW..",
+    "WKKKKKW.",
+    "KKWWWKKW",
+    "WWW.WKKW",
+    "...WKKW.",
+    "..WKKW..",
+    "..WKKW..",
+    "..WWWW..",
+    "..WKKW..",
+    "..WWWW..",
+};
+
+constexpr std::array<std::string_view, 32> ManoAbierta{
+    "................................",
+    "...........KK...................",
+    ".......KK.KWWK.KK...............",
+    "......KWWKKWWKKWWK..............",
+    "......KWgKKWgKKWgK..............",
+    "......KWgKKWgKKWgK..KK..........",
+    "......KWgKKWgKKWgK.KWWK.........",
+    "......KWgKKWgKKWgK.KWgK.........",
+    "......KWgKKWgKKWgKKWgK..........",
+    "......KWgKKWgKKWgKKWgK..........",
+    "......KWgKKWgKKWgKKWgK..........",
+    "......KWgKKWgKKWgKKWgK..........",
+    "......KWWWWWWWWWWWKWgK..........",
+    "..KK..KWWWWWWWWWWWWWgK..........",
+    ".KWWK.KWWWWWWWWWWWWWgK..........",
+    ".KWWWKKWWWWWWWWWWWWWgK..........",
+    "..KWWWKWWWWWWWWWWWWWgK..........",
+    "..KWWWWWWWWWWWWWWWWWgK..........",
+    "...KWWWWWWWWWWWWWWWWgK..........",
+    "....KWWWWWWWWWWWWWWWgK..........",
+    ".....KWWWWWWWWWWWWWgK...........",
+    "......KWWWWWWWWWWWWgK...........",
+    ".......KWWWWWWWWWWgK............",
+    "........KWWWWWWWWWgK............",
+    "........KWWWWWWWWWgK............",
+    "........KKKKKKKKKKKK............",
+    "........KGGGGGGGGGGK............",
+    "........KKKKKKKKKKKK............",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+
+// The closed hand, drawn over a piece; rows from y = 12.
+constexpr std::array<std::string_view, 16> Puno{
+    ".......KKK.KKK.KKK.KKK..........",
+    "......KWWWKWWWKWWWKWWWK.........",
+    "......KWWWKWWWKWWWKWWgK.........",
+    "......KWWWKWWWKWWWKWWgK.........",
+    "....KKKWWWKWWWKWWWKWWgK.........",
+    "...KWWWKWWWKWWWKWWWKWgK.........",
+    "...KWWWWKKKWKKKWKKKWWgK.........",
+    "...KWWWWWWWKWWWWWWWWWgK.........",
+    "....KWWWWWWWKWWWWWWWWgK.........",
+    ".....KKWWWWWWKWWWWWWWgK.........",
+    ".......KWWWWWWWWWWWWgK..........",
+    "........KWWWWWWWWWWWgK..........",
+    "........KWWWWWWWWWWWgK..........",
+    "........KKKKKKKKKKKKKK..........",
+    "........KGGGGGGGGGGGGK..........",
+    "........KKKKKKKKKKKKKK..........",
+};
+
+Paleta PaletaMano(Color piel, Color sombra) {
+    return Paleta{{'K', Negro}, {'W', piel}, {'g', sombra}, {'G', Gris}};
+}
+
+Superficie Lienzo() { return Superficie(LadoPuntero, LadoPuntero, Transparente); }
+
+Superficie Senalando(Color piel, Color sombra) {
+    Superficie s = Lienzo();
+    s.DibujaMapa(0, 0, ManoSenalando, PaletaMano(piel, sombra));
+    return s;
+}
+
+Superficie ConInterrogacion() {
+    Superficie s = Senalando(Blanco, 0xC0C0C0);
+    s.DibujaMapa(21, 0, Interrogacion, Paleta{{'K', 0x0000C0}, {'W', Blanco}});
+    return s;
+}
+
+Superficie Abierta() {
+    Superficie s = Lienzo();
+    s.DibujaMapa(0, 0, ManoAbierta, PaletaMano(Blanco, 0xC0C0C0));
+    return s;
+}
+
+// A piece of the player's colour held in a closed hand.
+Superficie Cerrada(Color ficha, Color brillo) {
+    Superficie s = Lienzo();
+    s.Circulo(14, 10, 9, Negro, ficha);
+    s.Arco(14, 10, 8, 1.2, 2.9, brillo);
+    s.Arco(14, 10, 7, 1.5, 2.6, brillo);
+    s.DibujaMapa(0, 12, Puno, PaletaMano(Blanco, 0xC0C0C0));
+    return s;
+}
+
+// A die of the player's colour showing five, centred on (16, 16).
+Superficie Dado(Color cuerpo, Color canto, Color punto) {
+    Superficie s = Lienzo();
+    s.Caja(3, 3, 28, 28, Negro, cuerpo);
+    // Rounded corners: take off the outline's corner pixel, close the curve.
+    for (auto [x, y, dx, dy] : {std::array{3, 3, 1, 1}, {28, 3, -1, 1}, {3, 28, 1, -1}, {28, 28, -1, -1}}) {
+        s.PonPunto(x, y, Transparente);
+        s.PonPunto(x + dx, y + dy, Negro);
+    }
+    // Shaded bottom and right inner edge, for a little depth.
+    s.Linea(5, 27, 28, 27, canto);
+    s.Linea(27, 5, 27, 27, canto);
+    for (auto [x, y] : {std::pair{9, 9}, {22, 9}, {15, 15}, {9, 22}, {22, 22}}) {
+        s.RellenaRect(x, y, 4, 4, punto);
+        s.PonPunto(x - 1, y + 1, punto);
+        s.PonPunto(x - 1, y + 2, punto);
+        s.PonPunto(x + 4, y + 1, punto);
+        s.PonPunto(x + 4, y + 2, punto);
+        s.PonPunto(x + 1, y - 1, punto);
+        s.PonPunto(x + 2, y - 1, punto);
+        s.PonPunto(x + 1, y + 4, punto);
+        s.PonPunto(x + 2, y + 4, punto);
+    }
+    return s;
+}
+
+std::array<Puntero, 13> Construye() {
+    constexpr int Xd = 12, Yd = 1;  // fingertip
+    constexpr int Xc = 15, Yc = 11;  // the held piece
+    constexpr int Xm = 16, Ym = 16;  // middle of the die
+    return {{
+        {"ManoIndice", Senalando(Blanco, 0xC0C0C0), Xd, Yd},
+        {"ManoVerde", Senalando(0x00D000, 0x007000), Xd, Yd},
+        {"ManoRoja", Senalando(0xFF2020, 0xA00000), Xd, Yd},
+        {"ManoBlan", ConInterrogacion(), Xd, Yd},
+        {"ManoAbie", Abierta(), Xd, Yd},
+        {"ManoCeAm", Cerrada(0xFFFF00, 0xFFFFC0), Xc, Yc},
+        {"ManoCeAz", Cerrada(0x0000FF, 0x8080FF), Xc, Yc},
+        {"ManoCeRo", Cerrada(0xFF0000, 0xFF9090), Xc, Yc},
+        {"ManoCeVe", Cerrada(0x008000, 0x60C060), Xc, Yc},
+        {"DadoAmar", Dado(0xFFFF00, 0xC0A000, Negro), Xm, Ym},
+        {"DadoAzul", Dado(0x0000FF, 0x000090, Blanco), Xm, Ym},
+        {"DadoRojo", Dado(0xFF0000, 0x900000, Blanco), Xm, Ym},
+        {"DadoVerd", Dado(0x008000, 0x004000, Blanco), Xm, Ym},
+    }};
+}
+
+bool IgualSinCaso(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+std::span<const Puntero> Punteros() {
+    static const std::array<Puntero, 13> todos = Construye();
+    return todos;
+}
+
+const Puntero* BuscaPuntero(std::string_view nombre) {
+    for (const Puntero& p : Punteros())
+        if (IgualSinCaso(p.Nombre, nombre)) return &p;
+    return nullptr;
+}
+
+bool PonCursor(ConPuntero& objeto, std::string_view nombre) {
+    const Puntero* p = BuscaPuntero(nombre);
+    if (!p) return false;
+    objeto.PonPunteroPropio(*p);
+    return true;
+}
+
+}  // namespace parchis

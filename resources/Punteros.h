@@ -1,0 +1,40 @@
+// The thirteen mouse pointers: 32 × 32 colour pictures with their hot spots,
+// looked up by name without regard to case. The hourglass and the no-entry
+// sign are the platform's own and are not here.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Superficie.h"
+
+namespace parchis {
+
+constexpr int LadoPuntero = 32;
+
+struct Puntero {
+    std::string Nombre;   // as the program names it: "ManoIndice", "DadoAmar", ...
+    Superficie Imagen;    // 32 × 32, `Transparente` around the shape
+    int X = 0, Y = 0;     // hot spot
+};
+
+// All thirteen, in the order of the pointer table. Built once, thread-safe.
+std::span<const Puntero> Punteros();
+
+// The pointer of that name, case ignored; nullptr for an unknown name.
+const Puntero* BuscaPuntero(std::string_view nombre);
+
+// Anything that can wear a custom pointer: the application, a window or a
+// control. The window layer implements it.
+class ConPuntero {
+public:
+    virtual ~ConPuntero() = default;
+    virtual void PonPunteroPropio(const Puntero& puntero) = 0;
+};
+
+// PonCursor(object, name): gives the object the custom pointer of that name.
+// An unknown name changes nothing and returns false.
+bool PonCursor(ConPuntero& objeto, std::string_view nombre);
+
+}  // namespace parchis
