@@ -1,0 +1,116 @@
+// Shared pieces of the file tests: a temporary folder, whole-file reads and
+// writes, an interface that records what the reader shows, and a real game
+// played headless up to a chosen number of moves.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Juego.h"
+
+namespace parchis::prueba {
+
+class CarpetaTemporal {
+public:
+    CarpetaTemporal() {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "parchis-files-XXXXXX").string();
+        if (::mkdtemp(plantilla.data()) == nullptr) std::abort();
+        ruta_ = plantilla;
+    }
+    ~CarpetaTemporal() {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta_, ec);
+    }
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+    const std::filesystem::path& Ruta() const { return ruta_; }
+    std::filesystem::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
+
+private:
+    std::filesystem::path ruta_;
+};
+
+inline std::string LeeBytes(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void EscribeBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+inline std::vector<std::string> Ficheros(const std::filesystem::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& d : std::filesystem::directory_iterator(carpeta)) r.push_back(d.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+struct Aviso {
+    std::string Titulo, Texto;
+    int Lineas, Botones;
+};
+
+// Records the messages and the move list the reader produces.
+class InterfazGrabadora : public Interfaz {
+public:
+    std::vector<Aviso> Avisos;
+    std::vector<std::string> Lista;
+    int Limpiezas = 0;
+
+    bool Mensaje(const std::string& t, const std::string& x, int l, int b) override {
+        Avisos.push_back({t, x, l, b});
+        return false;
+    }
+    void LimpiaLista(const std::string& cabecera) override {
+        ++Limpiezas;
+        Lista = {cabecera};
+    }
+    void AnotaLinea(int, const std::string& linea) override { Lista.push_back(linea); }
+};
+
+// Plays a real game headless and keeps the state as it stands while the
+// turn loop waits for the roll of the first move after `registros` records.
+class InterfazInstantanea : public Interfaz {
+public:
+    explicit InterfazInstantanea(int registros) : registros_(registros) {}
+    ParGbl Instantanea;
+    bool Tomada = false;
+
+    void EsperaEventos(ParGbl& e) override {
+        if (!Tomada && e.EsperaDado && e.NumJugada - 1 >= registros_) {
+            Instantanea = e;
+            Tomada = true;
+            e.PartidaEnCurso = false;
+        }
+        e.EsperaDado = false;
+        e.EsperaJugada = false;
+    }
+
+private:
+    int registros_;
+};
+
+// The state after exactly `registros` completed records, with the first
+// seed from `semilla` on that stops there (a bonus move may skip a wait).
+inline ParGbl PartidaTrasRegistros(int registros, uint64_t semilla = 1) {
+    for (uint64_t s = semilla; s < semilla + 200; ++s) {
+        ParGbl e;
+        InterfazInstantanea ui(registros);
+        Aleatorio azar(s);
+        Juego j{e, ui, azar};
+        PreparaPartida(j);
+        EmpiezaPartida(j);
+        if (ui.Tomada && ui.Instantanea.NumJugada - 1 == registros) return ui.Instantanea;
+    }
+    std::abort();
+}
+
+}  // namespace parchis::prueba
