@@ -2,9 +2,16 @@
 // screen of the given size (the board with its name plates, the strip on
 // the right), optionally with the pieces of a stored game and a die, as PNG.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "board/Mesa.h"
+#include "core/Aleatorio.h"
+#include "core/Interfaz.h"
+#include "core/Juego.h"
+#include "files/Configuracion.h"
 #include "platform/Png.h"
 #include "tools/Argumentos.h"
 
@@ -23,6 +30,37 @@ std::pair<int, int> LeePantalla(const std::string& t) {
     return {ancho, alto};
 }
 
+// The reader's messages, each on one line of stderr; reading goes on.
+class InterfazAvisos : public Interfaz {
+public:
+    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
+        std::string t;
+        for (char ch : texto) {
+            if (ch == '\r') continue;
+            t += ch == '\n' ? ' ' : ch;
+        }
+        std::fprintf(stderr, "parchis-util dibuja: aviso: %s: %s\n", titulo.c_str(), t.c_str());
+        return botones == 2;
+    }
+};
+
+// The settings file into the game state, as the program reads it at
+// start-up, except that a missing file is an error here and is never created.
+void LeeFichero(const std::string& nombre, ParGbl& e) {
+    std::error_code ec;
+    if (!std::filesystem::exists(nombre, ec)) throw ErrorArgumentos("no existe el fichero: " + nombre);
+    if (!std::filesystem::is_regular_file(nombre, ec)) throw ErrorArgumentos("no es un fichero normal: " + nombre);
+    std::ifstream f(nombre, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!f.good() && !f.eof()) throw ErrorArgumentos("no se puede leer el fichero: " + nombre);
+    PonValoresPorDefecto(e);
+    InterfazAvisos ui;
+    Aleatorio azar(0);
+    Juego j{e, ui, azar};
+    LeeConfiguracionDeTexto(j, bytes);
+    e.AplicaAjustes();
+}
+
 int Dibuja(const std::vector<std::string>& lista) {
     const Argumentos args(lista, {"--pantalla", "--salida", "--dado"});
     args.MaximoPosicionales(1);
@@ -36,8 +74,7 @@ int Dibuja(const std::vector<std::string>& lista) {
     if (dado[0] > 4) throw ErrorArgumentos("--dado: el jugador va de 1 a 4");
 
     ParGbl e;
-    if (!args.Posicionales().empty())
-        throw ErrorArgumentos("todavía no se pueden leer ficheros de configuración: " + args.Posicionales()[0]);
+    if (!args.Posicionales().empty()) LeeFichero(args.Posicionales()[0], e);
 
     Mesa mesa(ancho, alto);
     mesa.Abre(e.Config);
