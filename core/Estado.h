@@ -154,9 +154,54 @@ inline bool EstaLlena(const ParGbl& e, int s) {
     return e.Casilla[s][1] != 0 && e.Casilla[s][2] != 0;
 }
 
+namespace detalle {
+
+constexpr int MaxCuentaTabla = 24;
+
+constexpr int UnPaso(int s, int jugador) {
+    ++s;
+    if (jugador != 1 && s == 69) s = 1;
+    if (jugador == 2 && s == 18) s = 77;
+    if (jugador == 3 && s == 35) s = 85;
+    if (jugador == 4 && s == 52) s = 93;
+    return s;
+}
+
+// Avanza for every player, start square 0..100 and count 0..24, made at
+// compile time: the rules walk the same short paths millions of times.
+struct TablaAvance {
+    uint8_t v[NumJugadores + 1][NumCasillas + 1][MaxCuentaTabla + 1]{};
+    constexpr TablaAvance() {
+        for (int p = 1; p <= NumJugadores; ++p)
+            for (int s = 0; s <= NumCasillas; ++s) {
+                int d = s;
+                v[p][s][0] = static_cast<uint8_t>(s);
+                for (int n = 1; n <= MaxCuentaTabla; ++n) v[p][s][n] = static_cast<uint8_t>(d = UnPaso(d, p));
+            }
+    }
+};
+
+inline constexpr TablaAvance Avances{};
+
+int AvanzaPasoAPaso(int casilla, int cuenta, int jugador);
+
+}  // namespace detalle
+
 // Path rule applied `cuenta` times; no stop at the goal square.
-int Avanza(int casilla, int cuenta, int jugador);
-bool EsSeguro(int casilla);
+inline int Avanza(int casilla, int cuenta, int jugador) {
+    if (cuenta < 1) return casilla;
+    if (static_cast<unsigned>(jugador - 1) < NumJugadores && static_cast<unsigned>(casilla) <= NumCasillas &&
+        cuenta <= detalle::MaxCuentaTabla)
+        return detalle::Avances.v[jugador][casilla][cuenta];
+    return detalle::AvanzaPasoAPaso(casilla, cuenta, jugador);
+}
+// The twelve safe squares: exits, entries and 12, 29, 46, 63.
+constexpr bool EsSeguro(int casilla) {
+    constexpr uint64_t Seguras = (1ULL << 5) | (1ULL << 12) | (1ULL << 17) | (1ULL << 22) | (1ULL << 29) |
+                                 (1ULL << 34) | (1ULL << 39) | (1ULL << 46) | (1ULL << 51) | (1ULL << 56) |
+                                 (1ULL << 63);
+    return casilla == 68 || (casilla >= 0 && casilla < 64 && ((Seguras >> casilla) & 1));
+}
 // Steps from the player's exit square to the piece's square; 0 in the waiting box.
 int Recorrido(const ParGbl& e, int jugador, int ficha);
 
