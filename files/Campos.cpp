@@ -88,30 +88,38 @@ int LeeEntero(const Campo& campo, int& valor) {
 }
 
 double ValorNumerico(std::string_view texto) {
-    std::string s;
-    for (char c : texto)
-        if (!EsEspacio(c) && c != '\n' && c != '\r') s += c;
+    // Reads through the text as if its spaces were not there.
     size_t i = 0;
+    const auto salta = [&] {
+        while (i < texto.size() && (EsEspacio(texto[i]) || texto[i] == '\n' || texto[i] == '\r')) ++i;
+    };
+    const auto hay = [&](auto prueba) {
+        salta();
+        return i < texto.size() && prueba(texto[i]);
+    };
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
     double signo = 1;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) signo = s[i++] == '-' ? -1 : 1;
+    if (hay([](char c) { return c == '-' || c == '+'; })) signo = texto[i++] == '-' ? -1 : 1;
     double v = 0;
     bool digitos = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0'), digitos = true;
-    if (i < s.size() && s[i] == '.') {
+    while (hay(digito)) v = v * 10 + (texto[i++] - '0'), digitos = true;
+    if (hay([](char c) { return c == '.'; })) {
+        ++i;
         double peso = 0.1;
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v += (s[i] - '0') * peso, peso /= 10, digitos = true;
+        while (hay(digito)) v += (texto[i++] - '0') * peso, peso /= 10, digitos = true;
     }
-    if (digitos && i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t j = i + 1;
+    if (digitos && hay([](char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; })) {
+        ++i;
         int signoExp = 1;
-        if (j < s.size() && (s[j] == '-' || s[j] == '+')) signoExp = s[j++] == '-' ? -1 : 1;
+        if (hay([](char c) { return c == '-' || c == '+'; })) signoExp = texto[i++] == '-' ? -1 : 1;
         int exp = 0;
-        bool hay = false;
-        for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) {
-            if (exp < 400) exp = exp * 10 + (s[j] - '0');
-            hay = true;
+        bool hayExp = false;
+        while (hay(digito)) {
+            if (exp < 400) exp = exp * 10 + (texto[i] - '0');
+            ++i;
+            hayExp = true;
         }
-        if (hay) v *= std::pow(10.0, signoExp * exp);
+        if (hayExp) v *= std::pow(10.0, signoExp * exp);
     }
     return signo * v;
 }

@@ -1,6 +1,6 @@
 // Writing the settings file: the players, the board, the state line and the
 // move lines of the game in progress.
-#include <cstdio>
+#include <charconv>
 
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
@@ -14,11 +14,12 @@ const std::string FinRegistro = "\r\n";
 // A value right-aligned in `ancho` characters; one that does not fit (only
 // a fault elsewhere can produce it) is written as 0 so that the positions
 // of the following fields never move.
-std::string Ancho(int v, int ancho) {
+void AnadeAncho(std::string& t, int v, int ancho) {
     char b[16];
-    std::snprintf(b, sizeof b, "%*d", ancho, v);
-    if (static_cast<int>(std::char_traits<char>::length(b)) != ancho) std::snprintf(b, sizeof b, "%*d", ancho, 0);
-    return b;
+    auto r = std::to_chars(b, b + sizeof b, v);
+    if (r.ptr - b > ancho) r = std::to_chars(b, b + sizeof b, 0);
+    t.append(static_cast<size_t>(ancho - (r.ptr - b)), ' ');
+    t.append(b, r.ptr);
 }
 
 // A name as a quoted field: the quoting has no escape, so double quotes are
@@ -33,15 +34,29 @@ std::string NombreEnFichero(const std::string& nombre) {
 }  // namespace
 
 std::string LineaRegistro(const RegistroJugada& r) {
-    return Ancho(r.Jugador, 1) + Ancho(r.JugadorTurno, 1) + Ancho(r.Dado, 1) + Ancho(r.Cuenta, 2) +
-           Ancho(r.Ficha, 1) + Ancho(r.Desde, 3) + Ancho(r.Hasta, 3) + Ancho(r.Seises, 1) +
-           (r.Manual ? "1" : "0") + Ancho(r.Captura, 1) + (r.Reanudable ? "1" : "0");
+    std::string t;
+    AnadeAncho(t, r.Jugador, 1);
+    AnadeAncho(t, r.JugadorTurno, 1);
+    AnadeAncho(t, r.Dado, 1);
+    AnadeAncho(t, r.Cuenta, 2);
+    AnadeAncho(t, r.Ficha, 1);
+    AnadeAncho(t, r.Desde, 3);
+    AnadeAncho(t, r.Hasta, 3);
+    AnadeAncho(t, r.Seises, 1);
+    t += r.Manual ? '1' : '0';
+    AnadeAncho(t, r.Captura, 1);
+    t += r.Reanudable ? '1' : '0';
+    return t;
 }
 
 std::string TextoConfiguracion(ParGbl& e) {
     const Ajustes& a = e.Config;
     std::string t;
-    const auto campo = [&](int v) { t += std::to_string(v) + ","; };
+    t.reserve(800 + 20 * static_cast<size_t>(e.NumJugada > 0 ? e.NumJugada : 0));
+    const auto campo = [&](int v) {
+        t += std::to_string(v);
+        t += ',';
+    };
     for (int p = 1; p <= NumJugadores; ++p) {
         campo(e.FichasEnEspera[p]);
         campo(e.FichasEnMeta[p]);
@@ -54,7 +69,7 @@ std::string TextoConfiguracion(ParGbl& e) {
 
     t += "\"";
     for (int s = 1; s <= NumCasillas; ++s)
-        for (int k = 1; k <= 3; ++k) t += Ancho(e.Casilla[s][k], 2);
+        for (int k = 1; k <= 3; ++k) AnadeAncho(t, e.Casilla[s][k], 2);
     t += "\"" + FinRegistro;
 
     if (e.NumJugada < 2) e.PartidaEnCurso = false;
@@ -83,7 +98,12 @@ std::string TextoConfiguracion(ParGbl& e) {
 
     // Records 1..NumJugada-1 are the completed moves (NumJugada is the one
     // being made); they are written also without a game, and then ignored.
-    for (int i = 1; i <= e.NumJugada - 1; ++i) t += "\"" + LineaRegistro(registro(i)) + "\"" + FinRegistro;
+    for (int i = 1; i <= e.NumJugada - 1; ++i) {
+        t += '"';
+        t += LineaRegistro(registro(i));
+        t += '"';
+        t += FinRegistro;
+    }
     return t;
 }
 

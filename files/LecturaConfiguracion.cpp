@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int LongitudTablero = 600;
 constexpr int CamposJugador = 10;
 constexpr int CamposEstado = 15;
 
