@@ -139,6 +139,14 @@ TEST_F(Pintura800, PasilloYCuadroDeAmarillo) {
     EsperaColor(425, 425, Amarillo, "caja interior");
     EsperaColor(488, 425, ColorBlanco, "círculo blanco");
     EsperaColor(488, 428, Amarillo, "disco");
+    // Die place (448, 448)-(529, 529) and its disc of radius 39.5.
+    EsperaColor(447, 488, Amarillo, "junto al lugar del dado");
+    EsperaColor(448, 488, ColorNegro, "borde del lugar del dado");
+    EsperaColor(529, 488, ColorNegro, "borde del lugar del dado");
+    EsperaColor(530, 488, Amarillo, "junto al lugar del dado");
+    EsperaColor(449, 488, ColorNegro, "borde del disco");
+    EsperaColor(450, 488, Amarillo, "disco del dado");
+    EsperaColor(455, 455, ColorNegro, "lugar del dado fuera del disco");
 }
 
 TEST_F(Pintura800, LugarDelDadoYEmblema) {
