@@ -45,9 +45,9 @@ struct Geometria {
 
     // Centre of a position into PosX, PosY: for square 0 slot `caja` (1..4)
     // of the player's waiting box, for a goal square slot `meta` (1..4) of
-    // that goal, otherwise the square itself. A square outside 0..100 leaves
-    // the result unchanged; so does the moving coordinate of a goal slot
-    // outside 1..4.
+    // that goal, otherwise the square itself. A square outside 0..100, or
+    // square 0 of a player outside 1..4, leaves the result unchanged; so
+    // does the moving coordinate of a goal slot outside 1..4.
     void PosicionCasilla(int casilla, int jugador, int caja, int meta);
 
     // Half sizes of the square's hit box and, for squares 1..100, the offsets
