@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# parchis-util's file subcommands end to end: lee-config, elige, historico.
+# Arguments: the parchis-util binary and the folder of sample files.
+set -euo pipefail
+util=$1
+muestras=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+falla() { echo "FALLO: $*" >&2; exit 1; }
+
+# A missing file is created with the defaults and reported once; written
+# back at once it is the same file.
+"$util" lee-config "$tmp/nuevo.ini" --reescribe "$tmp/copia.ini" >"$tmp/salida.jsonl"
+[ "$(wc -l <"$tmp/salida.jsonl")" -eq 2 ] || falla "lee-config: se esperaban 2 líneas"
+head -1 "$tmp/salida.jsonl" | grep -qF '{"mensaje":{"titulo":"Error en la carga de datos iniciales","texto":"No se encuentra el fichero de inicialización VELDO32.INI.' \
+  || falla "lee-config: falta el mensaje 53"
+tail -1 "$tmp/salida.jsonl" | grep -qF '"partida_en_curso":false,"num_jugada":0,"jugador_actual":0,' || falla "lee-config: valores por defecto"
+tail -1 "$tmp/salida.jsonl" | grep -qF '"lineas":[]' || falla "lee-config: sin lista para un fichero nuevo"
+cmp -s "$tmp/nuevo.ini" "$tmp/copia.ini" || falla "lee-config: el fichero por defecto no vuelve igual"
+
+# Stored games come back byte for byte.
+for f in partida12.ini partida40.ini sin-partida.ini ajustes.ini; do
+  "$util" lee-config "$muestras/fuzz_lee_configuracion/$f" --reescribe "$tmp/$f" >"$tmp/$f.jsonl"
+  [ "$(wc -l <"$tmp/$f.jsonl")" -eq 1 ] || falla "lee-config $f: mensajes inesperados"
+done
+for f in partida12.ini partida40.ini; do
+  cmp -s "$muestras/fuzz_lee_configuracion/$f" "$tmp/$f" || falla "lee-config: $f no vuelve byte a byte"
+done
+grep -qF '"partida_en_curso":true,"num_jugada":12,' "$tmp/partida12.ini.jsonl" || falla "lee-config: partida de 12"
+grep -qF '"lineas":["Inicio de partida","  1 Ver. cuenta 2",' "$tmp/partida12.ini.jsonl" || falla "lee-config: lista"
+grep -qF '"nombre":"Ñandú"' "$tmp/ajustes.ini.jsonl" || falla "lee-config: nombres en UTF-8"
+grep -qF '"nombre":"Luis"' "$tmp/ajustes.ini.jsonl" || falla "lee-config: nombre normalizado"
+grep -qF '"VelocidadJuego":50}' "$tmp/ajustes.ini.jsonl" || falla "lee-config: velocidad corregida"
+
+# A damaged game: one message, no game.
+"$util" lee-config "$muestras/fuzz_lee_configuracion/incoherente.ini" >"$tmp/inc.jsonl"
+[ "$(grep -c '"mensaje"' "$tmp/inc.jsonl")" -eq 1 ] || falla "lee-config: partida dañada"
+grep -qF '"partida_en_curso":false' "$tmp/inc.jsonl" || falla "lee-config: la partida dañada se descarta"
+
+# The move choice.
+salida=$("$util" elige "$muestras/fuzz_lee_configuracion/partida12.ini" --jugador 1 --dado 0 --cuenta 20)
+echo "$salida" | grep -qE '^\{"movibles":\[(true|false)(,(true|false)){3}\],"posibles":[0-4],"ficha":[0-4],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":[0-2],"valoracion":(null|\[[^]]*\])\}$' \
+  || falla "elige: formato: $salida"
+salida=$("$util" elige "$tmp/nuevo.ini" --jugador 2 --dado 6)
+# A new file's board is the start of a game: Azul leaves its box counting six.
+[ "$salida" = '{"movibles":[true,true,true,true],"posibles":1,"ficha":1,"origen":0,"destino":28,"jugada_extra":0,"valoracion":null}' ] \
+  || falla "elige: salida con un seis: $salida"
+
+# Three movable pieces: the computer player scores them.
+salida=$("$util" elige "$muestras/fuzz_lee_configuracion/partida40.ini" --jugador 3 --dado 1)
+echo "$salida" | grep -qE '^\{"movibles":\[true,false,true,true\],"posibles":3,"ficha":[134],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":0,"valoracion":\[-?[0-9.e-]+(,-?[0-9.e-]+){3}\]\}$' \
+  || falla "elige: valoración: $salida"
+
+# The history, newest first.
+salida=$("$util" historico "$muestras/fuzz_lee_historico/uno.his")
+[ "$salida" = '{"fecha":"18-12-2026","hora":"09:30","ganador":"Ana","perdedores":"Luis, Rojo y Verde","puntos":"9.99"}' ] \
+  || falla "historico: $salida"
+[ "$("$util" historico "$muestras/fuzz_lee_historico/nueve.his" | head -1 | cut -c1-40)" = '{"fecha":"10-09-2025","hora":"08:40","ga' ] \
+  || falla "historico: el más reciente primero"
+[ -z "$("$util" historico "$tmp/no-hay.his")" ] || falla "historico: fichero ausente"
+
+# Bad arguments: one line on stderr, exit code 2.
+for args in "lee-config" "lee-config a b" "lee-config x --reescribe" "elige $tmp/nuevo.ini --jugador 5 --dado 1" \
+            "elige $tmp/nuevo.ini --dado 1" "elige $tmp/no-hay.ini --jugador 1 --dado 1" \
+            "elige $tmp/nuevo.ini --jugador 1 --dado 7" "historico" "historico a b"; do
+  set +e
+  # shellcheck disable=SC2086
+  "$util" $args >/dev/null 2>"$tmp/err"
+  rc=$?
+  set -e
+  [ "$rc" -eq 2 ] || falla "parchis-util $args: código $rc"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || falla "parchis-util $args: se esperaba una línea en stderr"
+done
+echo "bien"

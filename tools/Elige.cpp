@@ -1,0 +1,110 @@
+// parchis-util elige: the move choice for one player and one roll on the
+// position of a settings file: movable pieces, the chosen move and the
+// computer player's scores.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/Aleatorio.h"
+#include "core/Juego.h"
+#include "core/Reglas.h"
+#include "files/Configuracion.h"
+#include "tools/Argumentos.h"
+#include "tools/Json.h"
+
+namespace parchis::util {
+
+namespace {
+
+// The reader's messages go to stderr, one line each; reading goes on.
+class InterfazAvisos : public Interfaz {
+public:
+    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
+        std::string t;
+        for (char ch : texto)
+            if (ch != '\r') t += ch == '\n' ? ' ' : ch;
+        std::fprintf(stderr, "parchis-util elige: aviso: %s: %s\n", titulo.c_str(), t.c_str());
+        return botones == 2;
+    }
+};
+
+std::string Numero(double v) {
+    if (!std::isfinite(v)) return "null";
+    char b[64];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+// A board on which no game was ever played (every count and square zero,
+// as in a new settings file) is the start of a game: all pieces waiting.
+bool TableroSinEstrenar(const ParGbl& e) {
+    for (int p = 1; p <= NumJugadores; ++p) {
+        if (e.FichasEnEspera[p] != 0 || e.FichasEnMeta[p] != 0) return false;
+        for (int f = 1; f <= NumFichas; ++f)
+            if (e.PosicionFicha[p][f] != 0) return false;
+    }
+    for (int s = 1; s <= NumCasillas; ++s)
+        for (int k = 1; k <= 3; ++k)
+            if (e.Casilla[s][k] != 0) return false;
+    return true;
+}
+
+int Elige(const std::vector<std::string>& args) {
+    const Argumentos a(args, {"--jugador", "--dado", "--cuenta", "--jugada-extra"});
+    a.MaximoPosicionales(1);
+    if (a.Posicionales().empty()) throw ErrorArgumentos("falta el FICHERO de configuración");
+    if (!a.Tiene("--jugador")) throw ErrorArgumentos("falta --jugador");
+    if (!a.Tiene("--dado")) throw ErrorArgumentos("falta --dado");
+    const int jugador = static_cast<int>(a.Entero("--jugador", 1, NumJugadores, 1));
+    const int dado = static_cast<int>(a.Entero("--dado", 0, 6, 0));
+    const int extra = static_cast<int>(a.Entero("--jugada-extra", 0, 2, 0));
+
+    const std::string fichero = a.Posicionales()[0];
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fichero, ec)) throw ErrorArgumentos("no existe el fichero: " + fichero);
+    std::ifstream f(fichero, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) throw ErrorArgumentos("no se puede leer el fichero: " + fichero);
+
+    ParGbl e;
+    InterfazAvisos ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    PonValoresPorDefecto(e);
+    LeeConfiguracionDeTexto(j, bytes);
+    if (TableroSinEstrenar(e)) VaciaTablero(e);
+    if (!PosicionCoherente(e))
+        throw ErrorArgumentos("la posición de " + fichero + " no es coherente (fichas, cuentas y casillas no casan)");
+
+    e.AplicaAjustes();
+    e.JugadorActual = jugador;
+    e.Dado = dado;
+    const int cuentaNatural = dado == 6 && e.FichasEnEspera[jugador] == 0 ? e.CuentaSeisFuera : dado;
+    e.Cuenta = static_cast<int>(a.Entero("--cuenta", 0, 20, cuentaNatural));
+    e.JugadaExtra = extra;
+    EligeJugada(e);
+
+    std::string movibles = "[";
+    std::string valoracion = "[";
+    for (int k = 1; k <= NumFichas; ++k) {
+        movibles += std::string(k > 1 ? "," : "") + JsonBool(e.FichaMovible[k]);
+        valoracion += (k > 1 ? "," : "") + Numero(e.ValoracionFicha[k]);
+    }
+    movibles += "]";
+    valoracion += "]";
+    std::printf("{\"movibles\":%s,\"posibles\":%d,\"ficha\":%d,\"origen\":%d,\"destino\":%d,\"jugada_extra\":%d,"
+                "\"valoracion\":%s}\n",
+                movibles.c_str(), e.NumJugadasPosibles, e.ElegidaFicha, e.ElegidaOrigen, e.ElegidaDestino,
+                e.JugadaExtra, e.Valorada ? valoracion.c_str() : "null");
+    return 0;
+}
+
+const RegistroSubcomando registro("elige", Elige, "FICHERO --jugador J --dado D [--cuenta C] [--jugada-extra X]");
+
+}  // namespace
+
+}  // namespace parchis::util

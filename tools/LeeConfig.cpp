@@ -1,0 +1,118 @@
+// parchis-util lee-config: reads a settings file exactly as start-up does and
+// prints every message the program would show and every value it read, as
+// JSON Lines; optionally writes back what the program would write on leaving
+// at once.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/Aleatorio.h"
+#include "core/Juego.h"
+#include "files/Configuracion.h"
+#include "tools/Argumentos.h"
+#include "tools/Json.h"
+
+namespace parchis::util {
+
+namespace {
+
+// Collects what the reader shows: messages and the move list.
+class InterfazLectura : public Interfaz {
+public:
+    std::vector<std::pair<std::string, std::string>> Mensajes;
+    std::vector<std::string> Lista;
+
+    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
+        Mensajes.emplace_back(titulo, texto);
+        return botones == 2;
+    }
+    void LimpiaLista(const std::string& cabecera) override { Lista = {cabecera}; }
+    void AnotaLinea(int, const std::string& linea) override { Lista.push_back(linea); }
+};
+
+std::string Lista(const std::vector<int>& v) {
+    std::string r = "[";
+    for (size_t i = 0; i < v.size(); ++i) r += (i ? "," : "") + std::to_string(v[i]);
+    return r + "]";
+}
+
+std::string Registro(const RegistroJugada& r) {
+    return "{\"Jugador\":" + std::to_string(r.Jugador) + ",\"JugadorTurno\":" + std::to_string(r.JugadorTurno) +
+           ",\"Dado\":" + std::to_string(r.Dado) + ",\"Cuenta\":" + std::to_string(r.Cuenta) +
+           ",\"Ficha\":" + std::to_string(r.Ficha) + ",\"Desde\":" + std::to_string(r.Desde) +
+           ",\"Hasta\":" + std::to_string(r.Hasta) + ",\"Seises\":" + std::to_string(r.Seises) +
+           ",\"Manual\":" + JsonBool(r.Manual) + ",\"Captura\":" + std::to_string(r.Captura) +
+           ",\"Reanudable\":" + JsonBool(r.Reanudable) + "}";
+}
+
+std::string Valores(const ParGbl& e, const std::vector<std::string>& lineas) {
+    const Ajustes& a = e.Config;
+    std::string r = "{\"jugadores\":[";
+    for (int p = 1; p <= NumJugadores; ++p) {
+        if (p > 1) r += ",";
+        r += "{\"espera\":" + std::to_string(e.FichasEnEspera[p]) + ",\"meta\":" + std::to_string(e.FichasEnMeta[p]) +
+             ",\"posiciones\":" +
+             Lista({e.PosicionFicha[p][1], e.PosicionFicha[p][2], e.PosicionFicha[p][3], e.PosicionFicha[p][4]}) +
+             ",\"nombre\":" + JsonTexto(a.NombreJugador[p]) + ",\"nivel\":" + std::to_string(a.NivelJugador[p]) +
+             ",\"tipo\":" + std::to_string(a.TipoJugador[p]) + ",\"estado\":" + std::to_string(a.EstadoJugador[p]) +
+             "}";
+    }
+    r += "],\"casillas\":[";
+    for (int s = 1; s <= NumCasillas; ++s)
+        r += (s > 1 ? "," : "") + Lista({e.Casilla[s][1], e.Casilla[s][2], e.Casilla[s][3]});
+    r += "],\"partida_en_curso\":" + std::string(JsonBool(e.PartidaEnCurso)) +
+         ",\"num_jugada\":" + std::to_string(e.NumJugada) + ",\"jugador_actual\":" + std::to_string(e.JugadorActual) +
+         ",\"repite_turno\":" + JsonBool(e.RepiteTurno) + ",\"seises\":" + std::to_string(e.Seises) +
+         ",\"tira_dado\":" + JsonBool(e.TiraDado);
+    r += ",\"ajustes\":{\"PausaEntreJugadas\":" + std::to_string(a.PausaEntreJugadas) +
+         ",\"TutorJuego\":" + std::to_string(a.TutorJuego) + ",\"SentidoJuego\":" + std::to_string(a.SentidoJuego) +
+         ",\"Sonido\":" + std::to_string(a.Sonido) + ",\"InformacionBotones\":" + std::to_string(a.InformacionBotones) +
+         ",\"NormaSeisFuera\":" + std::to_string(a.NormaSeisFuera) + ",\"NormaSalida\":" + std::to_string(a.NormaSalida) +
+         ",\"NormaCincoConCuatro\":" + std::to_string(a.NormaCincoConCuatro) +
+         ",\"NormaCincoObligatorio\":" + std::to_string(a.NormaCincoObligatorio) +
+         ",\"VelocidadJuego\":" + std::to_string(a.VelocidadJuego) + "}";
+    // The records are read only for a game in progress.
+    r += ",\"jugadas\":[";
+    if (e.PartidaEnCurso)
+        for (int i = 1; i <= e.NumJugada; ++i) r += (i > 1 ? "," : "") + Registro(e.Jugadas[i]);
+    r += "],\"lineas\":[";
+    for (size_t i = 0; i < lineas.size(); ++i) r += (i ? "," : "") + JsonTexto(lineas[i]);
+    return r + "]}";
+}
+
+int LeeConfig(const std::vector<std::string>& args) {
+    const Argumentos a(args, {"--reescribe"});
+    a.MaximoPosicionales(1);
+    if (a.Posicionales().empty()) throw ErrorArgumentos("falta el FICHERO de configuración");
+    const std::string fichero = a.Posicionales()[0];
+    if (fichero.empty()) throw ErrorArgumentos("el nombre del FICHERO está vacío");
+    const auto salida = a.Texto("--reescribe");
+    if (salida && salida->empty()) throw ErrorArgumentos("el nombre de SALIDA está vacío");
+
+    ParGbl e;
+    InterfazLectura ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    LeeConfiguracion(j, fichero);
+    for (const auto& [titulo, texto] : ui.Mensajes)
+        std::printf("{\"mensaje\":{\"titulo\":%s,\"texto\":%s}}\n", JsonTexto(titulo).c_str(), JsonTexto(texto).c_str());
+    std::printf("%s\n", Valores(e, ui.Lista).c_str());
+    std::fflush(stdout);
+
+    if (salida) {
+        // A continued game stands at the first pass of the turn loop while it
+        // waits for its first roll; the program would be left from there.
+        if (e.PartidaEnCurso) ComienzaPasada(j);
+        if (!GrabaConfiguracion(e, *salida)) {
+            std::fprintf(stderr, "parchis-util lee-config: no se ha podido escribir %s\n", salida->c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+const RegistroSubcomando registro("lee-config", LeeConfig, "FICHERO [--reescribe SALIDA]");
+
+}  // namespace
+
+}  // namespace parchis::util
