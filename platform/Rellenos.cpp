@@ -10,34 +10,49 @@ namespace parchis {
 
 namespace {
 
-struct Semilla {
-    int X, Y;
+// A run [X1, X2] of row Y already filled; row Y + Dy is to be explored.
+struct Tramo {
+    int Y, X1, X2, Dy;
 };
 
 // Fills the 4-connected region around (x, y) of the pixels for which
-// enRegion(x, y) holds. Each maximal run of a row is taken whole: marca()
-// must make enRegion false for the pixels it is given.
+// enRegion(i) holds, i = y * ancho + x; marca(a, b, y) fills a run and must
+// make enRegion false for it. Heckbert's seed fill: each run remembers the row it came
+// from, so that row is not scanned again except where the run overhangs it.
 template <class FEn, class FMarca>
-void Inunda(int ancho, int alto, int x, int y, FEn enRegion, FMarca marca) {
-    std::vector<Semilla> pila;
-    pila.push_back({x, y});
+void Inunda(int ancho, int alto, int x0, int y0, FEn enRegion, FMarca marca) {
+    std::vector<Tramo> pila;
+    auto empuja = [&](int y, int a, int b, int dy) {
+        if (y + dy >= 0 && y + dy < alto) pila.push_back({y, a, b, dy});
+    };
+    empuja(y0, x0, x0, 1);
+    empuja(y0 + 1, x0, x0, -1);
     while (!pila.empty()) {
-        const Semilla s = pila.back();
+        const Tramo t = pila.back();
         pila.pop_back();
-        if (!enRegion(s.X, s.Y)) continue;
-        int a = s.X, b = s.X;
-        while (a > 0 && enRegion(a - 1, s.Y)) --a;
-        while (b < ancho - 1 && enRegion(b + 1, s.Y)) ++b;
-        marca(a, b, s.Y);
-        for (int fy : {s.Y - 1, s.Y + 1}) {
-            if (fy < 0 || fy >= alto) continue;
-            bool enTramo = false;
-            for (int fx = a; fx <= b; ++fx) {
-                const bool en = enRegion(fx, fy);
-                if (en && !enTramo) pila.push_back({fx, fy});
-                enTramo = en;
-            }
+        const int y = t.Y + t.Dy;
+        const std::size_t fila = static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho);
+        auto en = [&](int x) { return enRegion(fila + static_cast<std::size_t>(x)); };
+        int x = t.X1;
+        while (x >= 0 && en(x)) --x;
+        bool salta = x >= t.X1;
+        int inicio = x + 1;
+        if (!salta) {
+            if (inicio < t.X1) empuja(y, inicio, t.X1 - 1, -t.Dy);  // overhangs on the left
+            x = t.X1 + 1;
         }
+        do {
+            if (!salta) {
+                while (x < ancho && en(x)) ++x;
+                marca(inicio, x - 1, y);
+                empuja(y, inicio, x - 1, t.Dy);
+                if (x > t.X2 + 1) empuja(y, t.X2 + 1, x - 1, -t.Dy);  // overhangs on the right
+            }
+            salta = false;
+            for (++x; x <= t.X2 && !en(x); ++x) {
+            }
+            inicio = x;
+        } while (x <= t.X2);
     }
 }
 
@@ -45,34 +60,36 @@ void Inunda(int ancho, int alto, int x, int y, FEn enRegion, FMarca marca) {
 
 void Superficie::Relleno(int x, int y, Color borde, Color relleno) {
     if (!Dentro(x, y) || Punto(x, y) == borde) return;
-    const std::size_t w = static_cast<std::size_t>(ancho_);
     if (relleno == borde) {
         // Filled pixels turn into the border colour and stop the fill by themselves.
         Inunda(
-            ancho_, alto_, x, y, [&](int px, int py) { return pixeles_[py * w + px] != borde; },
+            ancho_, alto_, x, y, [p = pixeles_.data(), borde](std::size_t i) { return p[i] != borde; },
             [&](int a, int b, int py) { TramoH(a, b, py, relleno); });
         return;
     }
     // Pixels already of the fill colour still belong to the region, so the
-    // pixels done are remembered apart.
-    std::vector<std::uint8_t> hecho(pixeles_.size(), 0);
+    // pixels done are remembered apart, in a buffer kept between calls and
+    // cleared run by run: a small fill on a big surface stays cheap.
+    thread_local std::vector<std::uint8_t> hecho;
+    thread_local std::vector<Tramo> marcados;
+    if (hecho.size() < pixeles_.size()) hecho.assign(pixeles_.size(), 0);
+    marcados.clear();
+    const std::size_t w = static_cast<std::size_t>(ancho_);
     Inunda(
         ancho_, alto_, x, y,
-        [&](int px, int py) {
-            const std::size_t i = py * w + px;
-            return !hecho[i] && pixeles_[i] != borde;
-        },
+        [p = pixeles_.data(), h = hecho.data(), borde](std::size_t i) { return !h[i] && p[i] != borde; },
         [&](int a, int b, int py) {
             std::fill(hecho.begin() + py * w + a, hecho.begin() + py * w + b + 1, std::uint8_t{1});
+            marcados.push_back({py, a, b, 0});
             TramoH(a, b, py, relleno);
         });
+    for (const Tramo& t : marcados) std::fill(hecho.begin() + t.Y * w + t.X1, hecho.begin() + t.Y * w + t.X2 + 1, std::uint8_t{0});
 }
 
 void Superficie::RellenoSuperficie(int x, int y, Color superficie, Color relleno) {
     if (!Dentro(x, y) || Punto(x, y) != superficie || superficie == relleno) return;
-    const std::size_t w = static_cast<std::size_t>(ancho_);
     Inunda(
-        ancho_, alto_, x, y, [&](int px, int py) { return pixeles_[py * w + px] == superficie; },
+        ancho_, alto_, x, y, [p = pixeles_.data(), superficie](std::size_t i) { return p[i] == superficie; },
         [&](int a, int b, int py) { TramoH(a, b, py, relleno); });
 }
 

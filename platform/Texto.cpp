@@ -6,6 +6,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +20,21 @@
 
 #include "platform/Superficie.h"
 #include "platform/Utf8.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PARCHIS_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARCHIS_CON_ASAN 1
+#endif
+#endif
+
+#ifdef PARCHIS_CON_ASAN
+// fontconfig's configuration parser loses a few hundred bytes once per
+// process; they are not ours to free, so the leak checker is told to ignore
+// them rather than fail every program that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
 
 namespace parchis {
 
@@ -34,6 +51,11 @@ FT_Library Biblioteca() {
     static FT_Library biblioteca = [] {
         FT_Library b = nullptr;
         if (FT_Init_FreeType(&b) != 0) throw ErrorFuente("No se puede iniciar FreeType");
+        // The faces' own hinting in both directions, as the desktop the
+        // program was designed on rendered them: stems land on whole pixels,
+        // so small text stays crisp.
+        FT_UInt version = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(b, "truetype", "interpreter-version", &version);
         return b;
     }();
     return biblioteca;

@@ -128,5 +128,20 @@ TEST(Relleno, PantallaCompletaYLaberinto) {
     EXPECT_EQ(Cuenta(l, Azul), blancos);
 }
 
+// The fill remembers the pixels it has done between calls to stay cheap;
+// nothing of one fill may leak into the next, whatever the sizes.
+TEST(Relleno, UnRellenoNoAfectaAlSiguiente) {
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{30, 20}, {12, 40}, {64, 64}, {30, 20}}) {
+        Superficie s(w, h, Rojo);
+        s.Caja(2, 2, w - 3, h - 3, Negro);
+        s.Relleno(5, 5, Negro, Rojo);  // the inside is already of the fill colour
+        EXPECT_EQ(Cuenta(s, Rojo), w * h - Cuenta(s, Negro));
+        s.Relleno(5, 5, Negro, Azul);
+        EXPECT_EQ(Cuenta(s, Azul), (w - 6) * (h - 6)) << w << "x" << h;
+        s.Relleno(0, 0, Negro, Azul);
+        EXPECT_EQ(Cuenta(s, Rojo), 0) << w << "x" << h;
+    }
+}
+
 }  // namespace
 }  // namespace parchis
