@@ -406,3 +406,18 @@ TEST(Pintura, TamanosDeLasSuperficies) {
     EXPECT_EQ(mesa.TableroLleno().Ancho(), 1929);
     EXPECT_EQ(mesa.MemoriaSuperficies(), 4u * (1920 * 1080 + 2 * 1929 * 1082));
 }
+
+// A name wider than its plate is centred all the same and written over
+// the plate's edges.
+TEST_F(Pintura800, NombreMasAnchoQueSuPlaca) {
+    ajustes.NombreJugador[1] = "WWWWWWWWW";
+    mesa.DibujaNombres(ajustes);
+    auto tinta = [&](int x1, int x2) {
+        int n = 0;
+        for (int y = 562; y < 578; ++y)
+            for (int x = x1; x <= x2; ++x) n += P(x, y) != mesa.TableroVacio().Punto(x, y);
+        return n;
+    };
+    EXPECT_GT(tinta(436, 447), 0) << "left of the plate";
+    EXPECT_GT(tinta(530, 541), 0) << "right of the plate";
+}
