@@ -58,6 +58,16 @@ salida=$("$util" historico "$muestras/fuzz_lee_historico/uno.his")
 [ "$("$util" historico "$muestras/fuzz_lee_historico/nueve.his" | head -1 | cut -c1-40)" = '{"fecha":"10-09-2025","hora":"08:40","ga' ] \
   || falla "historico: el más reciente primero"
 [ -z "$("$util" historico "$tmp/no-hay.his")" ] || falla "historico: fichero ausente"
+[ "$(LC_ALL=C "$util" historico "$muestras/fuzz_lee_historico/uno.his" | grep -o '"puntos":"[^"]*"')" = '"puntos":"9.99"' ] \
+  || falla "historico: separador en el locale C"
+# Under a Spanish locale the points carry a decimal comma. The locale is
+# built into the temporary folder when its sources are at hand.
+if command -v localedef >/dev/null && [ -e /usr/share/i18n/locales/es_ES ] \
+   && mkdir -p "$tmp/locales" && localedef -i es_ES -f UTF-8 "$tmp/locales/es_ES.UTF-8" >/dev/null 2>&1; then
+  echo "locale español: comprobado"
+  [ "$(LOCPATH="$tmp/locales" LC_ALL=es_ES.UTF-8 "$util" historico "$muestras/fuzz_lee_historico/uno.his" \
+       | grep -o '"puntos":"[^"]*"')" = '"puntos":"9,99"' ] || falla "historico: separador con un locale español"
+fi
 
 # Bad arguments: one line on stderr, exit code 2.
 for args in "lee-config" "lee-config a b" "lee-config x --reescribe" "elige $tmp/nuevo.ini --jugador 5 --dado 1" \
