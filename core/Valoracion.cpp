@@ -20,6 +20,8 @@ constexpr int MaxCasillaAlcanzada = NumCasillas + MaxCuenta;
 struct Tablas {
     uint8_t Adelante[NumJugadores + 1][NumCasillas + 1][MaxCuenta + 1];  // Avanza
     uint8_t Progreso[NumJugadores + 1][NumCasillas + 1];                 // Recorrido by square
+    double Avance[NumJugadores + 1][NumCasillas + 1];                    // Progreso / 210
+    double Captura[NumJugadores + 1][NumCasillas + 1];                   // Progreso / 62
     bool Segura[MaxCasillaAlcanzada + 1];                                // EsSeguro
 
     Tablas() {
@@ -30,6 +32,8 @@ struct Tablas {
                 for (int n = 0; n <= MaxCuenta; ++n) Adelante[p][s][n] = static_cast<uint8_t>(Avanza(s, n, p));
                 prueba.PosicionFicha[p][1] = s;
                 Progreso[p][s] = static_cast<uint8_t>(Recorrido(prueba, p, 1));
+                Avance[p][s] = Progreso[p][s] / C::DivisorAvance;
+                Captura[p][s] = Progreso[p][s] / C::DivisorCaptura;
             }
         for (int s = 0; s <= MaxCasillaAlcanzada; ++s) Segura[s] = EsSeguro(s);
     }
@@ -40,12 +44,46 @@ const Tablas& LasTablas() {
     return t;
 }
 
+// Sets of track squares as bits, each square twice so that the twelve
+// squares ahead of or behind any square are one contiguous window even
+// across the wrap from 68 to 1. Bit d - 1 of a window is the square d away.
+// Ahead: square q at bit q - 1 (and q + 67); the window of s starts at bit s.
+// Behind: square q at bit 68 - q (and 136 - q); the window of s starts at bit 69 - s.
+using Bits = unsigned __int128;
+constexpr int VentanaMax = 12;
+constexpr unsigned Ventana12 = (1u << VentanaMax) - 1;
+
+struct BitsCasilla {
+    Bits Delante[CasillasRecorrido + 1]{};
+    Bits Detras[CasillasRecorrido + 1]{};
+    constexpr BitsCasilla() {
+        for (int q = 1; q <= CasillasRecorrido; ++q) {
+            Delante[q] = Bits{1} << (q - 1);
+            if (q + CasillasRecorrido - 1 < 128) Delante[q] |= Bits{1} << (q + CasillasRecorrido - 1);
+            Detras[q] = Bits{1} << (CasillasRecorrido - q);
+            if (2 * CasillasRecorrido - q < 128) Detras[q] |= Bits{1} << (2 * CasillasRecorrido - q);
+        }
+    }
+};
+constexpr BitsCasilla BitDe;
+
+unsigned VentanaDelante(Bits b, int s) { return static_cast<unsigned>(b >> s) & Ventana12; }
+unsigned VentanaDetras(Bits b, int s) { return static_cast<unsigned>(b >> (CasillasRecorrido + 1 - s)) & Ventana12; }
+
 // What one call shares among the pieces it scores.
 struct Contexto {
     const ParGbl& e;
     const Tablas& t;
     int J, L, Meta, Entrada, Cuenta, SeisFuera;
     bool SinEspera;           // J has no piece in its waiting box
+    // Track squares, from every piece's position (each piece on the board is
+    // recorded at its square): where J could capture (another player's piece
+    // in slot 1, unsafe square), where another player's piece stands, and
+    // the barriers of any colour. Only candidates; every hit is checked on
+    // the board itself.
+    Bits Presas = 0, Rivales = 0, Barreras = 0, BarrerasDelante = 0;
+    unsigned CaraSeis;        // window bit of the attack's last probe: the six, or CuentaSeisFuera
+    unsigned CuentasAmenaza;  // window bits of the counts that threaten: 1..6 and CuentaSeisFuera
     int PuedeVeinte = -1;     // some piece of J could move 20; -1 not yet known
     int PuedeDiez[NumFichas + 1]{-1, -1, -1, -1, -1};  // piece k could move 10
 
@@ -58,12 +96,34 @@ struct Contexto {
           Entrada(CasillaEntrada[estado.JugadorActual]),
           Cuenta(estado.Cuenta),
           SeisFuera(estado.CuentaSeisFuera),
-          SinEspera(estado.FichasEnEspera[estado.JugadorActual] == 0) {}
+          SinEspera(estado.FichasEnEspera[estado.JugadorActual] == 0) {
+        const unsigned seisFuera = SeisFuera >= 1 && SeisFuera <= VentanaMax ? 1u << (SeisFuera - 1) : 0;
+        CaraSeis = SinEspera ? seisFuera : 1u << (C::AlcanceAtaque - 1);
+        CuentasAmenaza = ((1u << C::AlcanceAtaque) - 1) | seisFuera;
+        for (int p = 1; p <= NumJugadores; ++p)
+            for (int k = 1; k <= NumFichas; ++k) {
+                const int q = e.PosicionFicha[p][k];
+                if (q < 1 || q > CasillasRecorrido) continue;
+                if (p != J) {
+                    Rivales |= BitDe.Detras[q];
+                    if (Capturable(q)) Presas |= BitDe.Delante[q];
+                }
+                if (EsBarrera(e, q)) {
+                    Barreras |= BitDe.Detras[q];
+                    BarrerasDelante |= BitDe.Delante[q];
+                }
+            }
+    }
 
     int Avance(int jugador, int s, int n) const {
         return n >= 0 && n <= MaxCuenta ? t.Adelante[jugador][s][n] : Avanza(s, n, jugador);
     }
     bool Segura(int s) const { return s <= MaxCasillaAlcanzada ? t.Segura[s] : false; }
+    // Another player's piece in slot 1 of a square that is not safe: a capture.
+    bool Capturable(int s) const {
+        const int codigo = e.Casilla[s][1];
+        return codigo != 0 && DuenoDe(codigo) != J && !Segura(s);
+    }
     int ProgresoDe(int codigo) const {
         const int a = DuenoDe(codigo);
         return t.Progreso[a][e.PosicionFicha[a][FichaDe(codigo)]];
@@ -86,11 +146,7 @@ struct Contexto {
     }
 };
 
-// Another player's piece in slot 1 of a square that is not safe: a capture.
-bool Capturable(const Contexto& c, int s) {
-    const int codigo = c.e.Casilla[s][1];
-    return codigo != 0 && DuenoDe(codigo) != c.J && !c.Segura(s);
-}
+int Vuelta(int s) { return s > CasillasRecorrido ? s - CasillasRecorrido : s < 1 ? s + CasillasRecorrido : s; }
 
 ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
     ValorCasilla v;
@@ -98,103 +154,130 @@ ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
     if (s == 0 || s >= c.Meta - C::CasillasPasillo || s == c.Entrada) return v;
     const auto& casilla = c.e.Casilla;
 
-    // What the piece could capture from s with one throw. The cheap test on
-    // the target comes first; PuedeMover only when there is something to take.
-    for (int d = 1; d <= C::AlcanceAtaque; ++d) {
-        const int n = d == C::AlcanceAtaque && c.SinEspera ? c.SeisFuera : d;
-        const int t = c.Avance(c.J, s, n);
-        if (t > c.Meta || !Capturable(c, t) || !PuedeMover(c.e, c.J, n, s)) continue;
-        v.Ataque += C::BaseFicha + c.ProgresoDe(casilla[t][1]);
+    // What the piece could capture from s with one throw: faces 1 to 5 and
+    // the six (CuentaSeisFuera when J has no piece waiting). Only squares on
+    // the track before J's entry square can hold another player's piece, and
+    // there PuedeMover(J, d, s) comes down to a target square that is not
+    // full and no barrier on the squares passed over.
+    unsigned presas = VentanaDelante(c.Presas, s) & (((1u << (C::AlcanceAtaque - 1)) - 1) | c.CaraSeis);
+    if (presas) {
+        const int hastaEntrada = c.Entrada > s ? c.Entrada - s : c.Entrada - s + CasillasRecorrido;
+        if (hastaEntrada < VentanaMax) presas &= (1u << hastaEntrada) - 1;
+        const unsigned barreras = VentanaDelante(c.BarrerasDelante, s);
+        for (; presas; presas &= presas - 1) {
+            const int d = __builtin_ctz(presas) + 1;
+            const int t = Vuelta(s + d);
+            if (casilla[t][2] != 0 || (barreras & ((1u << (d - 1)) - 1))) continue;
+            v.Ataque += C::BaseFicha + c.ProgresoDe(casilla[t][1]);
+        }
     }
 
     // What it stands to lose there: only alone on an unsafe square, and not
     // when it would join one of its own pieces.
     if (c.Segura(s) || casilla[s][2] != 0 || (modo == 2 && EsDe(c.e, s, 1, c.J))) return v;
+    unsigned rivales = VentanaDetras(c.Rivales, s) & c.CuentasAmenaza;
+    if (!rivales) return v;
+    // The scan stops after the nearest barrier behind: nothing farther back gets through.
+    const unsigned barreras = VentanaDetras(c.Barreras, s);
+    if (barreras) rivales &= (barreras ^ (barreras - 1));
     const int valor = C::BaseFicha + c.t.Progreso[c.J][c.e.PosicionFicha[c.J][ficha]];
-    for (int d = 1; d <= C::AlcanceRiesgo; ++d) {
-        int t = s - d;
-        if (t < 1) t += CasillasRecorrido;
-        if (d <= C::AlcanceAtaque || d == c.SeisFuera) {
-            for (int slot = 1; slot <= 2; ++slot) {
-                const int codigo = casilla[t][slot];
-                if (codigo == 0) continue;
-                const int a = DuenoDe(codigo);
-                if (a == c.J || c.Avance(a, t, d) != s) continue;
-                const int espera = c.e.FichasEnEspera[a];
-                if (d < C::AlcanceAtaque || (d == C::AlcanceAtaque && espera >= 1) || (d == c.SeisFuera && espera == 0))
-                    v.Riesgo += valor;
-            }
+    for (; rivales; rivales &= rivales - 1) {
+        const int d = __builtin_ctz(rivales) + 1;
+        const int t = Vuelta(s - d);
+        for (int slot = 1; slot <= 2; ++slot) {
+            const int codigo = casilla[t][slot];
+            if (codigo == 0) continue;
+            const int a = DuenoDe(codigo);
+            if (a == c.J || c.t.Adelante[a][t][d] != s) continue;
+            const int espera = c.e.FichasEnEspera[a];
+            if (d < C::AlcanceAtaque || (d == C::AlcanceAtaque && espera >= 1) || (d == c.SeisFuera && espera == 0))
+                v.Riesgo += valor;
         }
-        if (EsBarrera(c.e, t)) break;  // nothing behind a barrier gets through
     }
     return v;
 }
 
-double EvaluacionDe(const ValorCasilla& v) {
+// Ataque / 447 - Riesgo / 984, without dividing zeros (same doubles).
+inline double EvaluacionDe(const ValorCasilla& v) {
+    if (v.Riesgo == 0) return v.Ataque == 0 ? 0.0 : v.Ataque / C::DivisorAtaque;
+    if (v.Ataque == 0) return -(v.Riesgo / C::DivisorRiesgo);
     return v.Ataque / C::DivisorAtaque - v.Riesgo / C::DivisorRiesgo;
 }
 
 // The terms are added to the score one by one in a fixed order, so that the
 // sums (and the ties they make) never depend on how they are computed.
-TerminosValoracion Valora(Contexto& c, int k) {
+// With Anota the terms are also kept one by one in *r.
+template <bool Anota>
+double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r) {
     const ParGbl& e = c.e;
-    TerminosValoracion r;
-    const int origen = e.PosicionFicha[c.J][k];
-    const int destino = origen == 0 ? CasillaSalida[c.J] : c.Avance(c.J, origen, c.Cuenta);
-    r.Origen = origen;
-    r.Destino = destino;
-
-    r.Antes = Evalua(c, origen, 1, k);
-    r.Despues = Evalua(c, destino, 2, k);
-    r.Evaluacion[1] = EvaluacionDe(r.Antes);
-    r.Evaluacion[2] = EvaluacionDe(r.Despues);
-    r.Evaluacion[3] = r.Evaluacion[2] - r.Evaluacion[1];
+    const ValorCasilla antes = Evalua(c, origen, 1, k);
+    const ValorCasilla despues = Evalua(c, destino, 2, k);
+    const double evaluacion1 = EvaluacionDe(antes), evaluacion2 = EvaluacionDe(despues);
+    const double ganancia = evaluacion2 - evaluacion1;
+    if constexpr (Anota) {
+        r->Antes = antes;
+        r->Despues = despues;
+        r->Evaluacion[1] = evaluacion1;
+        r->Evaluacion[2] = evaluacion2;
+        r->Evaluacion[3] = ganancia;
+    }
 
     double v = 0;
-    r.Tactico = r.Evaluacion[3] * C::FactorTactico * c.L / C::EscalaNivel;
-    v += r.Tactico;
-    r.Avance = c.t.Progreso[c.J][origen] / C::DivisorAvance;
-    v += r.Avance;
+    if (ganancia != 0) {  // zero adds nothing: skip the multiplications
+        const double tactico = ganancia * C::FactorTactico * c.L / C::EscalaNivel;
+        v += tactico;
+        if constexpr (Anota) r->Tactico = tactico;
+    }
+    v += c.t.Avance[c.J][origen];
+    if constexpr (Anota) r->Avance = c.t.Avance[c.J][origen];
 
-    if (c.L > C::UmbralCaptura && destino <= NumCasillas && Capturable(c, destino)) {
+    if (c.L > C::UmbralCaptura && destino <= NumCasillas && c.Capturable(destino)) {
         const int multiplicador = c.AlgunaPuedeVeinte() ? C::MultiplicadorConPremio : C::MultiplicadorSinPremio;
-        r.Captura = c.ProgresoDe(e.Casilla[destino][1]) / C::DivisorCaptura * multiplicador;
-        v += r.Captura;
+        const int codigo = e.Casilla[destino][1];
+        const double captura =
+            c.t.Captura[DuenoDe(codigo)][e.PosicionFicha[DuenoDe(codigo)][FichaDe(codigo)]] * multiplicador;
+        v += captura;
+        if constexpr (Anota) r->Captura = captura;
     }
     if (c.L > C::UmbralLlegada && destino == c.Meta && c.OtraPuedeDiez(k)) {
-        r.Llegada = C::ValorLlegada;
-        v += r.Llegada;
+        v += C::ValorLlegada;
+        if constexpr (Anota) r->Llegada = C::ValorLlegada;
     }
     if (c.L > C::UmbralPasillo && origen >= c.Meta - C::CasillasPasilloFinal) {
-        r.Pasillo = -C::ValorPasillo;
         v -= C::ValorPasillo;
+        if constexpr (Anota) r->Pasillo = -C::ValorPasillo;
     }
     if (c.L > C::UmbralDejaSeguro &&
         (c.Segura(origen) || origen >= c.Meta - C::CasillasPasillo || origen == c.Entrada)) {
-        r.DejaSeguro = -C::ValorSeguro;
         v -= C::ValorSeguro;
+        if constexpr (Anota) r->DejaSeguro = -C::ValorSeguro;
     }
     if (c.L > C::UmbralLlegaSeguro &&
         (c.Segura(destino) ||
          (origen < c.Entrada && (destino >= c.Meta - C::CasillasPasillo - 1 || destino == c.Entrada)))) {
-        r.LlegaSeguro = C::ValorSeguro;
         v += C::ValorSeguro;
+        if constexpr (Anota) r->LlegaSeguro = C::ValorSeguro;
     }
     if (c.L > C::UmbralSalida && origen == 0 && c.Cuenta == C::CuentaSalida) {
+        double salida = C::ValorSalida;
         v += C::ValorSalida;
-        r.Salida = C::ValorSalida;
         if (e.FichasEnEspera[c.J] == 1) {
             v += C::ValorUltimaEnEspera;
-            r.Salida += C::ValorUltimaEnEspera;
+            salida += C::ValorUltimaEnEspera;
         }
-        const int salida = CasillaSalida[c.J];
-        if (EstaLlena(e, salida) && (!EsDe(e, salida, 1, c.J) || !EsDe(e, salida, 2, c.J))) {
+        const int casillaSalida = CasillaSalida[c.J];
+        if (EstaLlena(e, casillaSalida) && (!EsDe(e, casillaSalida, 1, c.J) || !EsDe(e, casillaSalida, 2, c.J))) {
             v += C::ValorSalidaCaptura;
-            r.Salida += C::ValorSalidaCaptura;
+            salida += C::ValorSalidaCaptura;
         }
+        if constexpr (Anota) r->Salida = salida;
     }
-    r.Valoracion = v;
-    return r;
+    if constexpr (Anota) r->Valoracion = v;
+    return v;
+}
+
+int DestinoDe(const Contexto& c, int origen) {
+    return origen == 0 ? CasillaSalida[c.J] : c.Avance(c.J, origen, c.Cuenta);
 }
 
 }  // namespace
@@ -206,7 +289,11 @@ ValorCasilla EvaluaCasilla(const ParGbl& e, int casilla, int modo, int ficha) {
 
 TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
     Contexto c(e);
-    return Valora(c, ficha);
+    TerminosValoracion r;
+    r.Origen = e.PosicionFicha[c.J][ficha];
+    r.Destino = DestinoDe(c, r.Origen);
+    Valora<true>(c, ficha, r.Origen, r.Destino, &r);
+    return r;
 }
 
 void ValoraJugadas(ParGbl& e) {
@@ -218,13 +305,15 @@ void ValoraJugadas(ParGbl& e) {
     for (int k = 1; k <= NumFichas; ++k) {
         e.ValoracionFicha[k] = C::SinValor;
         if (!e.FichaMovible[k]) continue;
-        const TerminosValoracion r = Valora(c, k);
-        e.ValoracionFicha[k] = r.Valoracion;
-        if (r.Valoracion > mejor) {  // strictly: a tie keeps the lower piece
-            mejor = r.Valoracion;
+        const int origen = e.PosicionFicha[c.J][k];
+        const int destino = DestinoDe(c, origen);
+        const double v = Valora<false>(c, k, origen, destino, nullptr);
+        e.ValoracionFicha[k] = v;
+        if (v > mejor) {  // strictly: a tie keeps the lower piece
+            mejor = v;
             e.ElegidaFicha = k;
-            e.ElegidaOrigen = r.Origen;
-            e.ElegidaDestino = r.Destino;
+            e.ElegidaOrigen = origen;
+            e.ElegidaDestino = destino;
         }
     }
     e.Valorada = true;
