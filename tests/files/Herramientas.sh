@@ -51,6 +51,24 @@ salida=$("$util" elige "$muestras/fuzz_lee_configuracion/partida40.ini" --jugado
 echo "$salida" | grep -qE '^\{"movibles":\[true,false,true,true\],"posibles":3,"ficha":[134],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":0,"valoracion":\[-?[0-9.e-]+(,-?[0-9.e-]+){3}\]\}$' \
   || falla "elige: valoración: $salida"
 
+# A six with no piece waiting counts CuentaSeisFuera (12 with NormaSeisFuera 2)
+# unless --cuenta says otherwise. Amarillo's four pieces stand on 10, 20, 30, 40.
+tablero=""
+for s in $(seq 1 100); do
+  case $s in 10) t="11 0 0" ;; 20) t="12 0 0" ;; 30) t="13 0 0" ;; 40) t="14 0 0" ;; *) t=" 0 0 0" ;; esac
+  tablero+="$t"
+done
+{
+  printf '0,0,10,20,30,40,"Amarillo",50,1,1\r\n'
+  printf '4,0,0,0,0,0,"Azul",50,1,1\r\n4,0,0,0,0,0,"Rojo",50,1,1\r\n4,0,0,0,0,0,"Verde",50,1,1\r\n'
+  printf '"%s"\r\n' "$tablero"
+  printf '0,0,0,#TRUE#,0,1,1,2,1,1,2,1,1,1,50\r\n'
+} >"$tmp/fuera.ini"
+avance() { "$util" elige "$tmp/fuera.ini" --jugador 1 "$@" | sed -E 's/.*"origen":([0-9]+),"destino":([0-9]+).*/\2 - \1/' | xargs expr; }
+[ "$(avance --dado 6)" -eq 12 ] || falla "elige: un seis sin fichas en casa no cuenta 12"
+[ "$(avance --dado 6 --cuenta 3)" -eq 3 ] || falla "elige: --cuenta"
+[ "$(avance --dado 4)" -eq 4 ] || falla "elige: un cuatro"
+
 # The history, newest first.
 salida=$("$util" historico "$muestras/fuzz_lee_historico/uno.his")
 [ "$salida" = '{"fecha":"18-12-2026","hora":"09:30","ganador":"Ana","perdedores":"Luis, Rojo y Verde","puntos":"9.99"}' ] \
