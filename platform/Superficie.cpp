@@ -33,6 +33,20 @@ std::optional<Color> Paleta::operator[](char c) const {
 Superficie::Superficie(int ancho, int alto, Color color) : ancho_(ancho), alto_(alto) {
     if (ancho < 0 || alto < 0) throw std::invalid_argument("Superficie: tamaño negativo");
     pixeles_.assign(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto), color);
+    if (ancho > 0 && alto > 0) Cambia(0, 0, ancho - 1, alto - 1);
+}
+
+Rectangulo Superficie::ZonaCambiada() const {
+    if (cx0_ > cx1_) return {};
+    return {cx0_, cy0_, cx1_ - cx0_ + 1, cy1_ - cy0_ + 1};
+}
+
+void Superficie::MarcaCambio(int x, int y, int ancho, int alto) {
+    if (ancho <= 0 || alto <= 0) return;
+    const i64 x0 = std::max<i64>(x, 0), x1 = std::min<i64>(i64{x} + ancho, ancho_) - 1;
+    const i64 y0 = std::max<i64>(y, 0), y1 = std::min<i64>(i64{y} + alto, alto_) - 1;
+    if (x0 > x1 || y0 > y1) return;
+    Cambia(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
 }
 
 Color Superficie::Punto(int x, int y) const {
@@ -41,12 +55,20 @@ Color Superficie::Punto(int x, int y) const {
 }
 
 void Superficie::PonPunto(int x, int y, Color color) {
-    if (Dentro(x, y)) pixeles_[static_cast<std::size_t>(y) * ancho_ + x] = color;
+    if (!Dentro(x, y)) return;
+    pixeles_[static_cast<std::size_t>(y) * ancho_ + x] = color;
+    Cambia(x, y, x, y);
 }
 
-void Superficie::Rellena(Color color) { std::fill(pixeles_.begin(), pixeles_.end(), color); }
+void Superficie::Rellena(Color color) {
+    std::fill(pixeles_.begin(), pixeles_.end(), color);
+    MarcaCambio(0, 0, ancho_, alto_);
+}
 
-void Superficie::Reemplaza(Color de, Color a) { std::replace(pixeles_.begin(), pixeles_.end(), de, a); }
+void Superficie::Reemplaza(Color de, Color a) {
+    std::replace(pixeles_.begin(), pixeles_.end(), de, a);
+    MarcaCambio(0, 0, ancho_, alto_);
+}
 
 void Superficie::Borra() {
     Rellena(colorFondo_);
@@ -60,6 +82,7 @@ void Superficie::TramoH(int x1, int x2, int y, Color color) {
     if (a > b) return;
     Color* fila = Fila(y);
     std::fill(fila + a, fila + b + 1, color);
+    Cambia(static_cast<int>(a), y, static_cast<int>(b), y);
 }
 
 void Superficie::RellenaRect(int x, int y, int ancho, int alto, Color color) {
@@ -71,6 +94,7 @@ void Superficie::RellenaRect(int x, int y, int ancho, int alto, Color color) {
         Color* fila = Fila(static_cast<int>(fy));
         std::fill(fila + x0, fila + x1, color);
     }
+    Cambia(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - 1), static_cast<int>(y1 - 1));
 }
 
 void Superficie::Caja(int x1, int y1, int x2, int y2, Color borde, std::optional<Color> relleno) {
@@ -198,6 +222,7 @@ void Superficie::Copia(const Superficie& origen, int sx, int sy, int ancho, int 
         Color* a = Fila(static_cast<int>(dy0 + fila)) + dx0;
         std::memmove(a, de, static_cast<std::size_t>(w) * sizeof(Color));
     }
+    Cambia(static_cast<int>(dx0), static_cast<int>(dy0), static_cast<int>(dx0 + w - 1), static_cast<int>(dy0 + h - 1));
 }
 
 void Superficie::CopiaTransparente(const Superficie& origen, int sx, int sy, int ancho, int alto, int x, int y) {
@@ -216,7 +241,10 @@ void Superficie::CopiaTransparente(const Superficie& origen, int sx, int sy, int
         Color* a = Fila(static_cast<int>(dy));
         for (i64 fx = fx0; fx < fx1; ++fx) {
             const Color c = de[sx + fx];
-            if (c != Transparente) a[x + fx] = c;
+            if (c != Transparente) {
+                a[x + fx] = c;
+                Cambia(static_cast<int>(x + fx), static_cast<int>(dy), static_cast<int>(x + fx), static_cast<int>(dy));
+            }
         }
     }
 }

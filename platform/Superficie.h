@@ -146,6 +146,10 @@ public:
     // closed chain of lines between the vertices rounded half to even.
     void Poligono(std::span<const Vertice> vertices, std::optional<Color> borde,
                   std::optional<Color> relleno = std::nullopt);
+    void Poligono(std::initializer_list<Vertice> vertices, std::optional<Color> borde,
+                  std::optional<Color> relleno = std::nullopt) {
+        Poligono(std::span<const Vertice>(vertices.begin(), vertices.size()), borde, relleno);
+    }
 
     // Copies the rectangle (sx, sy, ancho, alto) of `origen` to (x, y).
     // Clipped to both surfaces; the source may be this same surface, with
@@ -179,18 +183,39 @@ public:
     // colour pointers and PNG files.
     std::vector<std::uint32_t> Argb() const;
 
+    // The bounding box of every pixel written since the last `OlvidaCambios`
+    // (a new surface counts as all changed), so a presenter can upload only
+    // that part; width 0 when nothing changed. Writes made directly through
+    // `Pixeles` or `Fila` are not seen: report them with `MarcaCambio`.
+    Rectangulo ZonaCambiada() const;
+    void OlvidaCambios() { cx0_ = cy0_ = 1, cx1_ = cy1_ = 0; }
+    void MarcaCambio(int x, int y, int ancho, int alto);
+
+    // Pixels only: the background and the changed area are not compared.
     bool operator==(const Superficie& otra) const {
         return ancho_ == otra.ancho_ && alto_ == otra.alto_ && pixeles_ == otra.pixeles_;
     }
 
 private:
     void TramoH(int x1, int x2, int y, Color color);  // clipped, both ends included
+    // Extends the changed area by an already clipped, non-empty rectangle (corners included).
+    void Cambia(int x0, int y0, int x1, int y1) {
+        if (cx0_ > cx1_) {
+            cx0_ = x0, cy0_ = y0, cx1_ = x1, cy1_ = y1;
+            return;
+        }
+        if (x0 < cx0_) cx0_ = x0;
+        if (y0 < cy0_) cy0_ = y0;
+        if (x1 > cx1_) cx1_ = x1;
+        if (y1 > cy1_) cy1_ = y1;
+    }
 
     int ancho_ = 0;
     int alto_ = 0;
     std::vector<Color> pixeles_;
     Color colorFondo_ = 0xFFFFFF;
     std::shared_ptr<const Superficie> imagenFondo_;
+    int cx0_ = 1, cy0_ = 1, cx1_ = 0, cy1_ = 0;  // changed area, empty when cx0_ > cx1_
 };
 
 }  // namespace parchis

@@ -251,6 +251,54 @@ std::uint32_t Mezcla(std::uint32_t fondo, std::uint32_t color, unsigned a) {
 
 }  // namespace
 
+std::vector<std::string> PartePorAncho(std::string_view texto, const Fuente& fuente, int ancho) {
+    std::vector<std::string> lineas;
+    PorLineas(texto, [&](std::string_view linea) {
+        std::string actual;
+        std::size_t i = 0;
+        bool empezada = false;  // the hard line has put something on the current line
+        while (i < linea.size()) {
+            // The spaces before the next word, and the word.
+            std::size_t j = i;
+            while (j < linea.size() && linea[j] == ' ') ++j;
+            std::size_t k = j;
+            while (k < linea.size() && linea[k] != ' ') ++k;
+            const std::string_view espacios = linea.substr(i, j - i), palabra = linea.substr(j, k - j);
+            std::string candidato = actual;
+            candidato += espacios;
+            candidato += palabra;
+            if (fuente.Ancho(candidato) <= ancho || (!empezada && palabra.empty())) {
+                actual = std::move(candidato);
+                empezada = true;
+            } else if (empezada && !actual.empty() && fuente.Ancho(std::string(palabra)) <= ancho) {
+                lineas.push_back(std::move(actual));
+                actual = std::string(palabra);
+            } else {
+                // Too wide for any line: as much as fits here, then cut between characters.
+                if (empezada && !actual.empty()) {
+                    lineas.push_back(std::move(actual));
+                    actual.clear();
+                } else {
+                    actual += espacios;
+                }
+                const std::u32string letras = DecodificaUtf8(palabra);
+                for (char32_t c : letras) {
+                    const std::string letra = CodificaUtf8(std::u32string_view(&c, 1));
+                    if (!actual.empty() && fuente.Ancho(actual + letra) > ancho) {
+                        lineas.push_back(std::move(actual));
+                        actual.clear();
+                    }
+                    actual += letra;
+                }
+                empezada = true;
+            }
+            i = k;
+        }
+        lineas.push_back(std::move(actual));
+    });
+    return lineas;
+}
+
 int PixelesDePuntos(double puntos) { return static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)); }
 
 Fuente::Fuente(std::string_view familia, double puntos, bool negrita, bool cursiva)
@@ -302,6 +350,7 @@ int Superficie::Texto(int x, int y, std::string_view texto, const Fuente& fuente
                     const unsigned a = cob[fx];
                     if (a == 0 || px < 0 || px >= ancho_) continue;
                     fila[px] = a == 255 ? color : Mezcla(fila[px], color, a);
+                    Cambia(static_cast<int>(px), static_cast<int>(py), static_cast<int>(px), static_cast<int>(py));
                 }
             }
             pluma += g.Avance;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parchis {
 
@@ -56,5 +57,11 @@ private:
 
 // Pixels for a size in points at 96 dpi, rounded half to even.
 int PixelesDePuntos(double puntos);
+
+// The lines of a text wrapped to `ancho` pixels, as a label wraps its
+// caption: a new line at each CR LF or LF, and at the last space that lets a
+// line fit (the spaces at a wrap are dropped; all others, doubled ones too,
+// are kept); a word wider than a whole line is cut between characters.
+std::vector<std::string> PartePorAncho(std::string_view texto, const Fuente& fuente, int ancho);
 
 }  // namespace parchis

@@ -3,10 +3,19 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Superficie.h"
+
+namespace parchis {
+
+inline void PrintTo(const Rectangulo& r, std::ostream* os) {
+    *os << "(" << r.X << ", " << r.Y << ", " << r.Ancho << " x " << r.Alto << ")";
+}
+
+}  // namespace parchis
 
 namespace parchis::prueba {
 

@@ -288,5 +288,31 @@ TEST(Superficie, Poligonos) {
     EXPECT_EQ(Cuenta(c, Azul), 42);
 }
 
+TEST(Superficie, ZonaCambiada) {
+    Superficie s(50, 40, Blanco);
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{0, 0, 50, 40}));  // new: all of it
+    s.OlvidaCambios();
+    EXPECT_EQ(s.ZonaCambiada(), Rectangulo{});
+    s.Linea(10, 5, 20, 5, Negro);
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{10, 5, 10, 1}));  // the end point is not drawn
+    s.Circulo(30, 30, 3, Negro, Azul);
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{10, 5, 24, 29}));
+    s.OlvidaCambios();
+    s.Caja(-5, -5, 100, 3, Negro);  // only the bottom edge is on the surface
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{0, 3, 50, 1}));
+    s.OlvidaCambios();
+    const Superficie otra(8, 8, Rojo);
+    s.Copia(otra, 0, 0, 8, 8, 45, 36);
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{45, 36, 5, 4}));
+    s.OlvidaCambios();
+    s.Relleno(1, 10, Negro, Rojo);
+    s.Copia(otra, 0, 0, 8, 8, 60, 60);  // entirely outside: nothing
+    EXPECT_EQ(s.ZonaCambiada().Alto, 36);
+    s.OlvidaCambios();
+    s.MarcaCambio(-3, 38, 5, 10);
+    EXPECT_EQ(s.ZonaCambiada(), (Rectangulo{0, 38, 2, 2}));
+    EXPECT_EQ(Superficie().ZonaCambiada(), Rectangulo{});
+}
+
 }  // namespace
 }  // namespace parchis

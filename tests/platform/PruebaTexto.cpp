@@ -186,5 +186,50 @@ TEST(Texto, VariosHilosALaVez) {
     EXPECT_EQ(bien, (std::vector<int>{50, 50, 50, 50}));
 }
 
+TEST(Texto, PartirPorAncho) {
+    const Fuente f("Arial", 9.75);
+    const std::string texto =
+        "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  partida.";
+    for (int ancho : {60, 150, 365}) {
+        const std::vector<std::string> lineas = PartePorAncho(texto, f, ancho);
+        ASSERT_FALSE(lineas.empty());
+        std::string unidas;
+        for (const std::string& l : lineas) {
+            EXPECT_LE(f.Ancho(l), ancho) << l;
+            EXPECT_FALSE(l.empty());
+            EXPECT_NE(l.front(), ' ') << l;
+            EXPECT_NE(l.back(), ' ') << l;
+            unidas += (unidas.empty() ? "" : " ") + l;
+        }
+        // Only the wrapping spaces are gone (every wrap here falls on a single or doubled space).
+        auto quita = [](std::string t) {
+            std::string r;
+            for (char c : t)
+                if (c != ' ') r += c;
+            return r;
+        };
+        EXPECT_EQ(quita(unidas), quita(texto));
+        // Each line is as long as it can be: the next word would not fit.
+        for (std::size_t i = 0; i + 1 < lineas.size(); ++i) {
+            const std::string siguiente = lineas[i + 1].substr(0, lineas[i + 1].find(' '));
+            EXPECT_GT(f.Ancho(lineas[i] + " " + siguiente), ancho) << lineas[i];
+        }
+    }
+    // Doubled spaces inside a line stay.
+    EXPECT_EQ(PartePorAncho("antes  de  comenzar", f, 1000), (std::vector<std::string>{"antes  de  comenzar"}));
+    // Hard breaks, an empty line, and a word wider than the line cut between characters.
+    EXPECT_EQ(PartePorAncho("Puntos : 7,53\r\n\r\nHa ganado", f, 1000),
+              (std::vector<std::string>{"Puntos : 7,53", "", "Ha ganado"}));
+    const auto cortada = PartePorAncho("Supercalifragilísticoespialidoso", f, 40);
+    EXPECT_GT(cortada.size(), 2u);
+    std::string junta;
+    for (const auto& l : cortada) {
+        EXPECT_LE(f.Ancho(l), 40);
+        junta += l;
+    }
+    EXPECT_EQ(junta, "Supercalifragilísticoespialidoso");
+    EXPECT_EQ(PartePorAncho("", f, 50), (std::vector<std::string>{""}));
+}
+
 }  // namespace
 }  // namespace parchis
