@@ -246,7 +246,9 @@ int LeeConfiguracion(Juego& j, const fs::path& fichero) {
         j.Ui.Mensaje(TituloErrorCarga, TextoErrorCarga(error), 3, 1);
         PonValoresPorDefecto(j.Estado);
         j.Estado.AplicaAjustes();
-        GrabaConfiguracion(j.Estado, fichero);
+        // A file that is there but cannot be opened is not replaced by the
+        // defaults: it may hold a postponed game that is still wanted.
+        if (error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada) GrabaConfiguracion(j.Estado, fichero);
         return error;
     }
     std::string bytes;

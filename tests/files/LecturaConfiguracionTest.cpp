@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Ayudas.h"
 #include "Textos.h"
@@ -50,6 +51,39 @@ TEST(LecturaConfiguracion, CarpetaAusenteEsElError76) {
     EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 76: No existe el fichero de inicialización VELDO32.INI");
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_FALSE(std::filesystem::exists(c / "falta"));
+}
+
+TEST(LecturaConfiguracion, UnFicheroQueNoSePuedeAbrirNoSeSustituye) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens every file";
+    CarpetaTemporal c;
+    const auto ini = c / FicheroConfiguracion;
+    EscribeBytes(ini, "partida guardada");
+    std::filesystem::permissions(ini, std::filesystem::perms::none);
+    ParGbl e;
+    InterfazGrabadora ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    EXPECT_EQ(LeeConfiguracion(j, ini), 70);
+    ASSERT_EQ(ui.Avisos.size(), 1u);
+    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 70");
+    EXPECT_EQ(e.Config, Ajustes{});
+    std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+    EXPECT_EQ(LeeBytes(ini), "partida guardada");
+}
+
+TEST(LecturaConfiguracion, UnaCarpetaEnLugarDelFichero) {
+    CarpetaTemporal c;
+    std::filesystem::create_directory(c / FicheroConfiguracion);
+    ParGbl e;
+    InterfazGrabadora ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 75);
+    ASSERT_EQ(ui.Avisos.size(), 1u);
+    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 75");
+    EXPECT_EQ(e.Config, Ajustes{});
+    EXPECT_TRUE(std::filesystem::is_directory(c / FicheroConfiguracion));
+    EXPECT_EQ(Ficheros(c.Ruta()), std::vector<std::string>{FicheroConfiguracion});
 }
 
 TEST(LecturaConfiguracion, FicheroPorDefectoSinAvisos) {
