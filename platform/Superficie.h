@@ -162,6 +162,14 @@ public:
     // parts outside are `Transparente`.
     Superficie Recorte(int x, int y, int ancho, int alto) const;
 
+    // Artwork drawn `factor` times larger and reduced by averaging each
+    // factor x factor block: smooth edges for pictures that are not flood
+    // filled afterwards. A block more than half `Transparente` stays so; the
+    // others average their opaque pixels. Sizes are divided rounding down.
+    Superficie Reducida(int factor) const;
+    // Each pixel as a factor x factor block, for looking at small pictures.
+    Superficie Ampliada(int factor) const;
+
     // Draws a small pixel map: row i of `filas` at y + i, each character one
     // cell of `escala` x `escala` pixels, coloured by `paleta` (characters it
     // does not name leave the surface as it is).

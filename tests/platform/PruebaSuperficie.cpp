@@ -316,3 +316,39 @@ TEST(Superficie, ZonaCambiada) {
 
 }  // namespace
 }  // namespace parchis
+
+namespace parchis {
+namespace {
+
+using namespace prueba;
+
+TEST(Superficie, ReducidaPromediaYConservaLaTransparencia) {
+    Superficie grande(4, 2, Transparente);
+    grande.CajaLlena(0, 0, 1, 1, Negro);
+    grande.PonPunto(0, 0, Blanco);  // block 1: one white, three black
+    grande.PonPunto(2, 0, Rojo);    // block 2: one red of four: transparent
+    grande.PonPunto(2, 1, Rojo);
+    grande.PonPunto(3, 1, Azul);    // now three opaque: red, red, blue
+    Superficie r = grande.Reducida(2);
+    ASSERT_EQ(r.Ancho(), 2);
+    ASSERT_EQ(r.Alto(), 1);
+    EXPECT_EQ(r.Punto(0, 0), Rgb(64, 64, 64));  // (255 + 0 + 0 + 0) / 4, rounded
+    EXPECT_EQ(r.Punto(1, 0), Rgb(170, 0, 85));
+    grande.PonPunto(3, 1, Transparente);
+    EXPECT_EQ(grande.Reducida(2).Punto(1, 0), Rgb(255, 0, 0));  // two of four: still opaque
+    grande.PonPunto(2, 1, Transparente);
+    EXPECT_EQ(grande.Reducida(2).Punto(1, 0), Transparente);
+    EXPECT_EQ(Superficie(5, 3, Azul).Reducida(2), Superficie(2, 1, Azul));
+    EXPECT_THROW(grande.Reducida(0), std::invalid_argument);
+}
+
+TEST(Superficie, AmpliadaRepiteCadaPixel) {
+    Superficie s(2, 1, Negro);
+    s.PonPunto(1, 0, Rojo);
+    EXPECT_EQ(Filas(s.Ampliada(2)), (std::vector<std::string>{"##rr", "##rr"}));
+    EXPECT_THROW(s.Ampliada(0), std::invalid_argument);
+    EXPECT_THROW(s.Ampliada(40000), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace parchis
