@@ -1,0 +1,41 @@
+#include "resources/Imagenes.h"
+
+namespace parchis {
+
+namespace {
+
+Imagen Comparte(Superficie s) { return std::make_shared<const Superficie>(std::move(s)); }
+
+ImagenesPrograma Construye() {
+    ImagenesPrograma i;
+    i.BmpBoton = Comparte(DibujaBmpBoton());
+    i.BmpVario = Comparte(DibujaBmpVario());
+    i.Icono = Comparte(DibujaIcono());
+    i.Ganoyo = Comparte(DibujaGanoyo());
+    i.Paso = Comparte(DibujaPaso());
+    i.Senalar = Comparte(DibujaSenalar());
+    i.Logo = Comparte(DibujaLogo());
+    i.BmpCareta = Comparte(DibujaBmpCareta());
+    i.Carpeta = Comparte(DibujaCarpeta());
+    i.Normas = Comparte(DibujaNormas());
+    i.TableDir = Comparte(DibujaTablaSentido(true));
+    i.TableInv = Comparte(DibujaTablaSentido(false));
+    return i;
+}
+
+}  // namespace
+
+const ImagenesPrograma& Imagenes() {
+    static const ImagenesPrograma imagenes = Construye();
+    return imagenes;
+}
+
+std::vector<std::pair<std::string, Imagen>> ListaImagenes() {
+    const ImagenesPrograma& i = Imagenes();
+    return {{"Pic_BmpBoton", i.BmpBoton}, {"Pic_BmpVario", i.BmpVario}, {"Pic_Icono", i.Icono},
+            {"Ima_Ganoyo", i.Ganoyo},     {"Ima_Paso", i.Paso},         {"Ima_Senalar", i.Senalar},
+            {"Pic_Logo", i.Logo},         {"Pic_Bmp", i.BmpCareta},     {"Pic_Carpeta", i.Carpeta},
+            {"Bot_Normas", i.Normas},     {"Pic_TableDir", i.TableDir}, {"Pic_TableInv", i.TableInv}};
+}
+
+}  // namespace parchis

@@ -1,0 +1,69 @@
+// Every picture the program shows, drawn by code once at start-up at the
+// sizes and cells its windows copy from. Shared, read-only surfaces.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Superficie.h"
+
+namespace parchis {
+
+using Imagen = std::shared_ptr<const Superficie>;
+
+struct ImagenesPrograma {
+    Imagen BmpBoton;     // Pic_BmpBoton, 393 × 50: eight 48 × 48 button faces
+    Imagen BmpVario;     // Pic_BmpVario, 228 × 75: recorder, pip, switches, slider
+    Imagen Icono;        // Pic_Icono, 36 × 36: the emblem (also the splash's icon)
+    Imagen Ganoyo;       // Ima_Ganoyo, 32 × 32: the victory sign
+    Imagen Paso;         // Ima_Paso, 32 × 32: a sad face over PASO
+    Imagen Senalar;      // Ima_Señalar, 32 × 32: the tutor's pointing hand
+    Imagen Logo;         // splash Pic_Logo, 97 × 44
+    Imagen BmpCareta;    // splash Pic_Bmp, 236 × 76: banner and two lines of text
+    Imagen Carpeta;      // history folder picture, 51 × 42
+    Imagen Normas;       // rules button picture, 50 × 50
+    Imagen TableDir;     // Pic_TableDir, 115 × 115: turn order "Directo"
+    Imagen TableInv;     // Pic_TableInv, 115 × 115: turn order "Inverso"
+};
+
+// Built on first use; thread-safe.
+const ImagenesPrograma& Imagenes();
+
+// The pictures by name (for the tools), in a fixed order.
+std::vector<std::pair<std::string, Imagen>> ListaImagenes();
+
+// The cells of the strips.
+constexpr int LadoCara = 48;
+constexpr int CeldaBoton(int i) { return 1 + 49 * (i - 1); }  // x of face i (1..8), y = 1
+constexpr Rectangulo PanelGrabadora{0, 0, 50, 75};
+constexpr int DesplazamientoEncendido = 51;
+constexpr Rectangulo PuntoDado{175, 44, 8, 8};
+constexpr Rectangulo Interruptor{115, 44, 29, 20};
+constexpr Rectangulo InterruptorPulsado{145, 44, 29, 20};
+constexpr Rectangulo PistaDeslizador{102, 0, 126, 43};
+constexpr Rectangulo Mando{102, 44, 12, 18};
+// The recorder's buttons inside the panel (drawn sizes).
+constexpr Rectangulo BotonesGrabadora[6] = {
+    {6, 6, 42, 13}, {4, 25, 21, 13}, {25, 25, 21, 13}, {4, 41, 21, 13}, {25, 41, 21, 13}, {14, 57, 21, 13}};
+// The splash pictures stand on black, the colour of the splash viewport.
+constexpr Color FondoCareta = 0x000000;
+// The splash strip's three parts.
+constexpr Rectangulo Titulo{0, 0, 236, 45};
+constexpr Rectangulo LineaTexto1{0, 45, 231, 16};
+constexpr Rectangulo LineaTexto2{0, 61, 233, 15};
+
+// Each picture on its own (Imagenes() holds one of each).
+Superficie DibujaBmpBoton();
+Superficie DibujaBmpVario();
+Superficie DibujaIcono();
+Superficie DibujaGanoyo();
+Superficie DibujaPaso();
+Superficie DibujaSenalar();
+Superficie DibujaLogo();
+Superficie DibujaBmpCareta();
+Superficie DibujaCarpeta();
+Superficie DibujaNormas();
+Superficie DibujaTablaSentido(bool directo);
+
+}  // namespace parchis

@@ -1,0 +1,65 @@
+// parchis-util recursos --salida DIR: writes the program's own artwork and
+// clips to files, to look at and listen to: every picture as a PNG, every
+// pointer as a PNG named with its hot spot, every clip as NN.wav.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/Png.h"
+#include "resources/Clips.h"
+#include "resources/Imagenes.h"
+#include "resources/Punteros.h"
+#include "tools/Argumentos.h"
+
+namespace parchis::util {
+
+namespace {
+
+int Recursos(const std::vector<std::string>& lista) {
+    const Argumentos args(lista, {"--salida"});
+    args.MaximoPosicionales(0);
+    const std::optional<std::string> salida = args.Texto("--salida");
+    if (!salida || salida->empty()) throw ErrorArgumentos("falta --salida DIR");
+    const std::filesystem::path carpeta(*salida);
+    std::error_code error;
+    std::filesystem::create_directories(carpeta, error);
+    if (!std::filesystem::is_directory(carpeta)) {
+        std::fprintf(stderr, "no se puede crear la carpeta %s\n", carpeta.string().c_str());
+        return 1;
+    }
+    try {
+        int archivos = 0;
+        for (const auto& [nombre, imagen] : ListaImagenes()) {
+            EscribePng(*imagen, carpeta / (nombre + ".png"));
+            ++archivos;
+        }
+        for (const Puntero& p : Punteros()) {
+            EscribePng(p.Imagen, carpeta / (p.Nombre + "_" + std::to_string(p.X) + "_" + std::to_string(p.Y) + ".png"));
+            ++archivos;
+        }
+        for (int n = 1; n <= NumClips; ++n) {
+            char nombre[16];
+            std::snprintf(nombre, sizeof nombre, "%02d.wav", n);
+            const std::vector<std::uint8_t>& datos = Clip(n);
+            std::ofstream f(carpeta / nombre, std::ios::binary);
+            f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+            if (!f) {
+                std::fprintf(stderr, "no se puede escribir %s\n", (carpeta / nombre).string().c_str());
+                return 1;
+            }
+            ++archivos;
+        }
+        std::printf("%d archivos en %s\n", archivos, carpeta.string().c_str());
+    } catch (const ErrorPng& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+const RegistroSubcomando registro("recursos", Recursos, "--salida DIR");
+
+}  // namespace
+
+}  // namespace parchis::util
