@@ -125,6 +125,16 @@ double ValorNumerico(std::string_view texto) {
 }
 
 int ValorEntero(std::string_view texto) {
+    // The usual fields: spaces, an optional minus sign, digits.
+    int entero = 0;
+    bool negativo = false, digitos = false, simple = texto.size() <= 4;
+    for (size_t i = 0; simple && i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') entero = entero * 10 + (c - '0'), digitos = true;
+        else if (c == '-' && !digitos && !negativo) negativo = true;
+        else if (c != ' ') simple = false;
+    }
+    if (simple) return negativo ? -entero : entero;
     const double v = ValorNumerico(texto);
     if (!(v > -32768.5)) return -32768;
     if (!(v < 32767.5)) return 32767;
