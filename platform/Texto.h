@@ -24,7 +24,7 @@ struct ErrorFuente : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class CaraFuente;  // a face at one pixel size with its glyph cache (Texto.cpp)
+class CaraFuente;  // a face at one pixel size with its glyph cache (CaraFuente.h)
 
 class Fuente {
 public:
