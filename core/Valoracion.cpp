@@ -49,26 +49,42 @@ const Tablas& LasTablas() {
 // across the wrap from 68 to 1. Bit d - 1 of a window is the square d away.
 // Ahead: square q at bit q - 1 (and q + 67); the window of s starts at bit s.
 // Behind: square q at bit 68 - q (and 136 - q); the window of s starts at bit 69 - s.
-using Bits = unsigned __int128;
 constexpr int VentanaMax = 12;
 constexpr unsigned Ventana12 = (1u << VentanaMax) - 1;
+
+struct Bits {
+    uint64_t Bajo = 0, Alto = 0;  // bits 0..63 and 64..127
+    constexpr void Pon(int i) { (i < 64 ? Bajo : Alto) |= uint64_t{1} << (i & 63); }
+    constexpr Bits& operator|=(const Bits& o) {
+        Bajo |= o.Bajo;
+        Alto |= o.Alto;
+        return *this;
+    }
+    // The twelve bits from bit `desde` on.
+    unsigned Ventana(int desde) const {
+        const uint64_t v = desde >= 64  ? Alto >> (desde - 64)
+                           : desde == 0 ? Bajo
+                                        : (Bajo >> desde) | (Alto << (64 - desde));
+        return static_cast<unsigned>(v) & Ventana12;
+    }
+};
 
 struct BitsCasilla {
     Bits Delante[CasillasRecorrido + 1]{};
     Bits Detras[CasillasRecorrido + 1]{};
     constexpr BitsCasilla() {
         for (int q = 1; q <= CasillasRecorrido; ++q) {
-            Delante[q] = Bits{1} << (q - 1);
-            if (q + CasillasRecorrido - 1 < 128) Delante[q] |= Bits{1} << (q + CasillasRecorrido - 1);
-            Detras[q] = Bits{1} << (CasillasRecorrido - q);
-            if (2 * CasillasRecorrido - q < 128) Detras[q] |= Bits{1} << (2 * CasillasRecorrido - q);
+            Delante[q].Pon(q - 1);
+            if (q + CasillasRecorrido - 1 < 128) Delante[q].Pon(q + CasillasRecorrido - 1);
+            Detras[q].Pon(CasillasRecorrido - q);
+            if (2 * CasillasRecorrido - q < 128) Detras[q].Pon(2 * CasillasRecorrido - q);
         }
     }
 };
 constexpr BitsCasilla BitDe;
 
-unsigned VentanaDelante(Bits b, int s) { return static_cast<unsigned>(b >> s) & Ventana12; }
-unsigned VentanaDetras(Bits b, int s) { return static_cast<unsigned>(b >> (CasillasRecorrido + 1 - s)) & Ventana12; }
+unsigned VentanaDelante(const Bits& b, int s) { return b.Ventana(s); }
+unsigned VentanaDetras(const Bits& b, int s) { return b.Ventana(CasillasRecorrido + 1 - s); }
 
 // What one call shares among the pieces it scores.
 struct Contexto {
@@ -81,7 +97,7 @@ struct Contexto {
     // in slot 1, unsafe square), where another player's piece stands, and
     // the barriers of any colour. Only candidates; every hit is checked on
     // the board itself.
-    Bits Presas = 0, Rivales = 0, Barreras = 0, BarrerasDelante = 0;
+    Bits Presas, Rivales, Barreras, BarrerasDelante;
     unsigned CaraSeis;        // window bit of the attack's last probe: the six, or CuentaSeisFuera
     unsigned CuentasAmenaza;  // window bits of the counts that threaten: 1..6 and CuentaSeisFuera
     int PuedeVeinte = -1;     // some piece of J could move 20; -1 not yet known
@@ -103,12 +119,13 @@ struct Contexto {
         for (int p = 1; p <= NumJugadores; ++p)
             for (int k = 1; k <= NumFichas; ++k) {
                 const int q = e.PosicionFicha[p][k];
-                if (q < 1 || q > CasillasRecorrido) continue;
+                if (static_cast<unsigned>(q - 1) >= static_cast<unsigned>(CasillasRecorrido)) continue;
+                const int a = e.Casilla[q][1], b = e.Casilla[q][2];
                 if (p != J) {
                     Rivales |= BitDe.Detras[q];
-                    if (Capturable(q)) Presas |= BitDe.Delante[q];
+                    if (a != 0 && DuenoDe(a) != J && !t.Segura[q]) Presas |= BitDe.Delante[q];
                 }
-                if (EsBarrera(e, q)) {
+                if (a != 0 && b != 0 && DuenoDe(a) == DuenoDe(b)) {  // EsBarrera
                     Barreras |= BitDe.Detras[q];
                     BarrerasDelante |= BitDe.Delante[q];
                 }
