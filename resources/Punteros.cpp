@@ -144,9 +144,9 @@ Superficie Abierta() {
 // A piece of the player's colour held in a closed hand.
 Superficie Cerrada(Color ficha, Color brillo) {
     Superficie s = Lienzo();
-    s.Circulo(14, 10, 9, Negro, ficha);
-    s.Arco(14, 10, 8, 1.2, 2.9, brillo);
-    s.Arco(14, 10, 7, 1.5, 2.6, brillo);
+    s.Circulo(15, 8, 8, Negro, ficha);
+    s.Arco(15, 8, 7, 1.2, 2.9, brillo);
+    s.Arco(15, 8, 6, 1.5, 2.6, brillo);
     s.DibujaMapa(0, 12, Puno, PaletaMano(Blanco, 0xC0C0C0));
     return s;
 }
