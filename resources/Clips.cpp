@@ -143,7 +143,8 @@ void Desliza(Pista& p, Ruido& r) {
                     r);
     p.RuidoFiltrado(0.0, 0.42, 2600, 3400, 2.0, 0.25,
                     [](double f) { return std::min({1.0, f / 0.2, (1.0 - f) / 0.3}); }, r);
-    p.PasoBajo(3000);
+    p.PasoBajo(2400);
+    p.PasoBajo(2400);
 }
 
 // Victory: a short brass fanfare over a bass and timpani.

@@ -26,10 +26,18 @@ void Pista::Golpe(double t, double hz, double nivel, double caida, const std::ve
         // Higher partials die away faster, as in struck bars and bells.
         const double tau = caida / std::sqrt(p.Razon);
         const int largo = std::min(Muestras() - i0, static_cast<int>(tau * 9.0 * frecuencia_) + 1);
+        // Damped sine by recurrence: a rotation and a decay per sample.
+        const double w = DosPi * f / frecuencia_;
+        const double giroC = std::cos(w), giroS = std::sin(w), caidaMuestra = std::exp(-1.0 / (tau * frecuencia_));
+        const int muestrasAtaque = static_cast<int>(ataque * frecuencia_);
+        double c = 1.0, sn = 0.0, amplitud = nivel * p.Nivel;
         for (int k = 0; k < largo; ++k) {
-            const double tt = static_cast<double>(k) / frecuencia_;
-            const double subida = ataque > 0 ? std::min(1.0, tt / ataque) : 1.0;
-            (*this)[i0 + k] += nivel * p.Nivel * subida * std::exp(-tt / tau) * std::sin(DosPi * f * tt);
+            const double subida = k < muestrasAtaque ? static_cast<double>(k) / muestrasAtaque : 1.0;
+            (*this)[i0 + k] += amplitud * subida * sn;
+            const double c2 = c * giroC - sn * giroS;
+            sn = sn * giroC + c * giroS;
+            c = c2;
+            amplitud *= caidaMuestra;
         }
     }
 }
