@@ -92,11 +92,11 @@ struct Contexto {
     const Tablas& t;
     int J, L, Meta, Entrada, Cuenta, SeisFuera;
     bool SinEspera;           // J has no piece in its waiting box
-    // Track squares, from every piece's position (each piece on the board is
-    // recorded at its square): where J could capture (another player's piece
-    // in slot 1, unsafe square), where another player's piece stands, and
-    // the barriers of any colour. Only candidates; every hit is checked on
-    // the board itself.
+    // Track squares, found from every piece's position (each piece on the
+    // board is recorded at its square): where J could capture (another
+    // player's piece in slot 1, unsafe square), the barriers of any colour,
+    // and where another player's piece stands (candidates only: the threat
+    // scan reads their slots again).
     Bits Presas, Rivales, Barreras, BarrerasDelante;
     unsigned CaraSeis;        // window bit of the attack's last probe: the six, or CuentaSeisFuera
     unsigned CuentasAmenaza;  // window bits of the counts that threaten: 1..6 and CuentaSeisFuera
