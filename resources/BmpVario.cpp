@@ -110,19 +110,19 @@ void Deslizador(Superficie& s, int x0, int y0) {
     s.Linea(x0 + 10, y0 + 31, x0 + 117, y0 + 31, 0xE8E8E8);
 }
 
-// The knob (x0, y0) 12 × 18: a thumb pointing down at the scale's side.
+// The knob (x0, y0) 12 × 18: a thumb pointing up at the scale.
 void DibujaMando(Superficie& s, int x0, int y0) {
     s.RellenaRect(x0, y0, 12, 18, Fondo);
-    const std::initializer_list<Vertice> forma{{0.0, 0.0}, {12.0, 0.0}, {12.0, 12.0}, {6.0, 18.0}, {0.0, 12.0}};
+    const std::initializer_list<Vertice> forma{{5.5, -0.5}, {12.0, 6.0}, {12.0, 18.0}, {0.0, 18.0}, {0.0, 5.5}};
     PoliEn(s, x0, y0, forma, std::nullopt, 0xD0D0D0);
-    s.Linea(x0, y0, x0 + 11, y0, Blanco);
-    s.Linea(x0, y0, x0, y0 + 12, Blanco);
-    s.Linea(x0, y0 + 12, x0 + 6, y0 + 18, Blanco);
-    s.Linea(x0 + 11, y0, x0 + 11, y0 + 12, GrisOscuro);
-    s.Linea(x0 + 11, y0 + 12, x0 + 5, y0 + 18, GrisOscuro);
-    s.Linea(x0 + 10, y0 + 1, x0 + 10, y0 + 12, Gris);
-    s.Linea(x0 + 10, y0 + 12, x0 + 5, y0 + 17, Gris);
-    for (int y : {4, 7, 10}) {  // grip
+    s.Linea(x0, y0 + 5, x0 + 5, y0, Blanco);
+    s.Linea(x0, y0 + 5, x0, y0 + 17, Blanco);
+    s.Linea(x0 + 6, y0, x0 + 11, y0 + 5, GrisOscuro);
+    s.Linea(x0 + 11, y0 + 5, x0 + 11, y0 + 17, GrisOscuro);
+    s.Linea(x0, y0 + 17, x0 + 12, y0 + 17, GrisOscuro);
+    s.Linea(x0 + 10, y0 + 6, x0 + 10, y0 + 16, Gris);
+    s.Linea(x0 + 1, y0 + 16, x0 + 10, y0 + 16, Gris);
+    for (int y : {7, 10, 13}) {  // grip
         s.Linea(x0 + 3, y0 + y, x0 + 8, y0 + y, Gris);
         s.Linea(x0 + 3, y0 + y + 1, x0 + 8, y0 + y + 1, Blanco);
     }
