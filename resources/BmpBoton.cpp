@@ -86,20 +86,22 @@ void Formulario(Superficie& s, int x, int y) {
     s.Poligono(std::vector<Vertice>{p(18, -3.4), p(26, -3.4), p(26, -2.6), p(18, -2.6)}, Negro, 0xE0C040);
 }
 
-// A hand from the top right pinching a card ('K' edge, 'W' skin, 's' shade).
+// A hand in its sleeve coming from the top right, thumb and finger holding
+// a card ('K' edge, 'B' sleeve, 'S' skin, 's' its shade).
 constexpr std::string_view ManoFicha[] = {
-    ".........KKKKK",
-    "......KKKWWWWsK",
-    "....KKWWWWWWWsK",
-    "...KWWWWWWWWWsK",
-    "..KWWWKKWWWWWsK",
-    ".KWWWK..KWWWWsK",
-    "KWWWK..KWWWWWK.",
-    "KWWK..KWWWWsK..",
-    ".KK..KWWWWsK...",
-    "....KWWWWsK....",
-    "....KWWssK.....",
-    ".....KKKK......",
+    "...........KKKKKKK",
+    "..........KBBBBBBK",
+    ".........KBBBBBBK.",
+    "........KBBBBBBK..",
+    ".......KKKKKKKKK..",
+    "......KSSSSSSsK...",
+    ".....KSSSSSSSsK...",
+    "....KSSSSSSSsK....",
+    "...KSSKKSSSSsK....",
+    "..KSSK.KSSSsK.....",
+    ".KSSK..KSSsK......",
+    ".KSK...KSsK.......",
+    "..K.....KK........",
 };
 
 // 4: a hand filing a card into an index drawer.
@@ -122,7 +124,7 @@ void Fichero(Superficie& s, int x, int y) {
     s.Linea(x + 20, y + 7, x + 28, y + 7, 0xD00000);
     s.Linea(x + 20, y + 10, x + 28, y + 10, 0x4060C0);
     s.Linea(x + 20, y + 13, x + 26, y + 13, 0x4060C0);
-    s.DibujaMapa(x + 26, y + 1, ManoFicha, Paleta{{'K', Negro}, {'W', 0xFFD8B0}, {'s', 0xD09870}});
+    s.DibujaMapa(x + 22, y + 0, ManoFicha, Paleta{{'K', Negro}, {'B', 0x2850C8}, {'S', 0xFFD8B0}, {'s', 0xD09870}});
 }
 
 // 5: a lifebuoy marked SOS.
