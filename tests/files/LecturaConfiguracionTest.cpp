@@ -71,6 +71,21 @@ TEST(LecturaConfiguracion, UnFicheroQueNoSePuedeAbrirNoSeSustituye) {
     EXPECT_EQ(LeeBytes(ini), "partida guardada");
 }
 
+TEST(LecturaConfiguracion, UnEnlaceQueNoSeAbreNoSeSustituye) {
+    CarpetaTemporal c;
+    const auto ini = c / FicheroConfiguracion;
+    std::filesystem::create_symlink(FicheroConfiguracion, ini);  // points at itself
+    ParGbl e;
+    InterfazGrabadora ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    EXPECT_EQ(LeeConfiguracion(j, ini), 75);
+    ASSERT_EQ(ui.Avisos.size(), 1u);
+    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 75");
+    EXPECT_EQ(e.Config, Ajustes{});
+    EXPECT_TRUE(std::filesystem::is_symlink(ini));
+}
+
 TEST(LecturaConfiguracion, UnaCarpetaEnLugarDelFichero) {
     CarpetaTemporal c;
     std::filesystem::create_directory(c / FicheroConfiguracion);
