@@ -68,6 +68,24 @@ void CompruebaLectura(const ParGbl& e, const InterfazMuda& ui) {
     }
 }
 
+// The written file keeps its layout: CR LF lines, a 600-character board,
+// 16-character move lines, as many as the completed moves.
+void CompruebaFormato(const std::string& t, const ParGbl& e) {
+    size_t inicio = 0, n = 0;
+    while (inicio < t.size()) {
+        const size_t fin = t.find("\r\n", inicio);
+        Exige(fin != std::string::npos);
+        const std::string_view linea(t.data() + inicio, fin - inicio);
+        Exige(linea.find('\n') == std::string_view::npos);
+        ++n;
+        if (n == 5) Exige(linea.size() == 602 && linea.front() == '"' && linea.back() == '"');
+        if (n >= 7) Exige(linea.size() == 18 && linea.front() == '"' && linea.back() == '"');
+        inicio = fin + 2;
+    }
+    const size_t jugadas = e.NumJugada > 1 ? static_cast<size_t>(e.NumJugada - 1) : 0;
+    Exige(n == 6 + jugadas);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
@@ -83,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     // first roll, twice over: the second file must equal the first.
     if (e.PartidaEnCurso) NuevaJugada(e);
     const std::string primero = TextoConfiguracion(e);
+    CompruebaFormato(primero, e);
     ParGbl e2;
     InterfazMuda ui2;
     Juego j2{e2, ui2, azar};
