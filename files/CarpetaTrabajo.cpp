@@ -49,6 +49,13 @@ fs::path CarpetaWindows(const char* xdg, const char* home) {
     return ConBarra(casa + ".local/share");
 }
 
+fs::path CarpetaPrograma() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return fs::current_path(ec);
+    return exe.parent_path();
+}
+
 fs::path CarpetaWindows() { return CarpetaWindows(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 fs::path PreparaCarpetaTrabajo(const fs::path& programa, const fs::path& windows) {

@@ -12,6 +12,9 @@ inline constexpr const char* FicheroConfiguracion = "VELDO32.INI";
 inline constexpr const char* FicheroHistorico = "VELDO32.HIS";
 inline constexpr const char* SubcarpetaTrabajo = "veldo/";
 
+// The program's own folder: that of the running executable.
+std::filesystem::path CarpetaPrograma();
+
 // The user's data folder ($XDG_DATA_HOME, or ~/.local/share when it is unset
 // or not absolute), always ending in exactly the one "/" it adds when missing.
 std::filesystem::path CarpetaWindows();

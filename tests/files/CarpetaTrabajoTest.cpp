@@ -103,6 +103,12 @@ TEST(CarpetaTrabajo, CarpetaWindowsTerminaEnUnaSolaBarra) {
     }
 }
 
+TEST(CarpetaTrabajo, CarpetaDelPrograma) {
+    const fs::path p = CarpetaPrograma();
+    EXPECT_TRUE(p.is_absolute());
+    EXPECT_TRUE(fs::exists(p / "pruebas_files"));  // this test's own executable
+}
+
 TEST(CarpetaTrabajo, RaizComoCarpetaWindowsSinBarraDoble) {
     CarpetaTemporal programa, datos;
     HazNoEscribible(programa.Ruta());
