@@ -20,7 +20,6 @@ echo "== Compilación con AddressSanitizer y UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPARCHIS_SANITIZE=ON -DPARCHIS_BENCHMARKS=OFF >/dev/null
 cmake --build build-san -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   ctest --test-dir build-san --output-on-failure -j "$JOBS"
 
 if [ -x scripts/fuzz.sh ] && command -v clang++ >/dev/null; then
