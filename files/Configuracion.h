@@ -41,8 +41,9 @@ inline const std::string TextoPartidaIncoherente =
     "La partida aplazada que guarda VELDO32.INI está dañada y no se puede continuar. "
     "Se conservan los demás valores de configuración.";
 
-// The name as the reader keeps it: no leading spaces, the first character
-// as it is and at most eight more in lower case. UTF-8 in and out.
+// The name as the reader keeps it: without double quotes and line ends, no
+// leading spaces, the first character as it is and at most eight more in
+// lower case. UTF-8 in and out.
 std::string NormalizaNombre(const std::string& nombre);
 
 // The 16 characters of a move line (without quotes), and back.

@@ -280,7 +280,11 @@ std::string TextoErrorCarga(int error) {
 }
 
 std::string NormalizaNombre(const std::string& nombre) {
-    const std::string b = AWindows1252(nombre);
+    // The file cannot hold double quotes or line ends inside a name, so a
+    // name that came with them (a hand-made file) loses them here too.
+    std::string b;
+    for (char c : AWindows1252(nombre))
+        if (c != '"' && c != '\r' && c != '\n') b += c;
     size_t i = 0;
     while (i < b.size() && b[i] == ' ') ++i;
     if (i >= b.size()) return "";

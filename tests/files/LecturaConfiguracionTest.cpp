@@ -198,12 +198,20 @@ TEST(LecturaConfiguracion, NormalizacionDeNombres) {
         {"  PEPE", "Pepe"},       {"jUAN", "juan"},          {"ABCDEFGHIJK", "Abcdefghi"}, {"X", "X"},
         {"x", "x"},               {"", ""},                  {"   ", ""},                  {"\xC1NGEL", "Ángel"},
         {"MU\xD1OZ", "Muñoz"},    {"AB CD", "Ab cd"},        {"Pepe, el", "Pepe, el"},    {"9NUEVE", "9nueve"},
+        {"\r  LUIS", "Luis"},     {"A\rB", "Ab"},
+
     };
     for (const Caso& c : casos) {
         Lectura l(ConLinea(FicheroPorDefecto(), 1, std::string("0,0,0,0,0,0,\"") + c.Guardado + "\",50,1,1"));
         EXPECT_EQ(l.Estado.Config.NombreJugador[1], c.Leido) << c.Guardado;
         EXPECT_EQ(l.Estado.Config.NivelJugador[1], 50) << c.Guardado;  // a comma inside quotes is text
     }
+}
+
+TEST(LecturaConfiguracion, NombreSinComillasConUnaComillaDentro) {
+    Lectura l(ConLinea(FicheroPorDefecto(), 1, "0,0,0,0,0,0,PE\"PE,50,1,1"));
+    EXPECT_EQ(l.Estado.Config.NombreJugador[1], "Pepe");
+    EXPECT_EQ(l.Estado.Config.NivelJugador[1], 50);
 }
 
 TEST(LecturaConfiguracion, CuentaNegativaEsUno) {
