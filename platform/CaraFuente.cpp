@@ -30,6 +30,9 @@
 // process; they are not ours to free, so the leak checker is told to ignore
 // them rather than fail every program that draws text.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Without this every such program would print the suppression's statistics
+// on stderr, which tools and their tests read as a warning.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace parchis {
