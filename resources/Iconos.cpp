@@ -7,6 +7,7 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/Punteros.h"
 
 namespace parchis {
 
@@ -63,39 +64,6 @@ constexpr std::array<std::string_view, 28> ManoVictoria{
     ".........KKKKKKKKKKKKKK.........",
 };
 
-// The pointing-up hand; Ima_Señalar is it turned to point left.
-constexpr std::array<std::string_view, 30> ManoArriba{
-    "................................",
-    "...........KKKK.................",
-    "..........KWWWWK................",
-    "..........KWWWgK................",
-    "..........KWWWgK................",
-    "..........KWWWgK................",
-    "..........KWWWgK................",
-    "..........KWWWgK................",
-    "..........KWWWgKKK..............",
-    "..........KWWWgKWgKKK...........",
-    "..........KWWWgKWWgKgKKK........",
-    "..........KWWWgKWWgKWWgKK.......",
-    "..........KWWWgKWWgKWWgKgK......",
-    "..........KWWWgKWWgKWWgKWgK.....",
-    "...KKK....KWWWWWWWWWWWWWWgK.....",
-    "..KWWWK...KWWWWWWWWWWWWWWgK.....",
-    "..KWWWWK..KWWWWWWWWWWWWWWgK.....",
-    "...KWWWWK.KWWWWWWWWWWWWWWgK.....",
-    "....KWWWWKKWWWWWWWWWWWWWWgK.....",
-    ".....KWWWWKWWWWWWWWWWWWWWgK.....",
-    "......KWWWWWWWWWWWWWWWWWWgK.....",
-    ".......KWWWWWWWWWWWWWWWWgK......",
-    "........KWWWWWWWWWWWWWWWgK......",
-    ".........KWWWWWWWWWWWWWgK.......",
-    "..........KWWWWWWWWWWWWgK.......",
-    "...........KWWWWWWWWWWgK........",
-    "...........KWWWWWWWWWWgK........",
-    "...........KKKKKKKKKKKKK........",
-    "...........KrrrrrrrrrrrK........",
-    "...........KKKKKKKKKKKKK........",
-};
 
 }  // namespace
 
@@ -142,8 +110,9 @@ Superficie DibujaSenalar() {
     // The hand pointing up, mirrored on its diagonal: it points left with the
     // fingertip at (1, 11), the point the tutor aims at.
     Superficie arriba(32, 32, Transparente);
-    arriba.DibujaMapa(0, 0, ManoArriba,
-                      Paleta{{'K', Negro}, {'W', 0xFFFFF0}, {'g', 0xD0C8A0}, {'r', 0xD02020}});
+    // The pointer's own hand, with a red cuff.
+    arriba.DibujaMapa(0, 0, MapaManoSenalando(),
+                      Paleta{{'K', Negro}, {'W', 0xFFFFF0}, {'g', 0xD0C8A0}, {'G', 0xD02020}});
     Superficie s(32, 32, Transparente);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) s.PonPunto(x, y, arriba.Punto(y + 1, x));

@@ -117,6 +117,12 @@ constexpr std::array<std::string_view, 16> Puno{
     "........KKKKKKKKKKKKKK..........",
 };
 
+}  // namespace
+
+std::span<const std::string_view> MapaManoSenalando() { return ManoSenalando; }
+
+namespace {
+
 Paleta PaletaMano(Color piel, Color sombra) {
     return Paleta{{'K', Negro}, {'W', piel}, {'g', sombra}, {'G', Gris}};
 }

@@ -19,6 +19,10 @@ struct Puntero {
     int X = 0, Y = 0;     // hot spot
 };
 
+// The pointing hand's pixel map: 'K' outline, 'W' skin, 'g' its shade,
+// 'G' the cuff. The tutor's image Ima_Señalar is drawn from it too.
+std::span<const std::string_view> MapaManoSenalando();
+
 // All thirteen, in the order of the pointer table. Built once, thread-safe.
 std::span<const Puntero> Punteros();
 
