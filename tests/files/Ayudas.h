@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Juego.h"
+#include "files/Configuracion.h"
 
 namespace parchis::prueba {
 
@@ -74,6 +75,16 @@ public:
         Lista = {cabecera};
     }
     void AnotaLinea(int, const std::string& linea) override { Lista.push_back(linea); }
+};
+
+// A settings file read from its bytes, with what the reader showed.
+struct Lectura {
+    ParGbl Estado;
+    InterfazGrabadora Ui;
+    Aleatorio Azar{1};
+    Juego J{Estado, Ui, Azar};
+    int Error = 0;
+    explicit Lectura(const std::string& texto) { Error = LeeConfiguracionDeTexto(J, texto); }
 };
 
 // Plays a real game headless and keeps the state as it stands while the

@@ -11,15 +11,6 @@ namespace {
 
 using namespace prueba;
 
-struct Lectura {
-    ParGbl Estado;
-    InterfazGrabadora Ui;
-    Aleatorio Azar{1};
-    Juego J{Estado, Ui, Azar};
-    int Error = 0;
-    explicit Lectura(const std::string& texto) { Error = LeeConfiguracionDeTexto(J, texto); }
-};
-
 TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
     CarpetaTemporal c;
     ParGbl e;
