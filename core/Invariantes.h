@@ -13,7 +13,8 @@ namespace parchis {
 // (a capture whose return home is still pending).
 std::string CompruebaInvariantes(const ParGbl& e, bool tercerPermitido = false);
 
-// Whether `casilla` lies on the path of `jugador`'s pieces (0, track, own column).
+// Whether `casilla` lies on the path of `jugador`'s pieces: the waiting box,
+// or a square from the exit square to the goal.
 bool EnCaminoDe(int jugador, int casilla);
 
 }  // namespace parchis

@@ -3,35 +3,12 @@
 // recorder: they index the board by these values.
 #include <array>
 
+#include "core/Invariantes.h"
 #include "files/Configuracion.h"
 
 namespace parchis {
 
 namespace {
-
-constexpr int NumCasillasMax = NumCasillas;
-
-// Squares a piece of player p may stand on: its waiting box (0), its path
-// from the exit square up to and including its goal.
-struct Caminos {
-    std::array<std::array<bool, NumCasillasMax + 1>, NumJugadores + 1> En{};
-    Caminos() {
-        for (int p = 1; p <= NumJugadores; ++p) {
-            En[p][0] = true;
-            int s = CasillaSalida[p];
-            En[p][s] = true;
-            for (int i = 0; i < PasosHastaMeta && s >= 0 && s <= NumCasillasMax; ++i) {
-                s = Avanza(s, 1, p);
-                if (s >= 0 && s <= NumCasillasMax) En[p][s] = true;
-            }
-        }
-    }
-};
-
-bool EnCamino(int p, int s) {
-    static const Caminos c;
-    return p >= 1 && p <= NumJugadores && s >= 0 && s <= NumCasillasMax && c.En[p][s];
-}
 
 bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo; }
 
@@ -43,38 +20,7 @@ bool RegistroEnRango(const RegistroJugada& r) {
 
 }  // namespace
 
-bool PosicionCoherente(const ParGbl& e) {
-    std::array<std::array<int, NumFichas + 1>, NumJugadores + 1> veces{};
-    for (int s = 1; s <= NumCasillas; ++s) {
-        bool hueco = false;
-        for (int k = 1; k <= 3; ++k) {
-            const int c = e.Casilla[s][k];
-            if (c == 0) {
-                hueco = true;
-                continue;
-            }
-            // Slot 3 is only used while a move is being made; filled slots
-            // are always 1, or 1 and 2.
-            if (hueco || k == 3) return false;
-            const int p = DuenoDe(c), f = FichaDe(c);
-            if (c < 11 || c > 44 || f < 1 || f > NumFichas) return false;
-            if (e.PosicionFicha[p][f] != s || s == CasillaMeta[p]) return false;
-            ++veces[p][f];
-        }
-    }
-    for (int p = 1; p <= NumJugadores; ++p) {
-        int espera = 0, meta = 0;
-        for (int f = 1; f <= NumFichas; ++f) {
-            const int s = e.PosicionFicha[p][f];
-            if (!EnCamino(p, s)) return false;
-            if (s == 0) ++espera;
-            else if (s == CasillaMeta[p]) ++meta;
-            else if (veces[p][f] != 1) return false;
-        }
-        if (e.FichasEnEspera[p] != espera || e.FichasEnMeta[p] != meta) return false;
-    }
-    return true;
-}
+bool PosicionCoherente(const ParGbl& e) { return CompruebaInvariantes(e).empty(); }
 
 bool PartidaCoherente(const ParGbl& e) {
     if (!EnRango(e.JugadorActual, 1, NumJugadores) || e.Config.EstadoJugador[e.JugadorActual] != 1) return false;
@@ -100,7 +46,7 @@ bool PartidaCoherente(const ParGbl& e) {
         if (!RegistroEnRango(r)) return false;
         if (r.Ficha == 0) continue;
         const int p = r.Jugador, f = r.Ficha;
-        if (pos[p][f] != r.Hasta || !EnCamino(p, r.Desde)) return false;
+        if (pos[p][f] != r.Hasta || !EnCaminoDe(p, r.Desde)) return false;
         const auto enTablero = [&](int s) { return s != 0 && s != CasillaMeta[p]; };
         if (enTablero(r.Hasta)) --ocupacion[r.Hasta];
         if (enTablero(r.Desde) && ++ocupacion[r.Desde] > 3) return false;
