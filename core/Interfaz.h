@@ -4,6 +4,7 @@
 // a headless run (tests, tools) needs.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     virtual void PunteroNormal() {}
     // The board pointer's shape after the state changed (start of a roll wait).
     virtual void ActualizaPuntero() {}
+
+    // The ten frames of a roll of `jugador`'s die, already drawn: by default
+    // each face is shown with its sound and pause. A run that shows nothing
+    // overrides it to skip the frames.
+    virtual void AnimaDado(int jugador, const std::array<int, 10>& caras);
 
     // Die drawing in a player's corner box.
     virtual void DibujaDado(int jugador, int cara) { (void)jugador; (void)cara; }

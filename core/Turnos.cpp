@@ -34,20 +34,27 @@ void NuevaJugada(ParGbl& e) {
 
 void LanzaDado(Juego& j) {
     ParGbl& e = j.Estado;
+    std::array<int, 10> caras;
     e.Dado = 0;
-    for (int i = 1; i <= 10; ++i) {
+    for (int& cara : caras) {
         int r;
         do {
             r = static_cast<int>(j.Azar.Rnd() * 6) + 1;
         } while (r == e.Dado);
-        e.Dado = r;
-        if (i == 1 || i == 3) j.Ui.TocaSonido(17);
-        else if (i == 5) j.Ui.TocaSonido(18);
-        else if (i == 7) j.Ui.TocaSonido(19);
-        j.Ui.DibujaDado(e.JugadorActual, e.Dado);
-        j.Ui.Pausa(10 - i);
+        cara = e.Dado = r;
     }
+    j.Ui.AnimaDado(e.JugadorActual, caras);
     j.Ui.Tirada(e);
+}
+
+void Interfaz::AnimaDado(int jugador, const std::array<int, 10>& caras) {
+    for (int i = 1; i <= 10; ++i) {
+        if (i == 1 || i == 3) TocaSonido(17);
+        else if (i == 5) TocaSonido(18);
+        else if (i == 7) TocaSonido(19);
+        DibujaDado(jugador, caras[i - 1]);
+        Pausa(10 - i);
+    }
 }
 
 }  // namespace parchis

@@ -50,6 +50,7 @@ public:
     }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
     bool ConLista() const override { return false; }
+    void AnimaDado(int, const std::array<int, 10>&) override {}
 
 private:
     bool verifica_;

@@ -9,6 +9,7 @@ namespace {
 class SinLista : public parchis::InterfazAutomatica {
 public:
     bool ConLista() const override { return false; }
+    void AnimaDado(int, const std::array<int, 10>&) override {}
 };
 
 void JuegaPartidas(benchmark::State& estado, int nivel) {
