@@ -33,12 +33,6 @@ void JuegaTrasSorteo(Juego& j) {
     BuclePartida(j);
 }
 
-bool HayJugadorActivo(const ParGbl& e) {
-    for (int p = 1; p <= NumJugadores; ++p)
-        if (e.Config.EstadoJugador[p] == 1) return true;
-    return false;
-}
-
 std::string SinEspacios(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return "";

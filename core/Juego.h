@@ -47,7 +47,6 @@ void PreparaPartida(Juego& j);
 void EmpiezaPartida(Juego& j);
 // What EmpiezaPartida does after the draw.
 void JuegaTrasSorteo(Juego& j);
-bool HayJugadorActivo(const ParGbl& e);
 // The text without leading and trailing spaces.
 std::string SinEspacios(const std::string& s);
 

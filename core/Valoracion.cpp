@@ -12,30 +12,25 @@ namespace {
 
 namespace C = ConstantesValoracion;
 
-// Memos of the board helpers, filled from the helpers themselves, so the
-// scoring's many short walks and progress look-ups cost one load each.
-constexpr int MaxCuenta = 24;
-constexpr int MaxCasillaAlcanzada = NumCasillas + MaxCuenta;
+// Memos of Recorrido by square, filled from Recorrido itself, so the
+// scoring's progress look-ups cost one load each. Avanza and EsSeguro are
+// table-driven already.
 
 struct Tablas {
-    uint8_t Adelante[NumJugadores + 1][NumCasillas + 1][MaxCuenta + 1];  // Avanza
     uint8_t Progreso[NumJugadores + 1][NumCasillas + 1];                 // Recorrido by square
     double Avance[NumJugadores + 1][NumCasillas + 1];                    // Progreso / 210
     double Captura[NumJugadores + 1][NumCasillas + 1];                   // Progreso / 62
-    bool Segura[MaxCasillaAlcanzada + 1];                                // EsSeguro
 
     Tablas() {
         ParGbl prueba;
         VaciaTablero(prueba);
         for (int p = 1; p <= NumJugadores; ++p)
             for (int s = 0; s <= NumCasillas; ++s) {
-                for (int n = 0; n <= MaxCuenta; ++n) Adelante[p][s][n] = static_cast<uint8_t>(Avanza(s, n, p));
                 prueba.PosicionFicha[p][1] = s;
                 Progreso[p][s] = static_cast<uint8_t>(Recorrido(prueba, p, 1));
                 Avance[p][s] = Progreso[p][s] / C::DivisorAvance;
                 Captura[p][s] = Progreso[p][s] / C::DivisorCaptura;
             }
-        for (int s = 0; s <= MaxCasillaAlcanzada; ++s) Segura[s] = EsSeguro(s);
     }
 };
 
@@ -123,7 +118,7 @@ struct Contexto {
                 const int a = e.Casilla[q][1], b = e.Casilla[q][2];
                 if (p != J) {
                     Rivales |= BitDe.Detras[q];
-                    if (a != 0 && DuenoDe(a) != J && !t.Segura[q]) Presas |= BitDe.Delante[q];
+                    if (a != 0 && DuenoDe(a) != J && !EsSeguro(q)) Presas |= BitDe.Delante[q];
                 }
                 if (a != 0 && b != 0 && DuenoDe(a) == DuenoDe(b)) {  // EsBarrera
                     Barreras |= BitDe.Detras[q];
@@ -133,9 +128,9 @@ struct Contexto {
     }
 
     int Avance(int jugador, int s, int n) const {
-        return n >= 0 && n <= MaxCuenta ? t.Adelante[jugador][s][n] : Avanza(s, n, jugador);
+        return Avanza(s, n, jugador);
     }
-    bool Segura(int s) const { return s <= MaxCasillaAlcanzada ? t.Segura[s] : false; }
+    bool Segura(int s) const { return EsSeguro(s); }
     // Another player's piece in slot 1 of a square that is not safe: a capture.
     bool Capturable(int s) const {
         const int codigo = e.Casilla[s][1];
@@ -205,7 +200,8 @@ ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
             const int codigo = casilla[t][slot];
             if (codigo == 0) continue;
             const int a = DuenoDe(codigo);
-            if (a == c.J || c.t.Adelante[a][t][d] != s) continue;
+            // t is a track square and d at most 12: straight from the table.
+            if (a == c.J || detalle::Avances.v[a][t][d] != s) continue;
             const int espera = c.e.FichasEnEspera[a];
             if (d < C::AlcanceAtaque || (d == C::AlcanceAtaque && espera >= 1) || (d == c.SeisFuera && espera == 0))
                 v.Riesgo += valor;
