@@ -3,6 +3,7 @@
 // a wait for a person's move plays the suggested move, as the key does.
 #pragma once
 
+#include "core/Acciones.h"
 #include "core/Estado.h"
 #include "core/Interfaz.h"
 
@@ -11,13 +12,7 @@ namespace parchis {
 class InterfazAutomatica : public Interfaz {
 public:
     void EsperaEventos(ParGbl& e) override {
-        if (e.EsperaDado) e.EsperaDado = false;
-        else if (e.EsperaJugada) {
-            e.FichaJugada = e.ElegidaFicha;
-            e.CasillaOrigen = e.ElegidaOrigen;
-            e.CasillaDestino = e.ElegidaDestino;
-            e.EsperaJugada = false;
-        }
+        if (!PideTirada(e)) JuegaElegida(e);
     }
 };
 

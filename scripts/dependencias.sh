@@ -7,6 +7,7 @@ PAQUETES=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   clang libclang-rt-dev
+  xvfb xdotool x11-apps x11-utils imagemagick
 )
 
 instala_dependencias() {

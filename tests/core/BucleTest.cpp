@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Acciones.h"
 #include "tests/core/Fixture.h"
 #include "tests/core/Guion.h"
 
@@ -273,14 +274,11 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
         void EsperaEventos(ParGbl& e) override {
             if (!hecho) {  // while waiting for Amarillo's roll, Rojo's piece is moved by hand
                 hecho = true;
-                e.DesplazamientoManual = true;
-                e.JugadorDesplazado = e.JugadorActual;
-                e.JugadorActual = 3;
-                e.FichaJugada = 2;
-                e.CasillaOrigen = 0;
-                e.CasillaDestino = 44;
+                CambiaModoDesplazamiento(e);
+                LevantaFicha(e, 3, 2, 0);
+                SueltaFicha(e, 44);
             }
-            e.EsperaDado = false;
+            PideTirada(e);
         }
     };
     Mano ui;

@@ -1,0 +1,74 @@
+#include "core/Acciones.h"
+
+namespace parchis {
+
+bool PideTirada(ParGbl& e) {
+    if (!e.EsperaDado || e.ModoDesplazamiento || e.DesplazamientoManual) return false;
+    e.EsperaDado = false;
+    return true;
+}
+
+bool JuegaFicha(ParGbl& e, int ficha) {
+    if (!e.EsperaJugada || ficha < 1 || ficha > NumFichas || !e.FichaMovible[ficha]) return false;
+    const int J = e.JugadorActual;
+    const int s = e.PosicionFicha[J][ficha];
+    e.FichaJugada = ficha;
+    e.CasillaOrigen = s;
+    e.CasillaDestino = s != 0 ? Avanza(s, e.Cuenta, J) : CasillaSalida[J];
+    e.EsperaJugada = false;
+    return true;
+}
+
+bool JuegaElegida(ParGbl& e) {
+    if (!e.EsperaJugada) return false;
+    e.FichaJugada = e.ElegidaFicha;
+    e.CasillaOrigen = e.ElegidaOrigen;
+    e.CasillaDestino = e.ElegidaDestino;
+    e.EsperaJugada = false;
+    return true;
+}
+
+bool CambiaModoDesplazamiento(ParGbl& e) {
+    if (!e.EsperaDado) return false;
+    if (e.ModoDesplazamiento) {
+        e.ModoDesplazamiento = false;
+        e.DesplazamientoManual = false;
+        e.JugadorActual = e.JugadorDesplazado;
+    } else {
+        e.ModoDesplazamiento = true;
+        e.JugadorDesplazado = e.JugadorActual;
+    }
+    return true;
+}
+
+bool LevantaFicha(ParGbl& e, int jugador, int ficha, int casilla) {
+    if (!e.EsperaDado || !e.ModoDesplazamiento) return false;
+    e.JugadorActual = jugador;
+    e.FichaJugada = ficha;
+    e.CasillaOrigen = casilla;
+    e.ModoDesplazamiento = false;
+    e.DesplazamientoManual = true;
+    return true;
+}
+
+bool SueltaFicha(ParGbl& e, int destino) {
+    if (!e.DesplazamientoManual) return false;
+    if (destino == e.CasillaOrigen) {
+        DevuelveFicha(e);
+        return false;
+    }
+    e.CasillaDestino = destino;
+    e.EsperaDado = false;
+    return true;
+}
+
+void DevuelveFicha(ParGbl& e) {
+    e.ModoDesplazamiento = true;
+    e.DesplazamientoManual = false;
+}
+
+void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }
+
+void CambianAjustes(ParGbl& e) { e.AplicaAjustes(); }
+
+}  // namespace parchis
