@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/PantallaPrueba.h"
+#include "ui/Escritorio.h"
+
+using namespace parchis;
+using namespace parchis::prueba;
+
+namespace {
+
+// A clock that moves only when told, so that tooltip timing is exact.
+class RelojPrueba : public Reloj {
+public:
+    Instante Ahora() const override { return t; }
+    void DuermeHasta(Instante fin) override { t = fin; }
+    Instante t{};
+};
+
+struct VentanaCuenta : Ventana {
+    using Ventana::Ventana;
+    std::vector<Evento> Vistos;
+    void Atiende(const Evento& e) override {
+        Vistos.push_back(e);
+        if (e.Tipo == TipoEvento::Tecla) Cerrada = true;
+    }
+};
+
+}  // namespace
+
+TEST(Escritorio, ComponeVentanasYControlesYSoloEnviaLoCambiado) {
+    PantallaPrueba p(200, 100);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaCuenta fondo(200, 100, 0x00FF00);
+    Control boton("Pic_Boton", 10, 10, 0xFF0000);
+    boton.X = 50, boton.Y = 20;
+    fondo.Controles.push_back(&boton);
+    d.Abre(fondo);
+    d.Presenta();
+    EXPECT_EQ(p.Punto(0, 0), 0x00FF00u);
+    EXPECT_EQ(p.Punto(55, 25), 0xFF0000u);
+
+    p.Zonas.clear();
+    fondo.Sup().PonPunto(5, 5, 0x0000FF);
+    d.Presenta();
+    ASSERT_EQ(p.Zonas.size(), 1u);
+    EXPECT_EQ(p.Zonas[0], (Rectangulo{5, 5, 1, 1}));
+    EXPECT_EQ(p.Punto(5, 5), 0x0000FFu);
+
+    // Hiding a control sends its area again, showing what lies under it.
+    p.Zonas.clear();
+    boton.Visible = false;
+    d.Presenta();
+    ASSERT_EQ(p.Zonas.size(), 1u);
+    EXPECT_EQ(p.Zonas[0], (Rectangulo{50, 20, 10, 10}));
+    EXPECT_EQ(p.Punto(55, 25), 0x00FF00u);
+
+    p.Zonas.clear();
+    d.Presenta();
+    EXPECT_TRUE(p.Zonas.empty()) << "nothing changed, nothing sent";
+}
+
+TEST(Escritorio, ElModalRecibeTodoYAlCerrarSeBorra) {
+    PantallaPrueba p(200, 100);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaCuenta fondo(200, 100, 0x00FF00);
+    d.Abre(fondo);
+    VentanaCuenta dialogo(40, 20, 0xC0C0C0);
+    dialogo.X = 80, dialogo.Y = 40;
+    p.Clic(90, 45);
+    p.Tecla('s');
+    d.Modal(dialogo);
+    EXPECT_TRUE(fondo.Vistos.empty());
+    ASSERT_EQ(dialogo.Vistos.size(), 3u);
+    EXPECT_EQ(dialogo.Vistos[0].X, 10) << "client-area coordinates";
+    EXPECT_EQ(dialogo.Vistos[0].Y, 5);
+    EXPECT_EQ(p.Punto(90, 45), 0x00FF00u) << "the dialog is gone from the screen";
+}
+
+TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
+    PantallaPrueba p(300, 200);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaCuenta fondo(300, 200, 0xC0FFFF);
+    Control boton("Pic_Boton", 56, 56);
+    boton.X = 100, boton.Y = 50;
+    boton.Ayuda = " Tutor de juego ";
+    fondo.Controles.push_back(&boton);
+    d.Abre(fondo);
+    p.Mueve(120, 70);
+    d.Atiende(0);
+    EXPECT_TRUE(d.AyudaVisible().empty());
+    // A wait long enough: the tooltip shows once the pointer rested 0.6 s.
+    d.Atiende(1000);
+    EXPECT_EQ(d.AyudaVisible(), " Tutor de juego ");
+    EXPECT_EQ(p.Punto(121, 70 + 21), 0x000000u) << "its black border under the pointer";
+    EXPECT_EQ(p.Punto(121, 70 + 21 + 17), 0x000000u) << "its bottom border, over the window below the button";
+    p.Mueve(10, 10);
+    d.Atiende(0);
+    EXPECT_TRUE(d.AyudaVisible().empty());
+    EXPECT_EQ(p.Punto(121, 108), 0xC0FFFFu);
+}
+
+TEST(Escritorio, PunteroDeLaAplicacionSobreElPropio) {
+    PantallaPrueba p(200, 100);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaCuenta fondo(200, 100, 0);
+    Control boton("Pic_Boton", 10, 10);
+    boton.Puntero.Sistema = PunteroSistema::Prohibido;
+    fondo.Controles.push_back(&boton);
+    d.Abre(fondo);
+    p.Mueve(5, 5);
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Prohibido");
+    d.PonPunteroAplicacion(PunteroSistema::Espera);
+    EXPECT_EQ(p.Punteros.back(), "Espera");
+    d.PunteroNormal();
+    EXPECT_EQ(p.Punteros.back(), "Prohibido");
+    p.Mueve(50, 50);
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Flecha");
+}
+
+TEST(Escritorio, CerrarElProgramaTerminaLosModales) {
+    PantallaPrueba p(200, 100);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaCuenta fondo(200, 100, 0);
+    d.Abre(fondo);
+    VentanaCuenta dialogo(40, 20, 0);
+    p.Cierra();
+    d.Modal(dialogo);
+    EXPECT_TRUE(d.SalidaPedida());
+    EXPECT_FALSE(dialogo.Cerrada) << "closed by the end of the program, not by itself";
+}

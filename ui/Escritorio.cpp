@@ -1,0 +1,274 @@
+#include "ui/Escritorio.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace parchis {
+
+namespace {
+
+constexpr Color FondoAyuda = 0xFFFFE1, BordeAyuda = 0x000000;
+// More separate rectangles than this are sent as their bounding box.
+constexpr std::size_t MaxZonas = 8;
+
+Rectangulo Interseccion(const Rectangulo& a, const Rectangulo& b) {
+    const int x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+    const int x1 = std::min(a.X + a.Ancho, b.X + b.Ancho), y1 = std::min(a.Y + a.Alto, b.Y + b.Alto);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rectangulo Union(const Rectangulo& a, const Rectangulo& b) {
+    const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
+    const int x1 = std::max(a.X + a.Ancho, b.X + b.Ancho), y1 = std::max(a.Y + a.Alto, b.Y + b.Alto);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Vacio(const Rectangulo& r) { return r.Ancho <= 0 || r.Alto <= 0; }
+
+bool Tocan(const Rectangulo& a, const Rectangulo& b) {
+    return a.X <= b.X + b.Ancho && b.X <= a.X + a.Ancho && a.Y <= b.Y + b.Alto && b.Y <= a.Y + a.Alto;
+}
+
+}  // namespace
+
+Escritorio::Escritorio(Pantalla& pantalla, Reloj& reloj)
+    : pantalla_(pantalla), reloj_(reloj), imagen_(pantalla.Ancho(), pantalla.Alto(), 0x000000) {
+    Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()});
+}
+
+void Escritorio::Abre(Ventana& v) {
+    Cierra(v);
+    pila_.push_back(&v);
+    ActualizaPuntero();
+}
+
+void Escritorio::Cierra(Ventana& v) {
+    const auto it = std::find(pila_.begin(), pila_.end(), &v);
+    if (it == pila_.end()) return;
+    pila_.erase(it);
+    QuitaAyuda();
+}
+
+void Escritorio::Modal(Ventana& v) {
+    v.Cerrada = false;
+    Abre(v);
+    v.Activa();
+    Presenta();
+    while (!v.Cerrada && !salida_) Atiende(100);
+    Cierra(v);
+    if (Ventana* cima = Cima()) cima->Activa();
+    ActualizaPuntero();
+    Presenta();
+}
+
+void Escritorio::Invalida(const Rectangulo& r) {
+    const Rectangulo c = Interseccion(r, {0, 0, imagen_.Ancho(), imagen_.Alto()});
+    if (Vacio(c)) return;
+    for (Rectangulo& s : sucias_)
+        if (Tocan(s, c)) {
+            s = Union(s, c);
+            return;
+        }
+    sucias_.push_back(c);
+}
+
+void Escritorio::Presenta() {
+    // What moved, appeared or disappeared since the last time.
+    std::vector<Huella> ahora;
+    for (Ventana* v : pila_) {
+        ahora.push_back({v, {v->X, v->Y, v->Ancho(), v->Alto()}, true});
+        for (Control* c : v->Controles)
+            ahora.push_back({c, {v->X + c->X, v->Y + c->Y, c->Sup.Ancho(), c->Sup.Alto()}, c->Visible});
+    }
+    for (const Huella& h : ahora) {
+        const auto antes = std::find_if(huellas_.begin(), huellas_.end(), [&](const Huella& a) { return a.Quien == h.Quien; });
+        if (antes == huellas_.end()) {
+            if (h.Visible) Invalida(h.Zona);
+        } else if (antes->Zona != h.Zona || antes->Visible != h.Visible) {
+            if (antes->Visible) Invalida(antes->Zona);
+            if (h.Visible) Invalida(h.Zona);
+        }
+    }
+    for (const Huella& a : huellas_)
+        if (a.Visible && std::none_of(ahora.begin(), ahora.end(), [&](const Huella& h) { return h.Quien == a.Quien; }))
+            Invalida(a.Zona);
+    huellas_ = std::move(ahora);
+
+    // What was drawn.
+    for (Ventana* v : pila_) {
+        Rectangulo z = v->Sup().ZonaCambiada();
+        if (!Vacio(z)) Invalida({z.X + v->X, z.Y + v->Y, z.Ancho, z.Alto});
+        v->Sup().OlvidaCambios();
+        for (Control* c : v->Controles) {
+            z = c->Sup.ZonaCambiada();
+            if (c->Visible && !Vacio(z)) Invalida({z.X + v->X + c->X, z.Y + v->Y + c->Y, z.Ancho, z.Alto});
+            c->Sup.OlvidaCambios();
+        }
+    }
+    if (sucias_.empty()) return;
+
+    // Rectangles that grew into each other are merged again; too many become one.
+    for (bool unidas = true; unidas;) {
+        unidas = false;
+        for (std::size_t i = 0; i < sucias_.size() && !unidas; ++i)
+            for (std::size_t k = i + 1; k < sucias_.size(); ++k)
+                if (Tocan(sucias_[i], sucias_[k])) {
+                    sucias_[i] = Union(sucias_[i], sucias_[k]);
+                    sucias_.erase(sucias_.begin() + static_cast<long>(k));
+                    unidas = true;
+                    break;
+                }
+    }
+    if (sucias_.size() > MaxZonas) {
+        Rectangulo u = sucias_[0];
+        for (const Rectangulo& r : sucias_) u = Union(u, r);
+        sucias_.assign(1, u);
+    }
+    for (const Rectangulo& r : sucias_) Compone(r);
+    pantalla_.Presenta(imagen_, sucias_);
+    sucias_.clear();
+}
+
+void Escritorio::Compone(const Rectangulo& r) {
+    imagen_.RellenaRect(r.X, r.Y, r.Ancho, r.Alto, 0x000000);
+    for (Ventana* v : pila_) {
+        const Rectangulo zv = Interseccion(r, {v->X, v->Y, v->Ancho(), v->Alto()});
+        if (Vacio(zv)) continue;
+        imagen_.Copia(v->Sup(), zv.X - v->X, zv.Y - v->Y, zv.Ancho, zv.Alto, zv.X, zv.Y);
+        for (Control* c : v->Controles) {
+            if (!c->Visible) continue;
+            const int cx = v->X + c->X, cy = v->Y + c->Y;
+            const Rectangulo zc = Interseccion(zv, {cx, cy, c->Sup.Ancho(), c->Sup.Alto()});
+            if (Vacio(zc)) continue;
+            if (c->ConTransparencia)
+                imagen_.CopiaTransparente(c->Sup, zc.X - cx, zc.Y - cy, zc.Ancho, zc.Alto, zc.X, zc.Y);
+            else
+                imagen_.Copia(c->Sup, zc.X - cx, zc.Y - cy, zc.Ancho, zc.Alto, zc.X, zc.Y);
+        }
+    }
+    if (!textoAyuda_.empty()) {
+        const Rectangulo za = Interseccion(r, zonaAyuda_);
+        if (!Vacio(za))
+            imagen_.Copia(cajaAyuda_, za.X - zonaAyuda_.X, za.Y - zonaAyuda_.Y, za.Ancho, za.Alto, za.X, za.Y);
+    }
+    imagen_.OlvidaCambios();
+}
+
+void Escritorio::Atiende(int milisegundos) {
+    using namespace std::chrono;
+    const Instante fin = reloj_.Ahora() + milliseconds(std::max(0, milisegundos));
+    Evento e;
+    while (true) {
+        int espera = static_cast<int>(duration_cast<milliseconds>(fin - reloj_.Ahora()).count());
+        espera = std::max(0, espera);
+        Control* bajo = ayudaPendiente_ ? ControlBajoRaton() : nullptr;
+        const bool conAyuda = bajo && !bajo->Ayuda.empty() && textoAyuda_.empty();
+        if (conAyuda) {
+            const auto falta = duration_cast<milliseconds>(ultimoMovimiento_ + milliseconds(EsperaAyuda) - reloj_.Ahora()).count();
+            espera = std::min(espera, static_cast<int>(std::max<long long>(0, falta)));
+        }
+        if (pantalla_.EsperaEvento(e, espera)) {
+            Despacha(e);
+            while (!salida_ && pantalla_.EsperaEvento(e, 0)) Despacha(e);
+            break;
+        }
+        if (conAyuda && reloj_.Ahora() >= ultimoMovimiento_ + milliseconds(EsperaAyuda)) MuestraAyuda();
+        if (reloj_.Ahora() >= fin) break;
+    }
+    Presenta();
+}
+
+void Escritorio::Despacha(const Evento& e) {
+    using T = TipoEvento;
+    switch (e.Tipo) {
+        case T::Cierra: salida_ = true; return;
+        case T::Expone: Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()}); return;
+        case T::Sale: QuitaAyuda(); ayudaPendiente_ = false; return;
+        case T::Mueve:
+            if (e.X == ratonX_ && e.Y == ratonY_) return;
+            ratonX_ = e.X, ratonY_ = e.Y;
+            ultimoMovimiento_ = reloj_.Ahora();
+            QuitaAyuda();
+            ayudaPendiente_ = true;
+            break;
+        case T::Pulsa:
+        case T::Suelta:
+            ratonX_ = e.X, ratonY_ = e.Y;
+            QuitaAyuda();
+            ayudaPendiente_ = false;
+            break;
+        default: QuitaAyuda(); break;
+    }
+    Ventana* v = Cima();
+    if (!v) return;
+    Evento local = e;
+    local.X -= v->X;
+    local.Y -= v->Y;
+    v->Atiende(local);
+    ActualizaPuntero();
+}
+
+Control* Escritorio::ControlBajoRaton() const {
+    Ventana* v = Cima();
+    return v ? v->ControlEn(ratonX_ - v->X, ratonY_ - v->Y) : nullptr;
+}
+
+void Escritorio::PonPunteroAplicacion(const Puntero& p) {
+    punteroAplicacion_ = PunteroControl{&p, PunteroSistema::Flecha};
+    ActualizaPuntero();
+}
+
+void Escritorio::PonPunteroAplicacion(PunteroSistema p) {
+    if (p == PunteroSistema::Flecha) punteroAplicacion_.reset();
+    else punteroAplicacion_ = PunteroControl{nullptr, p};
+    ActualizaPuntero();
+}
+
+void Escritorio::PunteroNormal() {
+    punteroAplicacion_.reset();
+    ActualizaPuntero();
+}
+
+void Escritorio::ActualizaPuntero() {
+    PunteroControl quiere;
+    if (punteroAplicacion_) {
+        quiere = *punteroAplicacion_;
+    } else if (Control* c = ControlBajoRaton(); c && (c->Puntero.Imagen || c->Puntero.Sistema != PunteroSistema::Flecha)) {
+        quiere = c->Puntero;
+    } else if (Ventana* v = Cima()) {
+        quiere = v->PunteroPropio();
+    }
+    if (quiere == punteroMostrado_) return;
+    punteroMostrado_ = quiere;
+    if (quiere.Imagen)
+        pantalla_.PonPuntero(quiere.Imagen->Nombre, quiere.Imagen->Imagen, quiere.Imagen->X, quiere.Imagen->Y);
+    else
+        pantalla_.PonPuntero(quiere.Sistema);
+}
+
+void Escritorio::MuestraAyuda() {
+    Control* c = ControlBajoRaton();
+    ayudaPendiente_ = false;
+    if (!c || c->Ayuda.empty()) return;
+    if (!fuenteAyuda_) fuenteAyuda_.emplace("Arial", 8.25);
+    const int ancho = fuenteAyuda_->Ancho(c->Ayuda) + 6, alto = fuenteAyuda_->AltoLinea() + 4;
+    cajaAyuda_ = Superficie(ancho, alto, FondoAyuda);
+    cajaAyuda_.Caja(0, 0, ancho - 1, alto - 1, BordeAyuda);
+    cajaAyuda_.Texto(3, 2, c->Ayuda, *fuenteAyuda_, 0x000000);
+    // Below the pointer's picture, kept on the screen.
+    int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + 21;
+    x = std::clamp(x, 0, std::max(0, imagen_.Ancho() - ancho));
+    if (y + alto > imagen_.Alto()) y = static_cast<int>(ratonY_) - alto - 2;
+    zonaAyuda_ = {x, y, ancho, alto};
+    textoAyuda_ = c->Ayuda;
+    Invalida(zonaAyuda_);
+}
+
+void Escritorio::QuitaAyuda() {
+    if (textoAyuda_.empty()) return;
+    textoAyuda_.clear();
+    Invalida(zonaAyuda_);
+}
+
+}  // namespace parchis
