@@ -29,11 +29,10 @@ void Mesa::DibujaCasilla(const ParGbl& e, int s) {
     if (s < 1 || s > NumCasillas) return;
     if (s == CasillaMeta[1] || s == CasillaMeta[2] || s == CasillaMeta[3] || s == CasillaMeta[4]) return;
     const auto& slots = e.Casilla[s];
-    G.PosicionCasilla(s, 0, 0, 0);
-    G.DesvioX = 0;
-    G.DesvioY = 0;
-    if (slots[1] != 0 && slots[2] != 0) G.MedidasCasilla(s);
-    const int x = G.PosX, y = G.PosY, dx = G.DesvioX, dy = G.DesvioY;
+    const auto [x, y] = G.PosicionCasilla(s, 0, 0, 0);
+    // A lone piece stands on the centre; a pair is pushed apart.
+    const Medidas desvio = slots[1] != 0 && slots[2] != 0 ? G.MedidasCasilla(s) : Medidas{};
+    const int dx = desvio.DesvioX, dy = desvio.DesvioY;
     if (slots[1] != 0) DibujaFicha(x - dx, y - dy, DuenoCodigo(slots[1]));
     if (slots[2] != 0) DibujaFicha(x + dx, y + dy, DuenoCodigo(slots[2]));
     if (slots[3] != 0) DibujaFicha(x, y, DuenoCodigo(slots[3]));

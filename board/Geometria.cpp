@@ -2,6 +2,16 @@
 
 namespace parchis {
 
+namespace {
+
+// Square 0 is a waiting box and so needs one of the four players.
+bool Existe(int casilla, int jugador) {
+    if (casilla < 0 || casilla > 100) return false;
+    return casilla != 0 || (jugador >= 1 && jugador <= 4);
+}
+
+}  // namespace
+
 void Geometria::Dispone(double anchoPantalla, double altoPantalla) {
     AnchoPantalla = Nearest(anchoPantalla);
     AltoPantalla = Nearest(altoPantalla);
@@ -23,7 +33,7 @@ bool Geometria::EsHorizontal(int s) {
     return (s >= 9 && s <= 25) || (s >= 43 && s <= 59) || (s >= 77 && s <= 84) || (s >= 93 && s <= 100);
 }
 
-void Geometria::PosicionCasilla(int s, int p, int j, int k) {
+Posicion Geometria::PosicionCasilla(int s, int p, int j, int k) const {
     const double c = AnchoCasilla, u = LargoCasilla, m = MargenTablero;
     // Lane coordinates across an arm (Nearest) and the row coordinate of the
     // arm ends (Floor of 21.5c); the arm-end squares are built from these
@@ -31,85 +41,96 @@ void Geometria::PosicionCasilla(int s, int p, int j, int k) {
     const int carril55 = Nearest(m + 5.5 * u), carril35 = Nearest(m + 3.5 * u), carril45 = Nearest(m + 4.5 * u);
     auto fila = [&](double filas) { return Floor(filas * c) + MargenTablero; };
 
-    if (s < 0 || s > 100) return;
+    Posicion r;
+    if (!Existe(s, p)) return r;
     if (s == 0) {
-        if (p < 1 || p > 4) return;
         const double bx = CuadroX[p], by = CuadroY[p];
         const double t = (4 - j) * (DiametroFicha + 4.0);
         switch (p) {
-            case 1: PosX = CuadroX[p] + AnchoCasilla; PosY = Nearest(by + 2.5 * c + t); break;
-            case 2: PosX = Nearest(bx + 2.5 * c + t); PosY = CuadroY[p] + 6 * AnchoCasilla; break;
-            case 3: PosX = CuadroX[p] + 6 * AnchoCasilla; PosY = Nearest(by + 4.5 * c - t); break;
-            case 4: PosX = Nearest(bx + 4.5 * c - t); PosY = CuadroY[p] + AnchoCasilla; break;
+            case 1: r.PosX = CuadroX[p] + AnchoCasilla; r.PosY = Nearest(by + 2.5 * c + t); break;
+            case 2: r.PosX = Nearest(bx + 2.5 * c + t); r.PosY = CuadroY[p] + 6 * AnchoCasilla; break;
+            case 3: r.PosX = CuadroX[p] + 6 * AnchoCasilla; r.PosY = Nearest(by + 4.5 * c - t); break;
+            case 4: r.PosX = Nearest(bx + 4.5 * c - t); r.PosY = CuadroY[p] + AnchoCasilla; break;
         }
-        return;
+        return r;
     }
-    if (s >= 1 && s <= 8) { PosX = carril55; PosY = fila(21.5 - s); }
-    else if (s <= 16) { PosX = fila(s + 4.5); PosY = carril55; }
-    else if (s == 17) { PosX = fila(21.5) - AnchoCasilla; PosY = carril55 - LargoCasilla; }
-    else if (s <= 25) { PosX = fila(38.5 - s); PosY = carril35; }
-    else if (s <= 33) { PosX = carril55; PosY = fila(33.5 - s); }
-    else if (s == 34) { PosX = carril55 - LargoCasilla; PosY = fila(-0.5) + AnchoCasilla; }
-    else if (s <= 42) { PosX = carril35; PosY = fila(s - 34.5); }
-    else if (s <= 50) { PosX = fila(50.5 - s); PosY = carril35; }
-    else if (s == 51) { PosX = fila(-0.5) + AnchoCasilla; PosY = carril35 + LargoCasilla; }
-    else if (s <= 59) { PosX = fila(s - 51.5); PosY = carril55; }
-    else if (s <= 67) { PosX = carril35; PosY = fila(s - 46.5); }
-    else if (s == 68) { PosX = carril35 + LargoCasilla; PosY = fila(21.5) - AnchoCasilla; }
-    else if (s <= 75) { PosX = carril45; PosY = fila(88.5 - s); }
+    if (s >= 1 && s <= 8) { r.PosX = carril55; r.PosY = fila(21.5 - s); }
+    else if (s <= 16) { r.PosX = fila(s + 4.5); r.PosY = carril55; }
+    else if (s == 17) { r.PosX = fila(21.5) - AnchoCasilla; r.PosY = carril55 - LargoCasilla; }
+    else if (s <= 25) { r.PosX = fila(38.5 - s); r.PosY = carril35; }
+    else if (s <= 33) { r.PosX = carril55; r.PosY = fila(33.5 - s); }
+    else if (s == 34) { r.PosX = carril55 - LargoCasilla; r.PosY = fila(-0.5) + AnchoCasilla; }
+    else if (s <= 42) { r.PosX = carril35; r.PosY = fila(s - 34.5); }
+    else if (s <= 50) { r.PosX = fila(50.5 - s); r.PosY = carril35; }
+    else if (s == 51) { r.PosX = fila(-0.5) + AnchoCasilla; r.PosY = carril35 + LargoCasilla; }
+    else if (s <= 59) { r.PosX = fila(s - 51.5); r.PosY = carril55; }
+    else if (s <= 67) { r.PosX = carril35; r.PosY = fila(s - 46.5); }
+    else if (s == 68) { r.PosX = carril35 + LargoCasilla; r.PosY = fila(21.5) - AnchoCasilla; }
+    else if (s <= 75) { r.PosX = carril45; r.PosY = fila(88.5 - s); }
     else if (s == 76) {
-        PosY = fila(12.5);
-        if (k == 1) PosX = carril45;
-        else if (k == 2) PosX = Nearest(m + 4.1 * u);
-        else if (k == 3) PosX = Nearest(m + 4.9 * u);
-        else if (k == 4) { PosX = carril45; PosY = Nearest(fila(12.5) - 0.4 * u); }
+        r.PosY = fila(12.5);
+        r.PosX = carril45;  // slot 1, and any slot outside 1..4
+        if (k == 2) r.PosX = Nearest(m + 4.1 * u);
+        else if (k == 3) r.PosX = Nearest(m + 4.9 * u);
+        else if (k == 4) r.PosY = Nearest(fila(12.5) - 0.4 * u);
     }
     // Azul's column counts from 96.5 like the other three columns (first
     // square one row inside the arm end); 97.5 would put 77 on square 17.
-    else if (s <= 83) { PosX = fila(96.5 - s); PosY = carril45; }
+    else if (s <= 83) { r.PosX = fila(96.5 - s); r.PosY = carril45; }
     else if (s == 84) {
-        PosX = fila(12.5);
-        if (k == 1) PosY = carril45;
-        else if (k == 2) PosY = Nearest(m + 4.9 * u);
-        else if (k == 3) PosY = Nearest(m + 4.1 * u);
-        else if (k == 4) { PosY = carril45; PosX = Nearest(fila(12.5) - 0.4 * u); }
+        r.PosX = fila(12.5);
+        r.PosY = carril45;  // slot 1, and any slot outside 1..4
+        if (k == 2) r.PosY = Nearest(m + 4.9 * u);
+        else if (k == 3) r.PosY = Nearest(m + 4.1 * u);
+        else if (k == 4) r.PosX = Nearest(fila(12.5) - 0.4 * u);
     }
-    else if (s <= 91) { PosX = carril45; PosY = fila(s - 83.5); }
+    else if (s <= 91) { r.PosX = carril45; r.PosY = fila(s - 83.5); }
     else if (s == 92) {
-        PosY = fila(8.5);
-        if (k == 1) PosX = carril45;
-        else if (k == 2) PosX = Nearest(m + 4.9 * u);
-        else if (k == 3) PosX = Nearest(m + 4.1 * u);
-        else if (k == 4) { PosX = carril45; PosY = Nearest(fila(8.5) + 0.4 * u); }
+        r.PosY = fila(8.5);
+        r.PosX = carril45;  // slot 1, and any slot outside 1..4
+        if (k == 2) r.PosX = Nearest(m + 4.9 * u);
+        else if (k == 3) r.PosX = Nearest(m + 4.1 * u);
+        else if (k == 4) r.PosY = Nearest(fila(8.5) + 0.4 * u);
     }
-    else if (s <= 99) { PosX = fila(s - 91.5); PosY = carril45; }
+    else if (s <= 99) { r.PosX = fila(s - 91.5); r.PosY = carril45; }
     else if (s == 100) {
-        PosX = fila(8.5);
-        if (k == 1) PosY = carril45;
-        else if (k == 2) PosY = Nearest(m + 4.1 * u);
-        else if (k == 3) PosY = Nearest(m + 4.9 * u);
-        else if (k == 4) { PosY = carril45; PosX = Nearest(fila(8.5) + 0.4 * u); }
+        r.PosX = fila(8.5);
+        r.PosY = carril45;  // slot 1, and any slot outside 1..4
+        if (k == 2) r.PosY = Nearest(m + 4.1 * u);
+        else if (k == 3) r.PosY = Nearest(m + 4.9 * u);
+        else if (k == 4) r.PosX = Nearest(fila(8.5) + 0.4 * u);
     }
+    return r;
 }
 
-void Geometria::MedidasCasilla(int s) {
+Medidas Geometria::MedidasCasilla(int s) const {
     const double c = AnchoCasilla, u = LargoCasilla, d = DiametroFicha;
+    Medidas r;
     if (s == 0) {
-        MedioAncho = MedioAlto = Nearest(d / 2);
-        return;
+        r.MedioAncho = r.MedioAlto = Nearest(d / 2);
+        return r;
     }
-    if (s < 0 || s > 100) return;
+    if (s < 0 || s > 100) return r;
     if (EsHorizontal(s)) {
-        MedioAncho = Nearest(c / 2);
-        MedioAlto = Nearest(u / 2);
-        DesvioX = 0;
-        DesvioY = Nearest(d / 2 + 1);
+        r.MedioAncho = Nearest(c / 2);
+        r.MedioAlto = Nearest(u / 2);
+        r.DesvioX = 0;
+        r.DesvioY = Nearest(d / 2 + 1);
     } else {
-        MedioAncho = Nearest(u / 2);
-        MedioAlto = Nearest(c / 2);
-        DesvioX = Nearest(d / 2 + 1);
-        DesvioY = 0;
+        r.MedioAncho = Nearest(u / 2);
+        r.MedioAlto = Nearest(c / 2);
+        r.DesvioX = Nearest(d / 2 + 1);
+        r.DesvioY = 0;
     }
+    return r;
+}
+
+CajaToque Geometria::Toca(int s, int p, int j, int k) const {
+    // Negative half sizes: no point passes both bounds.
+    if (!Existe(s, p)) return {0, 0, -1, -1};
+    const Medidas medidas = MedidasCasilla(s);
+    const Posicion centro = PosicionCasilla(s, p, j, k);
+    return {centro.PosX, centro.PosY, medidas.MedioAncho, medidas.MedioAlto};
 }
 
 }  // namespace parchis

@@ -15,6 +15,25 @@ namespace parchis {
 inline int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 inline int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
+// Centre of a position on the board.
+struct Posicion {
+    int PosX = 0, PosY = 0;
+};
+
+// A square's hit box half sizes and the offsets of two pieces sharing it.
+struct Medidas {
+    int MedioAncho = 0, MedioAlto = 0, DesvioX = 0, DesvioY = 0;
+};
+
+// A position's hit box: centre and half sizes.
+struct CajaToque {
+    int PosX = 0, PosY = 0, MedioAncho = 0, MedioAlto = 0;
+    // every bound inclusive; a negative half size contains no point
+    bool Contiene(double x, double y) const {
+        return PosX - MedioAncho <= x && x <= PosX + MedioAncho && PosY - MedioAlto <= y && y <= PosY + MedioAlto;
+    }
+};
+
 struct Geometria {
     // Layout parameters, set by Dispone.
     int AnchoPantalla = 0;
@@ -29,12 +48,6 @@ struct Geometria {
     std::array<int, 5> CuadroX{};  // top-left corner of each player's corner box, 1..4
     std::array<int, 5> CuadroY{};
 
-    // Result variables: each call of PosicionCasilla / MedidasCasilla
-    // overwrites them, the caller reads them right away.
-    int PosX = 0, PosY = 0;
-    int MedioAncho = 0, MedioAlto = 0;
-    int DesvioX = 0, DesvioY = 0;
-
     Geometria() = default;
     Geometria(double anchoPantalla, double altoPantalla) { Dispone(anchoPantalla, altoPantalla); }
 
@@ -43,31 +56,22 @@ struct Geometria {
     // nothing here prevents it.
     void Dispone(double anchoPantalla, double altoPantalla);
 
-    // Centre of a position into PosX, PosY: for square 0 slot `caja` (1..4)
-    // of the player's waiting box, for a goal square slot `meta` (1..4) of
-    // that goal, otherwise the square itself. A square outside 0..100, or
-    // square 0 of a player outside 1..4, leaves the result unchanged; so
-    // does the moving coordinate of a goal slot outside 1..4.
-    void PosicionCasilla(int casilla, int jugador, int caja, int meta);
+    // Centre of a position: for square 0 slot `caja` (1..4) of the player's
+    // waiting box, for a goal square slot `meta` (1..4) of that goal,
+    // otherwise the square itself. A position that does not exist (a square
+    // outside 0..100, square 0 of a player outside 1..4) gives {0, 0}; a goal
+    // slot outside 1..4 gives the goal's centre on its lane, where slot 1 lies.
+    Posicion PosicionCasilla(int casilla, int jugador, int caja, int meta) const;
 
     // Half sizes of the square's hit box and, for squares 1..100, the offsets
-    // of two pieces sharing it. Square 0 leaves DesvioX, DesvioY unchanged; a
-    // square outside 0..100 changes nothing.
-    void MedidasCasilla(int casilla);
+    // of two pieces sharing it. Square 0 (pieces never share a slot there)
+    // has zero offsets; a square outside 0..100 gives all zeros.
+    Medidas MedidasCasilla(int casilla) const;
 
-    // Whether the pointer at (x, y) is inside the hit box given by the last
-    // PosicionCasilla and MedidasCasilla; every bound is inclusive.
-    bool EnCasilla(double x, double y) const {
-        return PosX - MedioAncho <= x && x <= PosX + MedioAncho && PosY - MedioAlto <= y && y <= PosY + MedioAlto;
-    }
-
-    // MedidasCasilla, PosicionCasilla and EnCasilla in one: the test every
-    // pointer handler writes out.
-    bool Toca(int casilla, int jugador, int caja, int meta, double x, double y) {
-        MedidasCasilla(casilla);
-        PosicionCasilla(casilla, jugador, caja, meta);
-        return EnCasilla(x, y);
-    }
+    // MedidasCasilla and PosicionCasilla as one hit box: the test every
+    // pointer handler writes out. A position that does not exist gives a box
+    // that contains no point.
+    CajaToque Toca(int casilla, int jugador, int caja, int meta) const;
 
     // Squares of the horizontal arms (including goals 84 and 100): their
     // long side is vertical.

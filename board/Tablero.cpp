@@ -73,12 +73,12 @@ void Mesa::DibujaTablero() {
     // Entry squares back to white (the home columns coloured them), exit
     // squares in the player's colour.
     for (int p = 1; p <= 4; ++p) {
-        G.PosicionCasilla(CasillaEntrada[p], p, 0, 0);
-        v.Relleno(G.PosX, G.PosY, ColorNegro, ColorBlanco);
+        const auto [x, y] = G.PosicionCasilla(CasillaEntrada[p], p, 0, 0);
+        v.Relleno(x, y, ColorNegro, ColorBlanco);
     }
     for (int p = 1; p <= 4; ++p) {
-        G.PosicionCasilla(CasillaSalida[p], p, 0, 0);
-        v.Relleno(G.PosX, G.PosY, ColorNegro, color(p));
+        const auto [x, y] = G.PosicionCasilla(CasillaSalida[p], p, 0, 0);
+        v.Relleno(x, y, ColorNegro, color(p));
     }
 
     // Corner boxes.
@@ -100,16 +100,16 @@ void Mesa::DibujaTablero() {
     // Safe squares: entry, exit and 12, 29, 46, 63.
     for (int p = 1; p <= 4; ++p) {
         for (int s : {CasillaEntrada[p], CasillaSalida[p], 17 * (p - 1) + 12}) {
-            G.PosicionCasilla(s, p, 0, 0);
-            v.Circulo(G.PosX, G.PosY, Floor(c / 2.0), ColorNegro, ColorBlanco);
+            const auto [x, y] = G.PosicionCasilla(s, p, 0, 0);
+            v.Circulo(x, y, Floor(c / 2.0), ColorNegro, ColorBlanco);
         }
     }
 
     // Square numbers.
     for (int s = 1; s <= CasillasRecorrido; ++s) {
-        G.PosicionCasilla(s, 0, 0, 0);
+        const auto [x, y] = G.PosicionCasilla(s, 0, 0, 0);
         const auto [dx, dy] = DesvioNumero(s, c, u);
-        v.Texto(G.PosX + dx, G.PosY + dy, std::to_string(s), fuenteNumeros_, ColorNegro);
+        v.Texto(x + dx, y + dy, std::to_string(s), fuenteNumeros_, ColorNegro);
     }
 }
 

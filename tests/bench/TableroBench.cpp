@@ -37,14 +37,14 @@ static void BM_FotogramaFichaDeslizante(benchmark::State& state) {
     mesa.Abre(Ajustes{});
     mesa.GuardaTableroLleno();
     const int d = mesa.G.DiametroFicha, r = d / 2;
-    mesa.G.PosicionCasilla(1, 0, 0, 0);
-    const int x = mesa.G.PosX;
-    int y = mesa.G.PosY, yAnterior = y;
+    const Posicion inicio = mesa.G.PosicionCasilla(1, 0, 0, 0);
+    const int x = inicio.PosX;
+    int y = inicio.PosY, yAnterior = y;
     for (auto _ : state) {
         mesa.RestauraDeLleno(x - r, yAnterior - r, d + 1, d + 1);
         yAnterior = y;
         mesa.DibujaFicha(x, y, 2);
-        y = y > 200 ? y - 3 : mesa.G.PosY;
+        y = y > 200 ? y - 3 : inicio.PosY;
         benchmark::DoNotOptimize(mesa.Ventana().Pixeles());
     }
 }

@@ -69,10 +69,10 @@ struct CasoPosicion {
 static void CompruebaPosiciones(double ancho, double alto, const std::vector<CasoPosicion>& casos) {
     Geometria g(ancho, alto);
     for (const auto& k : casos) {
-        g.PosicionCasilla(k.casilla, k.jugador, k.caja, k.meta);
-        EXPECT_EQ(g.PosX, k.x) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
+        const Posicion r = g.PosicionCasilla(k.casilla, k.jugador, k.caja, k.meta);
+        EXPECT_EQ(r.PosX, k.x) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
                                << " caja " << k.caja << " meta " << k.meta;
-        EXPECT_EQ(g.PosY, k.y) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
+        EXPECT_EQ(r.PosY, k.y) << ancho << "x" << alto << " casilla " << k.casilla << " jugador " << k.jugador
                                << " caja " << k.caja << " meta " << k.meta;
     }
 }
@@ -113,11 +113,9 @@ TEST(PosicionCasilla, LosArgumentosDeCajaSoloCuentanEnCajaYMeta) {
     Geometria g(800, 600);
     for (int s = 1; s <= 99; ++s) {
         if (s == 76 || s == 84 || s == 92) continue;
-        g.PosicionCasilla(s, 1, 1, 1);
-        const int x = g.PosX, y = g.PosY;
-        g.PosicionCasilla(s, 3, 4, 3);
-        EXPECT_EQ(g.PosX, x) << s;
-        EXPECT_EQ(g.PosY, y) << s;
+        const Posicion a = g.PosicionCasilla(s, 1, 1, 1), b = g.PosicionCasilla(s, 3, 4, 3);
+        EXPECT_EQ(a.PosX, b.PosX) << s;
+        EXPECT_EQ(a.PosY, b.PosY) << s;
     }
 }
 
@@ -130,31 +128,27 @@ TEST(PosicionCasilla, CasillasDistintasDentroDelTablero) {
         std::set<std::pair<int, int>> vistos;
         for (int s = 1; s <= 99; ++s) {
             if (s == 76 || s == 84 || s == 92) continue;
-            g.PosicionCasilla(s, 0, 0, 0);
-            EXPECT_TRUE(vistos.insert({g.PosX, g.PosY}).second) << w << "x" << h << " casilla " << s;
-            EXPECT_GT(g.PosX, m);
-            EXPECT_LT(g.PosX, g.LadoTablero - m);
-            EXPECT_GT(g.PosY, m);
-            EXPECT_LT(g.PosY, g.LadoTablero - m);
-            const bool enBrazoVertical = g.PosX > m + 3 * u && g.PosX < m + 6 * u;
-            const bool enBrazoHorizontal = g.PosY > m + 3 * u && g.PosY < m + 6 * u;
+            const auto [x, y] = g.PosicionCasilla(s, 0, 0, 0);
+            EXPECT_TRUE(vistos.insert({x, y}).second) << w << "x" << h << " casilla " << s;
+            EXPECT_GT(x, m);
+            EXPECT_LT(x, g.LadoTablero - m);
+            EXPECT_GT(y, m);
+            EXPECT_LT(y, g.LadoTablero - m);
+            const bool enBrazoVertical = x > m + 3 * u && x < m + 6 * u;
+            const bool enBrazoHorizontal = y > m + 3 * u && y < m + 6 * u;
             EXPECT_TRUE(enBrazoVertical || enBrazoHorizontal) << w << "x" << h << " casilla " << s;
         }
     }
 }
 
-TEST(PosicionCasilla, FueraDeRangoNoCambiaNada) {
-    Geometria g(800, 600);
-    g.PosicionCasilla(1, 0, 0, 0);
-    for (int s : {-1, 101, 500}) {
-        g.PosicionCasilla(s, 1, 1, 1);
-        EXPECT_EQ(g.PosX, 362);
-        EXPECT_EQ(g.PosY, 569);
-    }
-    // A goal slot outside 1..4 sets only the goal's fixed coordinate.
-    g.PosicionCasilla(76, 0, 0, 0);
-    EXPECT_EQ(g.PosX, 362);
-    EXPECT_EQ(g.PosY, 353);
+// A position that does not exist is the origin, whatever was asked before;
+// a goal slot outside 1..4 is the goal's slot 1 (800 x 600 values above).
+TEST(PosicionCasilla, FueraDeRango) {
+    CompruebaPosiciones(800, 600, {
+        {1, 0, 0, 0, 362, 569}, {-1, 1, 1, 1, 0, 0}, {101, 1, 1, 1, 0, 0}, {500, 0, 0, 0, 0, 0},
+        {0, 0, 1, 0, 0, 0}, {0, 5, 1, 0, 0, 0}, {0, -1, 2, 0, 0, 0},
+        {76, 0, 0, 0, 300, 353}, {76, 0, 0, 5, 300, 353}, {100, 0, 0, 0, 245, 300}, {100, 0, 0, -3, 245, 300},
+    });
 }
 
 struct CasoMedidas {
@@ -168,23 +162,19 @@ TEST(MedidasCasilla, CajaCasillasYMetas800x600) {
         {26, 32, 14, 12, 0},  {42, 32, 14, 12, 0},  {43, 14, 32, 0, 12},  {59, 14, 32, 0, 12},
         {60, 32, 14, 12, 0},  {76, 32, 14, 12, 0},  {77, 14, 32, 0, 12},  {84, 14, 32, 0, 12},
         {85, 32, 14, 12, 0},  {92, 32, 14, 12, 0},  {93, 14, 32, 0, 12},  {100, 14, 32, 0, 12},
+        // The waiting box: a piece's half size, no pair offsets.
+        {0, 11, 11, 0, 0},
+        // No such square.
+        {-1, 0, 0, 0, 0},     {101, 0, 0, 0, 0},
     };
     Geometria g(800, 600);
     for (const auto& k : casos) {
-        g.MedidasCasilla(k.casilla);
-        EXPECT_EQ(g.MedioAncho, k.medioAncho) << k.casilla;
-        EXPECT_EQ(g.MedioAlto, k.medioAlto) << k.casilla;
-        EXPECT_EQ(g.DesvioX, k.desvioX) << k.casilla;
-        EXPECT_EQ(g.DesvioY, k.desvioY) << k.casilla;
+        const Medidas r = g.MedidasCasilla(k.casilla);
+        EXPECT_EQ(r.MedioAncho, k.medioAncho) << k.casilla;
+        EXPECT_EQ(r.MedioAlto, k.medioAlto) << k.casilla;
+        EXPECT_EQ(r.DesvioX, k.desvioX) << k.casilla;
+        EXPECT_EQ(r.DesvioY, k.desvioY) << k.casilla;
     }
-    // The waiting box sets only the half sizes.
-    g.DesvioX = 7;
-    g.DesvioY = 9;
-    g.MedidasCasilla(0);
-    EXPECT_EQ(g.MedioAncho, 11);
-    EXPECT_EQ(g.MedioAlto, 11);
-    EXPECT_EQ(g.DesvioX, 7);
-    EXPECT_EQ(g.DesvioY, 9);
 }
 
 TEST(MedidasCasilla, DiametrosPorClase) {
@@ -192,10 +182,8 @@ TEST(MedidasCasilla, DiametrosPorClase) {
     const struct { int ancho, medio, desvio; } casos[] = {{640, 8, 9}, {800, 11, 12}, {1024, 14, 15}};
     for (const auto& k : casos) {
         Geometria g(k.ancho, k.ancho * 3 / 4);
-        g.MedidasCasilla(0);
-        EXPECT_EQ(g.MedioAncho, k.medio);
-        g.MedidasCasilla(1);
-        EXPECT_EQ(g.DesvioX, k.desvio);
+        EXPECT_EQ(g.MedidasCasilla(0).MedioAncho, k.medio);
+        EXPECT_EQ(g.MedidasCasilla(1).DesvioX, k.desvio);
     }
 }
 
@@ -209,10 +197,9 @@ TEST(Toque, FilasDeCasillasVecinas) {
     for (const auto& k : casos) {
         Geometria g(k.ancho, k.alto);
         for (int s = 1; s <= 2; ++s) {
-            g.MedidasCasilla(s);
-            g.PosicionCasilla(s, 0, 0, 0);
-            EXPECT_EQ(g.PosY - g.MedioAlto, s == 1 ? k.arriba1 : k.arriba2) << k.ancho << " casilla " << s;
-            EXPECT_EQ(g.PosY + g.MedioAlto, s == 1 ? k.abajo1 : k.abajo2) << k.ancho << " casilla " << s;
+            const CajaToque caja = g.Toca(s, 0, 0, 0);
+            EXPECT_EQ(caja.PosY - caja.MedioAlto, s == 1 ? k.arriba1 : k.arriba2) << k.ancho << " casilla " << s;
+            EXPECT_EQ(caja.PosY + caja.MedioAlto, s == 1 ? k.abajo1 : k.abajo2) << k.ancho << " casilla " << s;
         }
     }
 }
@@ -225,14 +212,14 @@ TEST(Toque, LimitesIncluidos) {
         {330, 555, true},   {394, 583, true},   {329, 569, false},  {395, 569, false},  {362, 554, false},
         {362, 584, false},  {394.5, 569, false}, {329.5, 569, false}, {393.9, 582.9, true},
     };
-    for (const auto& k : casos) EXPECT_EQ(g.Toca(1, 0, 0, 0, k.x, k.y), k.dentro) << k.x << ", " << k.y;
+    for (const auto& k : casos) EXPECT_EQ(g.Toca(1, 0, 0, 0).Contiene(k.x, k.y), k.dentro) << k.x << ", " << k.y;
 }
 
 TEST(Toque, FilasCompartidasEntreCasillas1y2) {
     Geometria g(800, 600);
     for (int y = 550; y <= 560; ++y) {
-        const bool en1 = g.Toca(1, 0, 0, 0, 362, y);
-        const bool en2 = g.Toca(2, 0, 0, 0, 362, y);
+        const bool en1 = g.Toca(1, 0, 0, 0).Contiene(362, y);
+        const bool en2 = g.Toca(2, 0, 0, 0).Contiene(362, y);
         EXPECT_EQ(en1, y >= 555) << y;
         EXPECT_EQ(en2, y <= 556) << y;
     }
@@ -243,11 +230,29 @@ TEST(Toque, FilasCompartidasEntreCasillas1y2) {
 TEST(Toque, CajaConTresFichasSoloLaUltima) {
     Geometria g(800, 600);
     // Amarillo's slots at y = 540, 514, 488, 462 (x = 421), half size 11.
-    EXPECT_TRUE(g.Toca(0, 1, 3, 0, 421, 488));
-    EXPECT_TRUE(g.Toca(0, 1, 3, 0, 432, 499));
-    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 421, 514));
-    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 421, 540));
-    EXPECT_FALSE(g.Toca(0, 1, 3, 0, 433, 488));
+    EXPECT_TRUE(g.Toca(0, 1, 3, 0).Contiene(421, 488));
+    EXPECT_TRUE(g.Toca(0, 1, 3, 0).Contiene(432, 499));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0).Contiene(421, 514));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0).Contiene(421, 540));
+    EXPECT_FALSE(g.Toca(0, 1, 3, 0).Contiene(433, 488));
+}
+
+// A box that is not there is hit nowhere, not even at its (0, 0) centre;
+// a real box is hit right up to its bounds, stale values or not.
+TEST(Toque, PosicionInexistenteNoSeToca) {
+    Geometria g(800, 600);
+    const struct { int casilla, jugador, caja, meta; } inexistentes[] = {{-1, 0, 0, 0}, {101, 1, 1, 1}, {0, 0, 1, 0}, {0, 5, 1, 0}};
+    for (const auto& k : inexistentes) {
+        const CajaToque caja = g.Toca(k.casilla, k.jugador, k.caja, k.meta);
+        for (double x : {-1.0, 0.0, 1.0})
+            for (double y : {-1.0, 0.0, 1.0})
+                EXPECT_FALSE(caja.Contiene(x, y)) << k.casilla << " jugador " << k.jugador << " en " << x << ", " << y;
+    }
+    // Asking about another square in between changes nothing of a box kept.
+    const CajaToque uno = g.Toca(1, 0, 0, 0);
+    (void)g.Toca(2, 0, 0, 0);
+    EXPECT_TRUE(uno.Contiene(362, 583));
+    EXPECT_FALSE(uno.Contiene(362, 584));
 }
 
 // Each home column starts one row inside its arm end and runs without gap
@@ -259,16 +264,15 @@ TEST(PosicionCasilla, PasillosContiguos) {
         const int c = g.AnchoCasilla;
         for (int p = 1; p <= 4; ++p) {
             const int entrada = CasillaEntradaDe(p), primera = 69 + 8 * (p - 1), meta = primera + 7;
-            g.PosicionCasilla(entrada, 0, 0, 0);
-            int x = g.PosX, y = g.PosY;
+            auto [x, y] = g.PosicionCasilla(entrada, 0, 0, 0);
             for (int s = primera; s <= meta; ++s) {
-                g.PosicionCasilla(s, 0, 0, 1);
-                const int paso = std::abs(g.PosX - x) + std::abs(g.PosY - y);
+                const Posicion r = g.PosicionCasilla(s, 0, 0, 1);
+                const int paso = std::abs(r.PosX - x) + std::abs(r.PosY - y);
                 // Lane centres differ by a pixel between the entry square and the
                 // column (Nearest of 4.5u against 5.5u - u).
                 EXPECT_NEAR(paso, c, 1.0) << w << "x" << h << " casilla " << s;
-                x = g.PosX;
-                y = g.PosY;
+                x = r.PosX;
+                y = r.PosY;
             }
         }
     }

@@ -55,25 +55,24 @@ protected:
 // The stored game: Rojo inactive with four pieces waiting, pieces in
 // boxes, on the track, in home columns and at goals.
 TEST_F(PartidaGuardada, CadaFichaEnSuSitio) {
-    Geometria& g = mesa.G;
+    const Geometria& g = mesa.G;
     int dibujadas = 0;
     for (int p = 1; p <= 4; ++p) {
         const bool activo = e.Config.EstadoJugador[p] == 1;
         for (int k = 1; k <= 4; ++k) {
-            g.PosicionCasilla(0, p, k, 0);
-            EXPECT_EQ(HayFicha(g.PosX, g.PosY), activo && k <= e.FichasEnEspera[p]) << "caja de " << p << ", hueco " << k;
-            g.PosicionCasilla(CasillaMeta[p], p, 0, k);
-            EXPECT_EQ(HayFicha(g.PosX, g.PosY), k <= e.FichasEnMeta[p]) << "meta de " << p << ", hueco " << k;
+            const Posicion caja = g.PosicionCasilla(0, p, k, 0);
+            EXPECT_EQ(HayFicha(caja.PosX, caja.PosY), activo && k <= e.FichasEnEspera[p]) << "caja de " << p << ", hueco " << k;
+            const Posicion meta = g.PosicionCasilla(CasillaMeta[p], p, 0, k);
+            EXPECT_EQ(HayFicha(meta.PosX, meta.PosY), k <= e.FichasEnMeta[p]) << "meta de " << p << ", hueco " << k;
         }
         for (int f = 1; f <= 4; ++f) {
             const int s = e.PosicionFicha[p][f];
             if (s == 0 || s == CasillaMeta[p]) continue;
-            g.PosicionCasilla(s, p, 0, 0);
+            const Posicion centro = g.PosicionCasilla(s, p, 0, 0);
             const bool pareja = e.Casilla[s][1] != 0 && e.Casilla[s][2] != 0;
-            g.DesvioX = g.DesvioY = 0;
-            if (pareja) g.MedidasCasilla(s);
+            const Medidas desvio = pareja ? g.MedidasCasilla(s) : Medidas{};
             const int lado = e.Casilla[s][2] == CodigoFicha(p, f) ? 1 : -1;
-            EXPECT_TRUE(HayFicha(g.PosX + lado * g.DesvioX, g.PosY + lado * g.DesvioY)) << "ficha " << p << f;
+            EXPECT_TRUE(HayFicha(centro.PosX + lado * desvio.DesvioX, centro.PosY + lado * desvio.DesvioY)) << "ficha " << p << f;
             ++dibujadas;
         }
     }

@@ -37,12 +37,11 @@ TEST_P(PinturaPorPantalla, TriangulosSalidasYEntradas) {
     const int lejos = g.AnchoCasilla;  // well beyond the safe circle of radius c/2, inside the square's long side
     for (int p = 1; p <= 4; ++p) {
         for (auto [s, color] : {std::pair{CasillaSalida[p], DeJugador(p)}, {CasillaEntrada[p], ColorBlanco}}) {
-            g.PosicionCasilla(s, p, 0, 0);
+            const Posicion centro = g.PosicionCasilla(s, p, 0, 0);
             const bool h = Geometria::EsHorizontal(s);
-            const int x = g.PosX + (h ? 0 : lejos), y = g.PosY + (h ? lejos : 0);
+            const int x = centro.PosX + (h ? 0 : lejos), y = centro.PosY + (h ? lejos : 0);
             EXPECT_EQ(P(x, y), color) << "casilla " << s;
-            g.PosicionCasilla(s, p, 0, 0);
-            EXPECT_EQ(P(g.PosX, g.PosY), ColorBlanco) << "círculo de la casilla " << s;
+            EXPECT_EQ(P(centro.PosX, centro.PosY), ColorBlanco) << "círculo de la casilla " << s;
         }
     }
 }

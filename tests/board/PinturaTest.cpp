@@ -34,8 +34,8 @@ protected:
     }
     // Centre of a square.
     std::pair<int, int> Centro(int s) {
-        mesa.G.PosicionCasilla(s, 0, 0, 0);
-        return {mesa.G.PosX, mesa.G.PosY};
+        const Posicion r = mesa.G.PosicionCasilla(s, 0, 0, 0);
+        return {r.PosX, r.PosY};
     }
     // The same rectangle of two surfaces holds the same pixels.
     static bool IgualRect(const Superficie& a, const Superficie& b, int x, int y, int w, int h) {
@@ -239,10 +239,10 @@ TEST_F(Pintura800, PiezasDeUnJugadorInactivoEnSuMeta) {
     e.FichasEnEspera[2] = 2;
     e.FichasEnMeta[2] = 2;
     mesa.DibujaPosicion(e);
-    mesa.G.PosicionCasilla(84, 2, 0, 1);
-    EsperaColor(mesa.G.PosX, mesa.G.PosY, Azul, "meta de Azul inactivo");
-    mesa.G.PosicionCasilla(0, 2, 1, 0);
-    EsperaColor(mesa.G.PosX, mesa.G.PosY, mesa.TableroVacio().Punto(mesa.G.PosX, mesa.G.PosY), "caja de Azul inactivo");
+    const Posicion meta = mesa.G.PosicionCasilla(84, 2, 0, 1);
+    EsperaColor(meta.PosX, meta.PosY, Azul, "meta de Azul inactivo");
+    const Posicion caja = mesa.G.PosicionCasilla(0, 2, 1, 0);
+    EsperaColor(caja.PosX, caja.PosY, mesa.TableroVacio().Punto(caja.PosX, caja.PosY), "caja de Azul inactivo");
 }
 
 // Plate (X, Y) with W = 81: Amarillo (448, 560), Azul (448, 20), Rojo (70, 20), Verde (70, 560).
@@ -289,10 +289,9 @@ TEST_F(Pintura800, NumerosDentroDeSusCasillas) {
     // inside its square, clear of the square's lines.
     const Superficie& vacio = mesa.TableroVacio();
     for (int s = 1; s <= 68; ++s) {
-        mesa.G.MedidasCasilla(s);
-        mesa.G.PosicionCasilla(s, 0, 0, 0);
-        const int x1 = mesa.G.PosX - mesa.G.MedioAncho, x2 = mesa.G.PosX + mesa.G.MedioAncho;
-        const int y1 = mesa.G.PosY - mesa.G.MedioAlto, y2 = mesa.G.PosY + mesa.G.MedioAlto;
+        const CajaToque caja = mesa.G.Toca(s, 0, 0, 0);
+        const int x1 = caja.PosX - caja.MedioAncho, x2 = caja.PosX + caja.MedioAncho;
+        const int y1 = caja.PosY - caja.MedioAlto, y2 = caja.PosY + caja.MedioAlto;
         // Ink: pixels neither white, black line, nor the square's colour, or
         // dark pixels away from the lines; count dark pixels in the square's
         // inside that a plain painted square would not have.
