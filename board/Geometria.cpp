@@ -16,6 +16,10 @@ void Geometria::Dispone(double anchoPantalla, double altoPantalla) {
     AnchoPantalla = Nearest(anchoPantalla);
     AltoPantalla = Nearest(altoPantalla);
     ClasePantalla = AnchoPantalla < 800 ? 1 : AnchoPantalla == 800 ? 2 : 3;
+    // Past 1024 the board grows with the height: the largest class whose 21
+    // squares and a 37-pixel frame each side still fit.
+    if (AnchoPantalla > 1024)
+        while (21 * (6 * (ClasePantalla + 1) + 15) + 74 <= AltoPantalla) ++ClasePantalla;
     const int c = 6 * ClasePantalla + 15;
     AnchoCasilla = c;
     LargoCasilla = Nearest(7.0 * c / 3.0);

@@ -38,7 +38,9 @@ struct Geometria {
     // Layout parameters, set by Dispone.
     int AnchoPantalla = 0;
     int AltoPantalla = 0;
-    int ClasePantalla = 0;   // 1 narrower than 800, 2 exactly 800, 3 wider
+    // 1 narrower than 800, 2 exactly 800, 3 up to 1024; wider, the largest
+    // k >= 3 with 21 (6k + 15) + 74 <= AltoPantalla.
+    int ClasePantalla = 0;
     int AnchoCasilla = 0;    // c: short side of a track square, the step along the track
     int LargoCasilla = 0;    // u: long side of a track square, the width of a lane
     int DiametroFicha = 0;   // d

@@ -36,7 +36,17 @@ TEST(Geometria, ParametrosPorPantalla) {
         {801, 600, 3, 33, 77, 28, 231, -47, 599},
         {801, 768, 3, 33, 77, 28, 231, 37, 767},
         {1024, 768, 3, 33, 77, 28, 231, 37, 767},
-        {1920, 1080, 3, 33, 77, 28, 231, 193, 1079},
+        {1024, 2000, 3, 33, 77, 28, 231, 653, 1999},  // only wider screens grow the board
+        // Wider than 1024: the largest class k >= 3 with 21 (6k + 15) + 74 within the height.
+        {1025, 768, 3, 33, 77, 28, 231, 37, 767},
+        {1025, 839, 3, 33, 77, 28, 231, 73, 839},     // class 4 needs 21 * 39 + 74 = 893
+        {1025, 893, 4, 39, 91, 34, 273, 37, 893},
+        {1280, 1024, 5, 45, 105, 40, 315, 39, 1023},
+        {1920, 1080, 5, 45, 105, 40, 315, 67, 1079},
+        {1920, 1144, 5, 45, 105, 40, 315, 99, 1143},  // class 6 needs 1145
+        {1920, 1145, 6, 51, 119, 46, 357, 37, 1145},
+        {2560, 1440, 8, 63, 147, 58, 441, 58, 1439},
+        {1920, 600, 3, 33, 77, 28, 231, -47, 599},    // never below class 3
         {799.6, 600.4, 2, 27, 63, 22, 189, 16, 599},  // sizes are rounded first
     };
     for (const auto& k : casos) {
@@ -122,7 +132,7 @@ TEST(PosicionCasilla, LosArgumentosDeCajaSoloCuentanEnCajaYMeta) {
 // Every square of the track and the home columns lies inside the playing
 // area, in its arm, and no two of them share a centre.
 TEST(PosicionCasilla, CasillasDistintasDentroDelTablero) {
-    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}}) {
+    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1025, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}}) {
         Geometria g(w, h);
         const int m = g.MargenTablero, u = g.LargoCasilla;
         std::set<std::pair<int, int>> vistos;
@@ -259,7 +269,7 @@ TEST(Toque, PosicionInexistenteNoSeToca) {
 // up to its goal: the first square is one step c from the entry square, the
 // last one a step from the goal's fixed coordinate.
 TEST(PosicionCasilla, PasillosContiguos) {
-    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}}) {
+    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1025, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}}) {
         Geometria g(w, h);
         const int c = g.AnchoCasilla;
         for (int p = 1; p <= 4; ++p) {

@@ -1,5 +1,5 @@
-// The same faults checked on the three screen classes: the board's colours
-// must land where the geometry of each class puts them.
+// The same faults checked on every screen class, the large screens' too:
+// the board's colours must land where the geometry of each class puts them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,8 +74,9 @@ TEST_P(PinturaPorPantalla, FranjaDerechaYTableroCompleto) {
     EXPECT_EQ(P(H / 2, H), ColorSombra);
 }
 
-INSTANTIATE_TEST_SUITE_P(TresClases, PinturaPorPantalla,
-                         testing::Values(Pantalla{640, 480}, Pantalla{800, 600}, Pantalla{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Clases, PinturaPorPantalla,
+                         testing::Values(Pantalla{640, 480}, Pantalla{800, 600}, Pantalla{1024, 768},
+                                         Pantalla{1280, 1024}, Pantalla{1920, 1080}, Pantalla{2560, 1440}),
                          [](const testing::TestParamInfo<Pantalla>& i) {
                              return std::to_string(i.param.ancho) + "x" + std::to_string(i.param.alto);
                          });
