@@ -67,7 +67,7 @@ Paso Tira(Juego& j) {
     const int J = e.JugadorActual;
     if (e.TiraDado) {
         j.Ui.DibujaDado(J, e.Seises == 0 ? 5 : 6);
-        j.Ui.TocaSonido(5);
+        j.Ui.TocaSonido(Sonidos::Turno);
         e.EsperaDado = false;
         e.DesplazamientoManual = false;
         e.ModoDesplazamiento = false;

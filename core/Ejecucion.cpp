@@ -61,7 +61,7 @@ void MuestraPaso(Juego& j, int p) {
     j.Ui.Pausa(45);
     for (int i = 0; i < 3; ++i) {
         j.Ui.MuestraImagen(Interfaz::Imagen::Paso, p, true);
-        j.Ui.TocaSonido(11);
+        j.Ui.TocaSonido(Sonidos::Paso);
         j.Ui.Pausa(55);
         j.Ui.MuestraImagen(Interfaz::Imagen::Paso, p, false);
         j.Ui.Pausa(20);

@@ -45,7 +45,7 @@ void FinPartida(Juego& j) {
     ParGbl& e = j.Estado;
     const int ganador = e.JugadorActual;
     j.Ui.PunteroNormal();
-    j.Ui.TocaSonido(14);
+    j.Ui.TocaSonido(Sonidos::Victoria);
     j.Ui.Pausa(45);
     for (int i = 0; i < 4; ++i) {
         j.Ui.MuestraImagen(Interfaz::Imagen::Ganoyo, ganador, true);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Sonidos.h"
+
 namespace parchis {
 
 struct ParGbl;
@@ -26,6 +28,7 @@ public:
         return botones == 2;
     }
 
+    // clip: one of the program's clip numbers, those of Sonidos among them.
     virtual void TocaSonido(int clip) { (void)clip; }
     // Hundredths of a second before scaling by the game speed.
     virtual void Pausa(int centesimas) { (void)centesimas; }

@@ -49,9 +49,9 @@ void LanzaDado(Juego& j) {
 
 void Interfaz::AnimaDado(int jugador, const std::array<int, 10>& caras) {
     for (int i = 1; i <= 10; ++i) {
-        if (i == 1 || i == 3) TocaSonido(17);
-        else if (i == 5) TocaSonido(18);
-        else if (i == 7) TocaSonido(19);
+        if (i == 1 || i == 3) TocaSonido(Sonidos::DadoRueda);
+        else if (i == 5) TocaSonido(Sonidos::DadoRebota);
+        else if (i == 7) TocaSonido(Sonidos::DadoSePara);
         DibujaDado(jugador, caras[i - 1]);
         Pausa(10 - i);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/Sonidos.h"
 #include "resources/Sintesis.h"
 #include "resources/Wave.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 using sintesis::Pista;
 using sintesis::Ruido;
-
-constexpr std::array<FormatoClip, NumClips> Tabla{{
-    {22050, 2},   {22050, 4},  {22050, 5},  {22050, 40}, {22050, 92}, {22050, 63}, {22050, 6},
-    {8000, 1013}, {22050, 14}, {11025, 46}, {11000, 22}, {22050, 40}, {22050, 42}, {11025, 383},
-    {22050, 13},  {11025, 1},  {22050, 13}, {22050, 8},  {22050, 24},
-}};
 
 // Equal temperament from A4 = 440 Hz; n semitones above A4.
 double Semitono(int n) { return 440.0 * std::pow(2.0, n / 12.0); }
@@ -203,19 +198,60 @@ void DadoC(Pista& p, Ruido& r) {
 }
 
 using Generador = void (*)(Pista&, Ruido&);
-constexpr std::array<Generador, NumClips> Generadores{
-    Boton, InterruptorBaja, InterruptorSube, Acepta, Turno, Campanilla, Ficha, CajaMusica, Burbuja, Pagina,
-    Paso, Rechaza, Desliza, Victoria, Tutor, Tic, DadoA, DadoB, DadoC};
 
-// How loud each clip is, as a peak level: the frequent ones stay discreet.
-constexpr std::array<double, NumClips> Picos{0.7, 0.7, 0.65, 0.8, 0.7, 0.75, 0.85, 0.8, 0.75, 0.7,
-                                             0.8, 0.8, 0.6, 0.9, 0.7, 0.6, 0.85, 0.85, 0.85};
+// Everything about one clip, in clip order.
+struct DefinicionClip {
+    int Numero;
+    FormatoClip Formato;
+    Generador Sintesis;
+    double Pico;  // peak level: the frequent clips stay discreet
+};
+
+constexpr std::array<DefinicionClip, NumClips> Definiciones{{
+    {Clip::Boton, {22050, 2}, Boton, 0.7},
+    {Clip::InterruptorBaja, {22050, 4}, InterruptorBaja, 0.7},
+    {Clip::InterruptorSube, {22050, 5}, InterruptorSube, 0.65},
+    {Clip::Acepta, {22050, 40}, Acepta, 0.8},
+    {Clip::Turno, {22050, 92}, Turno, 0.7},
+    {Clip::Campanilla, {22050, 63}, Campanilla, 0.75},
+    {Clip::Ficha, {22050, 6}, Ficha, 0.85},
+    {Clip::CajaMusica, {8000, 1013}, CajaMusica, 0.8},
+    {Clip::Burbuja, {22050, 14}, Burbuja, 0.75},
+    {Clip::Pagina, {11025, 46}, Pagina, 0.7},
+    {Clip::Paso, {11000, 22}, Paso, 0.8},
+    {Clip::Rechaza, {22050, 40}, Rechaza, 0.8},
+    {Clip::Desliza, {22050, 42}, Desliza, 0.6},
+    {Clip::Victoria, {11025, 383}, Victoria, 0.9},
+    {Clip::Tutor, {22050, 13}, Tutor, 0.7},
+    {Clip::TeclaGrabadora, {11025, 1}, Tic, 0.6},
+    {Clip::DadoRueda, {22050, 13}, DadoA, 0.85},
+    {Clip::DadoRebota, {22050, 8}, DadoB, 0.85},
+    {Clip::DadoSePara, {22050, 24}, DadoC, 0.85},
+}};
+
+constexpr bool EnOrden() {
+    for (std::size_t i = 0; i < Definiciones.size(); ++i)
+        if (Definiciones[i].Numero != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(EnOrden(), "clip n is entry n - 1");
+
+// The core plays these under its own names.
+constexpr bool Igual(int sonido, int clip) { return sonido == clip; }
+static_assert(Igual(Sonidos::Turno, Clip::Turno) && Igual(Sonidos::Paso, Clip::Paso) &&
+              Igual(Sonidos::Victoria, Clip::Victoria) && Igual(Sonidos::DadoRueda, Clip::DadoRueda) &&
+              Igual(Sonidos::DadoRebota, Clip::DadoRebota) && Igual(Sonidos::DadoSePara, Clip::DadoSePara));
+
+const DefinicionClip* Definicion(int n) {
+    if (n < 1 || n > NumClips) return nullptr;
+    return &Definiciones[static_cast<std::size_t>(n - 1)];
+}
 
 }  // namespace
 
 FormatoClip Formato(int n) {
-    if (n < 1 || n > NumClips) return {0, 0};
-    return Tabla[static_cast<std::size_t>(n - 1)];
+    const DefinicionClip* d = Definicion(n);
+    return d ? d->Formato : FormatoClip{0, 0};
 }
 
 int MuestrasClip(int n) {
@@ -225,18 +261,18 @@ int MuestrasClip(int n) {
 }
 
 std::vector<std::uint8_t> SintetizaClip(int n) {
-    if (n < 1 || n > NumClips) return {};
-    const auto i = static_cast<std::size_t>(n - 1);
-    Pista pista(Tabla[i].Frecuencia, MuestrasClip(n));
+    const DefinicionClip* d = Definicion(n);
+    if (!d) return {};
+    Pista pista(d->Formato.Frecuencia, MuestrasClip(n));
     Ruido ruido(0x1234567u * static_cast<std::uint32_t>(n) + 0x89ABu);
-    Generadores[i](pista, ruido);
+    d->Sintesis(pista, ruido);
     pista.QuitaContinua();
-    pista.Normaliza(Picos[i]);
+    pista.Normaliza(d->Pico);
     pista.Bordes(pista.Muestras() > 2000 ? 0.004 : 0.0005);
     return pista.Pcm(ruido);
 }
 
-const std::vector<std::uint8_t>& Clip(int n) {
+const std::vector<std::uint8_t>& DatosClip(int n) {
     static const std::vector<std::uint8_t> Vacio;
     static std::array<std::vector<std::uint8_t>, NumClips> clips;
     static std::once_flag hecho;

@@ -12,7 +12,7 @@ Sonido::Sonido(std::unique_ptr<SalidaSonido> salida, std::function<void()> atien
 
 void Sonido::TocaSonido(int n, int ajusteSonido) {
     if (ajusteSonido != 1) return;
-    const std::vector<std::uint8_t>& wave = Clip(n);
+    const std::vector<std::uint8_t>& wave = DatosClip(n);
     if (!wave.empty()) {
         actual_ = n;
         salida_->Toca(n, wave);

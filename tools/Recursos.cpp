@@ -41,7 +41,7 @@ int Recursos(const std::vector<std::string>& lista) {
         for (int n = 1; n <= NumClips; ++n) {
             char nombre[16];
             std::snprintf(nombre, sizeof nombre, "%02d.wav", n);
-            const std::vector<std::uint8_t>& datos = Clip(n);
+            const std::vector<std::uint8_t>& datos = DatosClip(n);
             std::ofstream f(carpeta / nombre, std::ios::binary);
             f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
             if (!f) {

@@ -24,7 +24,7 @@ constexpr Esperado Tabla[] = {
 TEST(Clips, CadaClipTieneSuFormatoExacto) {
     for (const Esperado& e : Tabla) {
         SCOPED_TRACE(e.Clip);
-        const std::optional<Wave> w = LeeWave(Clip(e.Clip));
+        const std::optional<Wave> w = LeeWave(DatosClip(e.Clip));
         ASSERT_TRUE(w.has_value());
         EXPECT_EQ(w->Formato, 1);
         EXPECT_EQ(w->Canales, 1);
@@ -38,7 +38,7 @@ TEST(Clips, CadaClipTieneSuFormatoExacto) {
 TEST(Clips, CadaClipSuenaYEmpiezaYAcabaEnSilencio) {
     for (int n = 1; n <= NumClips; ++n) {
         SCOPED_TRACE(n);
-        const std::vector<std::uint8_t> m = LeeWave(Clip(n))->Datos;
+        const std::vector<std::uint8_t> m = LeeWave(DatosClip(n))->Datos;
         ASSERT_FALSE(m.empty());
         EXPECT_EQ(m.front(), SilencioPcm);
         EXPECT_EQ(m.back(), SilencioPcm);
@@ -52,7 +52,7 @@ TEST(Clips, CadaClipSuenaYEmpiezaYAcabaEnSilencio) {
 }
 
 TEST(Clips, LaSintesisEsDeterminista) {
-    for (int n : {1, 10, 14, 19}) EXPECT_EQ(SintetizaClip(n), LeeWave(Clip(n))->Datos) << n;
+    for (int n : {1, 10, 14, 19}) EXPECT_EQ(SintetizaClip(n), LeeWave(DatosClip(n))->Datos) << n;
 }
 
 TEST(Clips, LosTresTramosDelDadoSonDistintos) {
@@ -62,7 +62,7 @@ TEST(Clips, LosTresTramosDelDadoSonDistintos) {
 
 TEST(Clips, NumeroDesconocidoNoTieneDatos) {
     for (int n : {0, -1, 20, 32767}) {
-        EXPECT_TRUE(Clip(n).empty()) << n;
+        EXPECT_TRUE(DatosClip(n).empty()) << n;
         EXPECT_TRUE(SintetizaClip(n).empty()) << n;
     }
 }

@@ -62,7 +62,7 @@ TEST_F(Herramienta, EscribeImagenesPunterosYClips) {
         std::snprintf(nombre, sizeof nombre, "%02d.wav", n);
         std::ifstream f(salida / nombre, std::ios::binary);
         const std::vector<std::uint8_t> datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(datos, Clip(n)) << nombre;
+        EXPECT_EQ(datos, DatosClip(n)) << nombre;
     }
 }
 

@@ -16,7 +16,7 @@ class SalidaAnotada final : public SalidaSonido {
 public:
     explicit SalidaAnotada(std::vector<int>& tocados) : tocados_(tocados) {}
     void Toca(int clip, const std::vector<std::uint8_t>& wave) override {
-        EXPECT_EQ(&wave, &Clip(clip));  // played from memory, the clip's own data
+        EXPECT_EQ(&wave, &DatosClip(clip));  // played from memory, the clip's own data
         tocados_.push_back(clip);
     }
     int Sonando() const override { return tocados_.empty() ? 0 : tocados_.back(); }
@@ -72,20 +72,20 @@ protected:
 };
 
 TEST_F(ReproductorSdl, ElSegundoClipCortaAlPrimero) {
-    salida_->Toca(14, Clip(14));  // 3.83 s of music
+    salida_->Toca(14, DatosClip(14));  // 3.83 s of music
     EXPECT_EQ(salida_->Sonando(), 14);
-    salida_->Toca(4, Clip(4));
+    salida_->Toca(4, DatosClip(4));
     EXPECT_EQ(salida_->Sonando(), 4);
 }
 
 TEST_F(ReproductorSdl, UnClipCortoTermina) {
-    salida_->Toca(16, Clip(16));  // 10 ms
+    salida_->Toca(16, DatosClip(16));  // 10 ms
     for (int i = 0; i < 200 && salida_->Sonando() != 0; ++i) SDL_Delay(10);
     EXPECT_EQ(salida_->Sonando(), 0);
 }
 
 TEST_F(ReproductorSdl, DatosIlegiblesNoSuenanNiFallan) {
-    salida_->Toca(14, Clip(14));
+    salida_->Toca(14, DatosClip(14));
     const std::vector<std::uint8_t> basura(100, 0x55);
     salida_->Toca(3, basura);
     EXPECT_EQ(salida_->Sonando(), 0);
@@ -94,7 +94,7 @@ TEST_F(ReproductorSdl, DatosIlegiblesNoSuenanNiFallan) {
 TEST(ReproductorSinDispositivo, QuedaMudo) {
     setenv("SDL_AUDIODRIVER", "ninguno", 1);
     std::unique_ptr<SalidaSonido> salida = AbreSalidaSonido();
-    salida->Toca(4, Clip(4));
+    salida->Toca(4, DatosClip(4));
     EXPECT_EQ(salida->Sonando(), 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
