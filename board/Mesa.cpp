@@ -37,7 +37,7 @@ void Mesa::GuardaTableroVacio() {
 
 void Mesa::DibujaPosicion(const ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
-        if (e.Config.EstadoJugador[p] != 1) continue;
+        if (e.Config.EstadoJugador[p] != Activo) continue;
         for (int k = 1; k <= e.FichasEnEspera[p] && k <= NumFichas; ++k) {
             const auto [x, y] = G.PosicionCasilla(0, p, k, 0);
             DibujaFicha(x, y, p);

@@ -22,7 +22,7 @@ void Mesa::DibujaNombres(const Ajustes& ajustes) {
         const int X = G.CuadroX[p] + 2 * c;
         const int Y = (p == 1 || p == 4) ? G.CuadroY[p] + L - 23 : G.CuadroY[p] + 4;
         RestauraDeVacio(X, Y, W + 1, 20);
-        if (ajustes.EstadoJugador[p] != 1) continue;
+        if (ajustes.EstadoJugador[p] != Activo) continue;
         ventana_.CajaLlena(X, Y, X + W, Y + 19, ColorMarco);
         ventana_.Linea(X, Y, X + W, Y, ColorLuz);
         ventana_.Linea(X, Y, X, Y + 19, ColorLuz);

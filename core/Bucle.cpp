@@ -71,7 +71,7 @@ Paso Tira(Juego& j) {
         e.EsperaDado = false;
         e.DesplazamientoManual = false;
         e.ModoDesplazamiento = false;
-        if (e.Config.PausaEntreJugadas == 1) e.EsperaDado = true;
+        if (e.Config.PausaEntreJugadas == Encendido) e.EsperaDado = true;
         j.Ui.ActualizaPuntero();
         Espera(j, e.EsperaDado);
         if (!e.PartidaEnCurso) return Paso::Detiene;
@@ -109,14 +109,14 @@ Paso Elige(Juego& j) {
     if (e.ElegidaFicha == 0) {
         e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
-    } else if (e.Config.TipoJugador[e.JugadorActual] == 1 || e.NumJugadasPosibles == 1) {
+    } else if (e.Config.TipoJugador[e.JugadorActual] == Computadora || e.NumJugadasPosibles == 1) {
         e.FichaJugada = e.ElegidaFicha;
         e.CasillaOrigen = e.ElegidaOrigen;
         e.CasillaDestino = e.ElegidaDestino;
         e.EsperaJugada = false;
         j.Ui.Pausa(15);
         j.Ui.SenalaJugada(e);
-    } else if (e.Config.TutorJuego == 1) {
+    } else if (e.Config.TutorJuego == Encendido) {
         j.Ui.SenalaJugada(e);
     }
     Espera(j, e.EsperaJugada);

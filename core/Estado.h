@@ -44,22 +44,32 @@ struct RegistroJugada {
     bool operator==(const RegistroJugada&) const = default;
 };
 
-// Settings with their defaults. Values 1/2 follow the settings window's
-// switches (1 is the first choice).
+// Values of the 1/2 settings, which follow the settings window's switches
+// (1 is the first choice) and are stored as these numbers.
+constexpr int Computadora = 1, Persona = 2;            // TipoJugador
+constexpr int Activo = 1, Inactivo = 2;                // EstadoJugador
+constexpr int Encendido = 1, Apagado = 2;              // PausaEntreJugadas, TutorJuego, Sonido, InformacionBotones
+constexpr int SentidoDirecto = 1, SentidoInverso = 2;  // SentidoJuego
+constexpr int SeisCuentaSiete = 1, SeisCuentaDoce = 2;  // NormaSeisFuera
+constexpr int SalidaContando = 1, SalidaConCinco = 2;   // NormaSalida: with all four pieces waiting
+constexpr int CincoSacaDos = 1, CincoCuentaCinco = 2;   // NormaCincoConCuatro
+constexpr int CincoObligaSalir = 1, CincoLibre = 2;     // NormaCincoObligatorio
+
+// Settings with their defaults.
 struct Ajustes {
     std::array<std::string, 5> NombreJugador{"", "Amarillo", "Azul", "Rojo", "Verde"};
     std::array<int, 5> NivelJugador{0, 50, 50, 50, 50};
-    std::array<int, 5> TipoJugador{0, 1, 1, 1, 1};    // 1 computer, 2 person
-    std::array<int, 5> EstadoJugador{0, 1, 1, 1, 1};  // 1 active, 2 inactive
-    int PausaEntreJugadas = 1;
-    int TutorJuego = 1;
-    int SentidoJuego = 2;  // 1 Directo, 2 Inverso
-    int Sonido = 1;
-    int InformacionBotones = 1;
-    int NormaSeisFuera = 2;
-    int NormaSalida = 1;
-    int NormaCincoConCuatro = 1;
-    int NormaCincoObligatorio = 1;
+    std::array<int, 5> TipoJugador{0, Computadora, Computadora, Computadora, Computadora};
+    std::array<int, 5> EstadoJugador{0, Activo, Activo, Activo, Activo};
+    int PausaEntreJugadas = Encendido;
+    int TutorJuego = Encendido;
+    int SentidoJuego = SentidoInverso;
+    int Sonido = Encendido;
+    int InformacionBotones = Encendido;
+    int NormaSeisFuera = SeisCuentaDoce;
+    int NormaSalida = SalidaContando;
+    int NormaCincoConCuatro = CincoSacaDos;
+    int NormaCincoObligatorio = CincoObligaSalir;
     int VelocidadJuego = 50;
 
     bool operator==(const Ajustes&) const = default;
@@ -123,8 +133,8 @@ struct ParGbl {
 
     // Derived values that follow the settings; call after changing them.
     void AplicaAjustes() {
-        CuentaSeisFuera = Config.NormaSeisFuera == 1 ? 7 : 12;
-        PasoTurno = Config.SentidoJuego == 1 ? -1 : 1;
+        CuentaSeisFuera = Config.NormaSeisFuera == SeisCuentaSiete ? 7 : 12;
+        PasoTurno = Config.SentidoJuego == SentidoDirecto ? -1 : 1;
     }
 };
 

@@ -15,7 +15,7 @@ constexpr int PuntosMaximos = 999;
 std::vector<int> Perdedores(const ParGbl& e, int ganador) {
     std::vector<int> r;
     for (int p = 1; p <= NumJugadores; ++p)
-        if (e.Config.EstadoJugador[p] == 1 && p != ganador) r.push_back(p);
+        if (e.Config.EstadoJugador[p] == Activo && p != ganador) r.push_back(p);
     return r;
 }
 

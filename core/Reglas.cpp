@@ -36,8 +36,8 @@ bool FiltraJugadas(ParGbl& e) {
     e.FichaJugada = 0;
 
     // First-throw exits and the double exit.
-    if ((e.FichasEnEspera[J] == 4 && a.NormaSalida == 1) || e.JugadaExtra == 1) {
-        if (a.NormaCincoConCuatro == 2 || (e.JugadaExtra == 0 && e.Dado != 5)) {
+    if ((e.FichasEnEspera[J] == 4 && a.NormaSalida == SalidaContando) || e.JugadaExtra == 1) {
+        if (a.NormaCincoConCuatro == CincoCuentaCinco || (e.JugadaExtra == 0 && e.Dado != 5)) {
             // Counts on from the exit square with no blocking test.
             Elige(e, 1, 0, Avanza(CasillaSalida[J], e.Cuenta, J));
         } else if (e.JugadaExtra != 0) {
@@ -51,7 +51,7 @@ bool FiltraJugadas(ParGbl& e) {
     }
 
     // Forced exit with a five (a bonus move has Dado 0 and never forces it).
-    if (e.FichasEnEspera[J] >= 1 && a.NormaCincoObligatorio == 1 && e.Dado == 5 && PuedeMover(e, J, 5, 0)) {
+    if (e.FichasEnEspera[J] >= 1 && a.NormaCincoObligatorio == CincoObligaSalir && e.Dado == 5 && PuedeMover(e, J, 5, 0)) {
         for (int k = NumFichas; k >= 1; --k)
             if (e.PosicionFicha[J][k] == 0) {
                 Elige(e, k, 0, CasillaSalida[J]);

@@ -7,7 +7,7 @@ void Sorteo(Juego& j) {
     ParGbl& e = j.Estado;
     std::array<bool, 5> enSorteo{};
     bool alguno = false;
-    for (int p = 1; p <= NumJugadores; ++p) alguno |= enSorteo[p] = e.Config.EstadoJugador[p] == 1;
+    for (int p = 1; p <= NumJugadores; ++p) alguno |= enSorteo[p] = e.Config.EstadoJugador[p] == Activo;
     if (!alguno) return;  // nobody to roll: the caller refuses to start such a game
 
     while (true) {

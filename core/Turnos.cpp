@@ -14,7 +14,7 @@ void AvanzaTurno(ParGbl& e, int paso) {
         j += paso;
         if (j > NumJugadores) j = 1;
         if (j < 1) j = NumJugadores;
-        if (e.Config.EstadoJugador[j] != 2) {
+        if (e.Config.EstadoJugador[j] != Inactivo) {
             e.JugadorActual = j;
             return;
         }

@@ -23,7 +23,7 @@ bool RegistroEnRango(const RegistroJugada& r) {
 bool PosicionCoherente(const ParGbl& e) { return CompruebaInvariantes(e).empty(); }
 
 bool PartidaCoherente(const ParGbl& e) {
-    if (!EnRango(e.JugadorActual, 1, NumJugadores) || e.Config.EstadoJugador[e.JugadorActual] != 1) return false;
+    if (!EnRango(e.JugadorActual, 1, NumJugadores) || e.Config.EstadoJugador[e.JugadorActual] != Activo) return false;
     if (!EnRango(e.Seises, 0, 2)) return false;
     // The turn loop's first pass adds one to NumJugada, which must stay 16-bit.
     if (!EnRango(e.NumJugada, 0, LimiteNumJugada - 1)) return false;

@@ -85,8 +85,8 @@ void Corrige(ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
         a.NombreJugador[p] = NormalizaNombre(a.NombreJugador[p]);
         if (a.NivelJugador[p] < 0 || a.NivelJugador[p] > 100) a.NivelJugador[p] = 50;
-        CorrigeUnoDos(a.TipoJugador[p], 1);
-        CorrigeUnoDos(a.EstadoJugador[p], 1);
+        CorrigeUnoDos(a.TipoJugador[p], defecto.TipoJugador[p]);
+        CorrigeUnoDos(a.EstadoJugador[p], defecto.EstadoJugador[p]);
     }
     CorrigeUnoDos(a.PausaEntreJugadas, defecto.PausaEntreJugadas);
     CorrigeUnoDos(a.TutorJuego, defecto.TutorJuego);
