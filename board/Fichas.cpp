@@ -4,18 +4,6 @@
 
 namespace parchis {
 
-namespace {
-
-// Owner of a piece code: its first decimal digit; 0 for an empty or
-// negative slot.
-int DuenoCodigo(int codigo) {
-    if (codigo <= 0) return 0;
-    while (codigo >= 10) codigo /= 10;
-    return codigo;
-}
-
-}  // namespace
-
 void Mesa::DibujaFicha(int x, int y, int jugador) {
     if (jugador < 1 || jugador > NumJugadores) return;
     const double r = G.DiametroFicha / 2.0;
@@ -33,9 +21,9 @@ void Mesa::DibujaCasilla(const ParGbl& e, int s) {
     // A lone piece stands on the centre; a pair is pushed apart.
     const Medidas desvio = slots[1] != 0 && slots[2] != 0 ? G.MedidasCasilla(s) : Medidas{};
     const int dx = desvio.DesvioX, dy = desvio.DesvioY;
-    if (slots[1] != 0) DibujaFicha(x - dx, y - dy, DuenoCodigo(slots[1]));
-    if (slots[2] != 0) DibujaFicha(x + dx, y + dy, DuenoCodigo(slots[2]));
-    if (slots[3] != 0) DibujaFicha(x, y, DuenoCodigo(slots[3]));
+    if (slots[1] != 0) DibujaFicha(x - dx, y - dy, DuenoDe(slots[1]));
+    if (slots[2] != 0) DibujaFicha(x + dx, y + dy, DuenoDe(slots[2]));
+    if (slots[3] != 0) DibujaFicha(x, y, DuenoDe(slots[3]));
 }
 
 }  // namespace parchis

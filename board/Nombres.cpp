@@ -3,18 +3,9 @@
 
 #include "board/Colores.h"
 #include "board/Mesa.h"
+#include "core/Juego.h"
 
 namespace parchis {
-
-namespace {
-
-std::string SinEspaciosExtremos(const std::string& t) {
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
-}  // namespace
 
 void Mesa::DibujaNombres(const Ajustes& ajustes) {
     const int c = G.AnchoCasilla, L = G.LadoCuadro, W = L - 4 * c;
@@ -28,7 +19,7 @@ void Mesa::DibujaNombres(const Ajustes& ajustes) {
         ventana_.Linea(X, Y, X, Y + 19, ColorLuz);
         ventana_.Linea(X + W, Y, X + W, Y + 19, ColorSombra);
         ventana_.Linea(X, Y + 19, X + W, Y + 19, ColorSombra);
-        const std::string t = SinEspaciosExtremos(ajustes.NombreJugador[p]);
+        const std::string t = SinEspacios(ajustes.NombreJugador[p]);
         const int x = X + Floor((W - fuenteNombres_.Ancho(t)) / 2.0);
         ventana_.Texto(x, Y + 1, t, fuenteNombres_, ColorNegro);
         ventana_.Texto(x + 1, Y + 2, t, fuenteNombres_, ColorNombre);

@@ -148,13 +148,12 @@ void Pulsador(Superficie& s, int x0, int y0, bool pulsado) {
 
 // The die pip (x0, y0) 8 × 8: a dark round hollow, shaded into the body.
 void Punto(Superficie& s, int x0, int y0) {
-    constexpr Color Dado = 0xFFFFAB;
-    s.RellenaRect(x0, y0, 8, 8, Mezcla(Dado, Gris, 0.45));
+    s.RellenaRect(x0, y0, 8, 8, Mezcla(ColorDado, Gris, 0.45));
     s.Circulo(x0 + 3.5, y0 + 3.5, 3.5, 0x202020, 0x202020);
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j) {
             const double dx = i - 3.5, dy = j - 3.5, d = std::hypot(dx, dy);
-            if (d > 4.0) s.PonPunto(x0 + i, y0 + j, Mezcla(Dado, Gris, 0.35));
+            if (d > 4.0) s.PonPunto(x0 + i, y0 + j, Mezcla(ColorDado, Gris, 0.35));
             else if (d > 2.2 && dx + dy > 1.5) s.PonPunto(x0 + i, y0 + j, 0x505050);  // lit far wall
         }
 }

@@ -56,9 +56,9 @@ Superficie DibujaBmpCareta() {
     Superficie s(236, 76, FondoCareta);
     // Banner: the title in the four players' colours on a wooden plate.
     Degradado(s, 0, 0, 236, 45, 0xC86A10, 0x7A3000);
-    s.Caja(0, 0, 235, 44, 0x601000);
-    s.Linea(1, 1, 234, 1, 0xFF9000);
-    s.Linea(1, 1, 1, 43, 0xFF9000);
+    s.Caja(0, 0, 235, 44, ColorSombra);
+    s.Linea(1, 1, 234, 1, ColorLuz);
+    s.Linea(1, 1, 1, 43, ColorLuz);
     s.Linea(2, 43, 234, 43, 0x4A0C00);
     static const Fuente titulo("Arial", 24, true);
     constexpr std::array<Color, 4> Colores{0xFFFF00, 0x4060FF, 0xFF2020, 0x20C020};

@@ -7,13 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Colores.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 
 namespace parchis::dibujo {
 
-constexpr Color Negro = 0x000000, Blanco = 0xFFFFFF, GrisClaro = 0xC0C0C0, Gris = 0x808080,
-                GrisOscuro = 0x404040, Amarillo = 0xFFFF00, Azul = 0x0000FF, Rojo = 0xFF0000, Verde = 0x008000;
+constexpr Color Negro = ColorNegro, Blanco = ColorBlanco, GrisClaro = 0xC0C0C0, Gris = 0x808080,
+                GrisOscuro = 0x404040, Amarillo = ColorAmarillo, Azul = ColorAzul, Rojo = ColorRojo, Verde = ColorVerde;
 
 inline Color Mezcla(Color a, Color b, double t) {
     auto canal = [&](int s) {

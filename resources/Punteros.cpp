@@ -6,11 +6,13 @@
 #include <array>
 #include <cctype>
 
+#include "platform/Colores.h"
+
 namespace parchis {
 
 namespace {
 
-constexpr Color Negro = 0x000000, Blanco = 0xFFFFFF, Gris = 0x808080;
+constexpr Color Negro = ColorNegro, Blanco = ColorBlanco, Gris = 0x808080;
 
 // 'K' outline, 'W' skin, 'g' its shade, 'G' the cuff.
 constexpr std::array<std::string_view, 32> ManoSenalando{
@@ -193,14 +195,14 @@ std::array<Puntero, 13> Construye() {
         {"ManoRoja", Senalando(0xFF2020, 0xA00000), Xd, Yd},
         {"ManoBlan", ConInterrogacion(), Xd, Yd},
         {"ManoAbie", Abierta(), Xd, Yd},
-        {"ManoCeAm", Cerrada(0xFFFF00, 0xFFFFC0), Xc, Yc},
-        {"ManoCeAz", Cerrada(0x0000FF, 0x8080FF), Xc, Yc},
-        {"ManoCeRo", Cerrada(0xFF0000, 0xFF9090), Xc, Yc},
-        {"ManoCeVe", Cerrada(0x008000, 0x60C060), Xc, Yc},
-        {"DadoAmar", Dado(0xFFFF00, 0xC0A000, Negro), Xm, Ym},
-        {"DadoAzul", Dado(0x0000FF, 0x000090, Blanco), Xm, Ym},
-        {"DadoRojo", Dado(0xFF0000, 0x900000, Blanco), Xm, Ym},
-        {"DadoVerd", Dado(0x008000, 0x004000, Blanco), Xm, Ym},
+        {"ManoCeAm", Cerrada(ColorAmarillo, 0xFFFFC0), Xc, Yc},
+        {"ManoCeAz", Cerrada(ColorAzul, 0x8080FF), Xc, Yc},
+        {"ManoCeRo", Cerrada(ColorRojo, 0xFF9090), Xc, Yc},
+        {"ManoCeVe", Cerrada(ColorVerde, 0x60C060), Xc, Yc},
+        {"DadoAmar", Dado(ColorAmarillo, 0xC0A000, Negro), Xm, Ym},
+        {"DadoAzul", Dado(ColorAzul, 0x000090, Blanco), Xm, Ym},
+        {"DadoRojo", Dado(ColorRojo, 0x900000, Blanco), Xm, Ym},
+        {"DadoVerd", Dado(ColorVerde, 0x004000, Blanco), Xm, Ym},
     }};
 }
 

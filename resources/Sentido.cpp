@@ -20,10 +20,10 @@ constexpr double Centro = 57;
 
 void Tablero(Superficie& s) {
     // Frame with the board's lit and shaded edges, white playing area.
-    s.Caja(0, 0, Lado - 1, Lado - 1, 0x601000, 0xB05000);
-    s.Linea(0, 0, Lado - 1, 0, 0xFF9000);
-    s.Linea(0, 0, 0, Lado - 1, 0xFF9000);
-    s.Caja(5, 5, Lado - 6, Lado - 6, 0xFF9000, Blanco);
+    s.Caja(0, 0, Lado - 1, Lado - 1, ColorSombra, ColorMarco);
+    s.Linea(0, 0, Lado - 1, 0, ColorLuz);
+    s.Linea(0, 0, 0, Lado - 1, ColorLuz);
+    s.Caja(5, 5, Lado - 6, Lado - 6, ColorLuz, Blanco);
     // Corner boxes, each with its disc; the cross of lanes between them.
     struct Esquina { int X, Y; Color C; };
     constexpr int L = 38;

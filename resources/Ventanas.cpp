@@ -86,7 +86,7 @@ Superficie DibujaNormas() {
     }
     for (int k = 0; k < 3; ++k) s.Linea(28, 22 + k * 3, 42, 21 + k * 3, Gris);
     // A small die on the right page.
-    s.Caja(31, 30, 39, 37, Negro, 0xFFFFAB);
+    s.Caja(31, 30, 39, 37, Negro, ColorDado);
     s.PonPunto(33, 32, Negro);
     s.PonPunto(37, 35, Negro);
     s.PonPunto(35, 33, Negro);

@@ -1,5 +1,5 @@
 // Shared pieces of the file tests: a temporary folder, whole-file reads and
-// writes, an interface that records what the reader shows, and a real game
+// writes, a settings file read with what the reader shows, and a real game
 // played headless up to a chosen number of moves.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 #include "core/Juego.h"
 #include "files/Configuracion.h"
+#include "tests/InterfazGrabada.h"
 
 namespace parchis::prueba {
 
@@ -54,33 +55,10 @@ inline std::vector<std::string> Ficheros(const std::filesystem::path& carpeta) {
     return r;
 }
 
-struct Aviso {
-    std::string Titulo, Texto;
-    int Lineas, Botones;
-};
-
-// Records the messages and the move list the reader produces.
-class InterfazGrabadora : public Interfaz {
-public:
-    std::vector<Aviso> Avisos;
-    std::vector<std::string> Lista;
-    int Limpiezas = 0;
-
-    bool Mensaje(const std::string& t, const std::string& x, int l, int b) override {
-        Avisos.push_back({t, x, l, b});
-        return false;
-    }
-    void LimpiaLista(const std::string& cabecera) override {
-        ++Limpiezas;
-        Lista = {cabecera};
-    }
-    void AnotaLinea(int, const std::string& linea) override { Lista.push_back(linea); }
-};
-
 // A settings file read from its bytes, with what the reader showed.
 struct Lectura {
     ParGbl Estado;
-    InterfazGrabadora Ui;
+    InterfazGrabada Ui;
     Aleatorio Azar{1};
     Juego J{Estado, Ui, Azar};
     int Error = 0;

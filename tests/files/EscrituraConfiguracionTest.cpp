@@ -81,7 +81,7 @@ TEST(EscrituraConfiguracion, NombresConComillasOCaracteresAjenos) {
         const std::string t = TextoConfiguracion(e);
         EXPECT_EQ(Lineas(t)[3], std::string("0,0,0,0,0,0,\"") + c.EnFichero + "\",50,1,1") << c.EnMemoria;
         ParGbl l;
-        InterfazGrabadora ui;
+        InterfazGrabada ui;
         Aleatorio azar(1);
         Juego j{l, ui, azar};
         EXPECT_EQ(LeeConfiguracionDeTexto(j, t), 0);

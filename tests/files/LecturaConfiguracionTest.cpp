@@ -15,17 +15,17 @@ TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
     CarpetaTemporal c;
     ParGbl e;
     e.Config.VelocidadJuego = 7;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 53);
-    ASSERT_EQ(ui.Avisos.size(), 1u);
-    EXPECT_EQ(ui.Avisos[0].Titulo, "Error en la carga de datos iniciales");
-    EXPECT_EQ(ui.Avisos[0].Texto,
+    ASSERT_EQ(ui.Mensajes.size(), 1u);
+    EXPECT_EQ(ui.Mensajes[0].Titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(ui.Mensajes[0].Texto,
               "No se encuentra el fichero de inicialización VELDO32.INI. Se ha procedido a crearlo automáticamente "
               "con los valores establecidos por defecto.");
-    EXPECT_EQ(ui.Avisos[0].Lineas, 3);
-    EXPECT_EQ(ui.Avisos[0].Botones, 1);
+    EXPECT_EQ(ui.Mensajes[0].Lineas, 3);
+    EXPECT_EQ(ui.Mensajes[0].Botones, 1);
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_FALSE(e.PartidaEnCurso);
     EXPECT_EQ(LeeBytes(c / FicheroConfiguracion), FicheroPorDefecto());
@@ -34,12 +34,12 @@ TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
 TEST(LecturaConfiguracion, CarpetaAusenteEsElError76) {
     CarpetaTemporal c;
     ParGbl e;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, c / "falta" / FicheroConfiguracion), 76);
-    ASSERT_EQ(ui.Avisos.size(), 1u);
-    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 76: No existe el fichero de inicialización VELDO32.INI");
+    ASSERT_EQ(ui.Mensajes.size(), 1u);
+    EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 76: No existe el fichero de inicialización VELDO32.INI");
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_FALSE(std::filesystem::exists(c / "falta"));
 }
@@ -51,12 +51,12 @@ TEST(LecturaConfiguracion, UnFicheroQueNoSePuedeAbrirNoSeSustituye) {
     EscribeBytes(ini, "partida guardada");
     std::filesystem::permissions(ini, std::filesystem::perms::none);
     ParGbl e;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, ini), 70);
-    ASSERT_EQ(ui.Avisos.size(), 1u);
-    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 70");
+    ASSERT_EQ(ui.Mensajes.size(), 1u);
+    EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 70");
     EXPECT_EQ(e.Config, Ajustes{});
     std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
     EXPECT_EQ(LeeBytes(ini), "partida guardada");
@@ -67,12 +67,12 @@ TEST(LecturaConfiguracion, UnEnlaceQueNoSeAbreNoSeSustituye) {
     const auto ini = c / FicheroConfiguracion;
     std::filesystem::create_symlink(FicheroConfiguracion, ini);  // points at itself
     ParGbl e;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, ini), 75);
-    ASSERT_EQ(ui.Avisos.size(), 1u);
-    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 75");
+    ASSERT_EQ(ui.Mensajes.size(), 1u);
+    EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 75");
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_TRUE(std::filesystem::is_symlink(ini));
 }
@@ -81,12 +81,12 @@ TEST(LecturaConfiguracion, UnaCarpetaEnLugarDelFichero) {
     CarpetaTemporal c;
     std::filesystem::create_directory(c / FicheroConfiguracion);
     ParGbl e;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 75);
-    ASSERT_EQ(ui.Avisos.size(), 1u);
-    EXPECT_EQ(ui.Avisos[0].Texto, "CID ERROR 75");
+    ASSERT_EQ(ui.Mensajes.size(), 1u);
+    EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 75");
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_TRUE(std::filesystem::is_directory(c / FicheroConfiguracion));
     EXPECT_EQ(Ficheros(c.Ruta()), std::vector<std::string>{FicheroConfiguracion});
@@ -95,12 +95,12 @@ TEST(LecturaConfiguracion, UnaCarpetaEnLugarDelFichero) {
 TEST(LecturaConfiguracion, FicheroPorDefectoSinAvisos) {
     Lectura l(FicheroPorDefecto());
     EXPECT_EQ(l.Error, 0);
-    EXPECT_TRUE(l.Ui.Avisos.empty());
+    EXPECT_TRUE(l.Ui.Mensajes.empty());
     EXPECT_EQ(l.Estado.Config, Ajustes{});
     EXPECT_FALSE(l.Estado.PartidaEnCurso);
     EXPECT_EQ(l.Estado.NumJugada, 0);
     EXPECT_EQ(l.Estado.JugadorActual, 0);
-    EXPECT_EQ(l.Ui.Lista, std::vector<std::string>{"Inicio de partida"});
+    EXPECT_EQ(l.Ui.Lineas, std::vector<std::string>{"Inicio de partida"});
 }
 
 TEST(LecturaConfiguracion, ValoresDeJugadoresYAjustes) {
@@ -158,7 +158,7 @@ TEST(LecturaConfiguracion, CorreccionesDeRango) {
     for (const Caso& c : casos) {
         Lectura l(ConLinea(FicheroPorDefecto(), c.Linea, c.Texto));
         EXPECT_EQ(l.Estado.Config.*c.Campo, c.Esperado) << c.Texto;
-        EXPECT_TRUE(l.Ui.Avisos.empty()) << c.Texto;
+        EXPECT_TRUE(l.Ui.Mensajes.empty()) << c.Texto;
     }
 }
 
@@ -247,7 +247,7 @@ TEST(LecturaConfiguracion, ErroresDeLectura) {
         Lectura l(c.Texto);
         EXPECT_EQ(l.Error, c.Error) << c.Texto;
         std::vector<std::string> textos;
-        for (const Aviso& a : l.Ui.Avisos) {
+        for (const MensajeVisto& a : l.Ui.Mensajes) {
             textos.push_back(a.Texto);
             EXPECT_EQ(a.Titulo, TituloErrorCarga);
             EXPECT_EQ(a.Lineas, 3);

@@ -27,7 +27,7 @@ TEST(PartidaAplazada, DoceJugadasCompletadas) {
 
     Lectura l(texto);
     EXPECT_EQ(l.Error, 0);
-    EXPECT_TRUE(l.Ui.Avisos.empty());
+    EXPECT_TRUE(l.Ui.Mensajes.empty());
     const ParGbl& e = l.Estado;
     EXPECT_TRUE(e.PartidaEnCurso);
     EXPECT_EQ(e.NumJugada, 12);
@@ -40,9 +40,9 @@ TEST(PartidaAplazada, DoceJugadasCompletadas) {
     EXPECT_EQ(e.FichasEnMeta, partida.FichasEnMeta);
     EXPECT_EQ(e.Config, partida.Config);
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(e.Jugadas[i], partida.Jugadas[i]) << i;
-    ASSERT_EQ(l.Ui.Lista.size(), 13u);
-    EXPECT_EQ(l.Ui.Lista[0], "Inicio de partida");
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(l.Ui.Lista[i], LineaJugada(partida.Jugadas[i], i));
+    ASSERT_EQ(l.Ui.Lineas.size(), 13u);
+    EXPECT_EQ(l.Ui.Lineas[0], "Inicio de partida");
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(l.Ui.Lineas[i], LineaJugada(partida.Jugadas[i], i));
 
     // Continued and left again at once: the same bytes.
     ComienzaPasada(l.J);
@@ -56,7 +56,7 @@ TEST(PartidaAplazada, PorElFicheroYDeVuelta) {
     ASSERT_TRUE(GrabaConfiguracion(partida, c / FicheroConfiguracion));
     const std::string bytes = LeeBytes(c / FicheroConfiguracion);
     ParGbl e;
-    InterfazGrabadora ui;
+    InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
     EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 0);
@@ -77,7 +77,7 @@ TEST(PartidaAplazada, SinPartidaLasLineasDeJugadaSeIgnoran) {
     EXPECT_FALSE(l.Estado.PartidaEnCurso);
     EXPECT_EQ(l.Estado.NumJugada, 13);
     EXPECT_EQ(l.Estado.Jugadas[1], RegistroJugada{});
-    EXPECT_EQ(l.Ui.Lista, std::vector<std::string>{"Inicio de partida"});
+    EXPECT_EQ(l.Ui.Lineas, std::vector<std::string>{"Inicio de partida"});
 }
 
 // A short game made by hand: Amarillo's piece 1 left to square 5, Azul
@@ -101,10 +101,10 @@ ParGbl PartidaPequena(int actual, int seisesUltima = 0) {
 
 TEST(PartidaAplazada, PartidaPequenaEsCoherente) {
     Lectura l(TextoDe(PartidaPequena(3)));
-    EXPECT_TRUE(l.Ui.Avisos.empty());
+    EXPECT_TRUE(l.Ui.Mensajes.empty());
     EXPECT_TRUE(l.Estado.PartidaEnCurso);
     EXPECT_EQ(l.Estado.NumJugada, 2);
-    EXPECT_EQ(l.Ui.Lista, (std::vector<std::string>{"Inicio de partida", "  1 Ama. cuenta 5", "  2 Azul pasa"}));
+    EXPECT_EQ(l.Ui.Lineas, (std::vector<std::string>{"Inicio de partida", "  1 Ama. cuenta 5", "  2 Azul pasa"}));
 }
 
 TEST(PartidaAplazada, SeisesDosSoloSiLaPenultimaJugadaEsDelJugadorActual) {
@@ -194,11 +194,11 @@ TEST(PartidaAplazada, PartidaIncoherenteSeAvisaUnaVezYSeDescarta) {
         ParGbl e = PartidaPequena(3);
         c.Cambia(e);
         Lectura l(c.Texto(TextoDe(e)));
-        ASSERT_EQ(l.Ui.Avisos.size(), 1u) << c.Nombre;
-        EXPECT_EQ(l.Ui.Avisos[0].Titulo, TituloErrorCarga);
-        EXPECT_EQ(l.Ui.Avisos[0].Texto, TextoPartidaIncoherente);
-        EXPECT_EQ(l.Ui.Avisos[0].Lineas, 3);
-        EXPECT_EQ(l.Ui.Avisos[0].Botones, 1);
+        ASSERT_EQ(l.Ui.Mensajes.size(), 1u) << c.Nombre;
+        EXPECT_EQ(l.Ui.Mensajes[0].Titulo, TituloErrorCarga);
+        EXPECT_EQ(l.Ui.Mensajes[0].Texto, TextoPartidaIncoherente);
+        EXPECT_EQ(l.Ui.Mensajes[0].Lineas, 3);
+        EXPECT_EQ(l.Ui.Mensajes[0].Botones, 1);
         const ParGbl& r = l.Estado;
         EXPECT_FALSE(r.PartidaEnCurso) << c.Nombre;
         EXPECT_EQ(r.NumJugada, 0) << c.Nombre;
@@ -208,7 +208,7 @@ TEST(PartidaAplazada, PartidaIncoherenteSeAvisaUnaVezYSeDescarta) {
         // The settings that read well are kept.
         EXPECT_EQ(r.Config.NombreJugador[1], "Ana") << c.Nombre;
         EXPECT_EQ(r.Config.VelocidadJuego, 77) << c.Nombre;
-        EXPECT_EQ(l.Ui.Lista, std::vector<std::string>{"Inicio de partida"}) << c.Nombre;
+        EXPECT_EQ(l.Ui.Lineas, std::vector<std::string>{"Inicio de partida"}) << c.Nombre;
     }
 }
 
@@ -220,7 +220,7 @@ TEST(PartidaAplazada, SinPartidaLosValoresFueraDeTablaSeBorran) {
     e.Casilla[9][1] = 99;
     e.JugadorActual = 12;
     Lectura l(TextoDe(e));
-    EXPECT_TRUE(l.Ui.Avisos.empty());
+    EXPECT_TRUE(l.Ui.Mensajes.empty());
     EXPECT_EQ(l.Estado.PosicionFicha[2][3], 0);
     EXPECT_EQ(l.Estado.FichasEnEspera[4], 0);
     EXPECT_EQ(l.Estado.Casilla[9][1], 0);
