@@ -4,29 +4,12 @@
 // data alive while it sounds.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
+
+#include "platform/SalidaSonido.h"
 
 namespace parchis {
-
-// Something that plays WAVE data on one channel. `Toca` halts whatever is
-// sounding and starts the new clip; failures are silent.
-class SalidaSonido {
-public:
-    virtual ~SalidaSonido() = default;
-    virtual void Toca(int clip, const std::vector<std::uint8_t>& wave) = 0;
-    // The clip sounding now, 0 when none.
-    virtual int Sonando() const = 0;
-};
-
-// A back end that plays nothing (no audio device).
-class SalidaMuda final : public SalidaSonido {
-public:
-    void Toca(int, const std::vector<std::uint8_t>&) override {}
-    int Sonando() const override { return 0; }
-};
 
 class Sonido {
 public:

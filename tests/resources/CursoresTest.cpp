@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "resources/SdlCursor.h"
+#include "platform/SdlCursor.h"
+#include "resources/Punteros.h"
 
 namespace parchis {
 namespace {
@@ -18,13 +19,17 @@ protected:
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+SDL_Cursor* CursorDe(CursoresSdl& cursores, const char* nombre) {
+    const Puntero& p = *BuscaPuntero(nombre);
+    return cursores.Cursor(p.Nombre, p.Imagen, p.X, p.Y);
+}
+
 TEST_F(CursoresConSdl, CadaPunteroSeHaceUnaVez) {
     CursoresSdl cursores;
-    const Puntero& mano = *BuscaPuntero("ManoIndice");
-    SDL_Cursor* primero = cursores.Cursor(mano);
+    SDL_Cursor* primero = CursorDe(cursores, "ManoIndice");
     if (!primero) GTEST_SKIP() << "this video driver makes no colour cursors";
-    EXPECT_EQ(cursores.Cursor(mano), primero);
-    EXPECT_NE(cursores.Cursor(*BuscaPuntero("DadoRojo")), primero);
+    EXPECT_EQ(CursorDe(cursores, "ManoIndice"), primero);
+    EXPECT_NE(CursorDe(cursores, "DadoRojo"), primero);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/SdlSonido.h"
 #include "resources/Clips.h"
-#include "resources/SdlSonido.h"
 #include "resources/Sonido.h"
 
 namespace parchis {

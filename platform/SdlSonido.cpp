@@ -1,4 +1,4 @@
-#include "resources/SdlSonido.h"
+#include "platform/SdlSonido.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

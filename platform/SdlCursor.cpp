@@ -1,4 +1,4 @@
-#include "resources/SdlCursor.h"
+#include "platform/SdlCursor.h"
 
 #include <SDL.h>
 
@@ -13,19 +13,18 @@ CursoresSdl::~CursoresSdl() {
     if (prohibido_) SDL_FreeCursor(prohibido_);
 }
 
-SDL_Cursor* CursoresSdl::Cursor(const Puntero& puntero) {
-    auto it = cursores_.find(puntero.Nombre);
+SDL_Cursor* CursoresSdl::Cursor(const std::string& nombre, const Superficie& imagen, int x, int y) {
+    auto it = cursores_.find(nombre);
     if (it != cursores_.end()) return it->second;
-    std::vector<std::uint32_t> argb = puntero.Imagen.Argb();
-    SDL_Surface* superficie = SDL_CreateRGBSurfaceWithFormatFrom(
-        argb.data(), puntero.Imagen.Ancho(), puntero.Imagen.Alto(), 32, puntero.Imagen.Ancho() * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    std::vector<std::uint32_t> argb = imagen.Argb();
+    SDL_Surface* superficie = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), imagen.Ancho(), imagen.Alto(), 32,
+                                                                 imagen.Ancho() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Cursor* cursor = nullptr;
     if (superficie) {
-        cursor = SDL_CreateColorCursor(superficie, puntero.X, puntero.Y);
+        cursor = SDL_CreateColorCursor(superficie, x, y);
         SDL_FreeSurface(superficie);
     }
-    if (cursor) cursores_[puntero.Nombre] = cursor;
+    if (cursor) cursores_[nombre] = cursor;
     return cursor;
 }
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "resources/Sonido.h"
+#include "platform/SalidaSonido.h"
 
 struct Mix_Chunk;
 
