@@ -29,6 +29,7 @@ void JuegaTrasSorteo(Juego& j) {
     JugadorAnterior(e);
     e.NumJugada = 0;
     e.Jugadas.assign(CrecimientoJugadas + 1, RegistroJugada{});
+    j.Ui.EmpiezaJuego();
     j.Ui.Pausa(15);
     BuclePartida(j);
 }

@@ -95,6 +95,9 @@ public:
     }
     // End-of-game idle state: hide the recorder panel and the move list.
     virtual void TerminaPartida() {}
+    // A game is about to be played: show the recorder panel and the move
+    // list, the pointer to the hourglass.
+    virtual void EmpiezaJuego() {}
 };
 
 }  // namespace parchis

@@ -1,0 +1,21 @@
+// parchis: the game. No arguments; everything it keeps is in its working folder.
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include "app/Programa.h"
+#include "platform/SdlPantalla.h"
+#include "resources/Imagenes.h"
+
+int main() {
+    // The user's decimal separator for the points.
+    std::setlocale(LC_ALL, "");
+    std::unique_ptr<parchis::PantallaSdl> pantalla;
+    try {
+        pantalla = std::make_unique<parchis::PantallaSdl>(*parchis::Imagenes().Icono);
+    } catch (const parchis::ErrorPantalla& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return parchis::Programa(*pantalla);
+}

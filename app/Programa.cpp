@@ -1,0 +1,84 @@
+#include "app/Programa.h"
+
+#include <chrono>
+
+#include "core/Aleatorio.h"
+#include "files/Bloqueo.h"
+#include "files/CarpetaTrabajo.h"
+#include "files/Configuracion.h"
+#include "platform/SalidaSonido.h"
+#include "platform/SdlSonido.h"
+#include "ui/Careta.h"
+#include "ui/InterfazMesa.h"
+#include "ui/Mensajes.h"
+#include "ui/Partidas.h"
+#include "ui/VentanaMesa.h"
+
+namespace parchis {
+
+namespace {
+
+uint64_t SemillaDelReloj() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int Programa(Pantalla& pantalla) {
+    Escritorio escritorio(pantalla);
+    ParGbl estado;
+    Sonido sonido(AbreSalidaSonido(), [&escritorio] { escritorio.Atiende(0); });
+    Contexto ctx{escritorio, estado, sonido};
+
+    // One program per working folder: a second one would later overwrite the
+    // first one's postponed game.
+    const std::filesystem::path carpeta = PreparaCarpetaTrabajo(CarpetaPrograma());
+    BloqueoCarpeta bloqueo(carpeta);
+    if (!bloqueo.Toma()) {
+        Mensaje(ctx, "Parchís ya está en marcha",
+                "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
+        return 0;
+    }
+
+    MuestraCareta(ctx);
+    escritorio.PonPunteroAplicacion(PunteroSistema::Espera);
+
+    Aleatorio azar(SemillaDelReloj());
+    VentanaMesa mesa(ctx);
+    InterfazMesa ui(mesa, carpeta / FicheroHistorico);
+    Juego juego{estado, ui, azar};
+    const std::filesystem::path ini = carpeta / FicheroConfiguracion;
+
+    // Every way of ending writes the settings once, while the position is whole.
+    bool grabada = false;
+    auto graba = [&] {
+        if (grabada) return;
+        grabada = true;
+        GrabaConfiguracion(estado, ini);
+    };
+    ui.AlSalir = graba;
+
+    LeeConfiguracion(juego, ini);
+    mesa.AbreMesa();
+    escritorio.Abre(mesa);
+    mesa.Activa();
+    escritorio.Presenta();
+    if (estado.PartidaEnCurso && !escritorio.SalidaPedida()) ContinuaPartida(mesa, juego);
+    escritorio.PunteroNormal();
+    mesa.EstadoCursor = 0;
+
+    while (!escritorio.SalidaPedida()) {
+        if (mesa.Pendiente == Pedido::NuevaPartida) {
+            mesa.Pendiente = Pedido::Ninguno;
+            ComienzaPartida(mesa, juego);
+            mesa.FinNuevaPartida();
+            continue;
+        }
+        escritorio.Atiende(100);
+    }
+    graba();
+    return 0;
+}
+
+}  // namespace parchis

@@ -1,0 +1,136 @@
+#include "ui/ListaJugadas.h"
+
+#include <algorithm>
+
+namespace parchis {
+
+namespace {
+constexpr Color Blanco = 0xFFFFFF, GrisClaro = 0xC0C0C0, Gris = 0x808080, GrisOscuro = 0x404040, Negro = 0x000000,
+                Resalte = 0x000080, PistaBarra = 0xE0E0E0;
+constexpr int Borde = 2;  // the sunken frame
+
+// A raised button face of the scroll bar with an arrow pointing up or down.
+void Flecha(Superficie& s, int x, int y, int lado, bool arriba) {
+    s.RellenaRect(x, y, lado, lado, GrisClaro);
+    s.Linea(x, y, x + lado - 1, y, Blanco);
+    s.Linea(x, y, x, y + lado - 1, Blanco);
+    s.Linea(x + lado - 1, y, x + lado - 1, y + lado, GrisOscuro);
+    s.Linea(x, y + lado - 1, x + lado, y + lado - 1, GrisOscuro);
+    const int cx = x + lado / 2, cy = y + lado / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int fila = arriba ? cy - 2 + i : cy + 1 - i;
+        s.Linea(cx - i, fila, cx + i + 1, fila, Negro);
+    }
+}
+}  // namespace
+
+ListaJugadas::ListaJugadas() : caja_("Lis_Grabadora", 150, 300, Blanco), fuente_("Courier New", 8.25) {}
+
+void ListaJugadas::Dimensiona(int x, int y, int ancho, int alto) {
+    caja_.X = x, caja_.Y = y;
+    caja_.Sup = Superficie(ancho, alto, Blanco);
+    caja_.Sup.PonColorFondo(Blanco);
+    Desplaza(primera_);
+}
+
+int ListaJugadas::Visibles() const {
+    return std::max(1, (caja_.Sup.Alto() - 2 * Borde) / fuente_.AltoLinea());
+}
+
+bool ListaJugadas::ConBarra() const { return Cuenta() > Visibles(); }
+
+void ListaJugadas::Limpia() {
+    lineas_.clear();
+    seleccion_ = -1;
+    primera_ = 0;
+    Dibuja();
+}
+
+void ListaJugadas::Agrega(const std::string& linea) {
+    lineas_.push_back(linea);
+    // The newest line in view.
+    Desplaza(Cuenta() - Visibles());
+}
+
+void ListaJugadas::Recorta(int n) {
+    if (n < 0) n = 0;
+    if (n < Cuenta()) lineas_.resize(static_cast<std::size_t>(n));
+    if (seleccion_ >= Cuenta()) seleccion_ = -1;
+    Desplaza(primera_);
+}
+
+void ListaJugadas::Selecciona(int i) {
+    seleccion_ = i >= 0 && i < Cuenta() ? i : -1;
+    if (seleccion_ >= 0 && (seleccion_ < primera_ || seleccion_ >= primera_ + Visibles()))
+        Desplaza(seleccion_ - Visibles() / 2);
+    else
+        Dibuja();
+}
+
+void ListaJugadas::Desplaza(int primera) {
+    primera_ = std::clamp(primera, 0, std::max(0, Cuenta() - Visibles()));
+    Dibuja();
+}
+
+void ListaJugadas::Pulsa(const Evento& e) {
+    if (!ConBarra()) return;
+    const int ancho = caja_.Sup.Ancho(), alto = caja_.Sup.Alto();
+    const int x0 = ancho - Borde - AnchoBarra;
+    if (e.X < x0) return;
+    const int pagina = Visibles();
+    if (e.Y < Borde + AnchoBarra) Desplaza(primera_ - 1);
+    else if (e.Y >= alto - Borde - AnchoBarra) Desplaza(primera_ + 1);
+    else {
+        // The track: a page towards the press, as a list box does.
+        const int pista = alto - 2 * Borde - 2 * AnchoBarra;
+        const int y = static_cast<int>(e.Y) - Borde - AnchoBarra;
+        const int total = std::max(1, Cuenta() - pagina);
+        const int pulgar = Borde + AnchoBarra + primera_ * std::max(0, pista - AnchoBarra) / total;
+        Desplaza(y + Borde + AnchoBarra < pulgar ? primera_ - pagina : primera_ + pagina);
+    }
+}
+
+void ListaJugadas::Dibuja() {
+    Superficie& s = caja_.Sup;
+    const int ancho = s.Ancho(), alto = s.Alto();
+    s.Rellena(Blanco);
+    const bool barra = ConBarra();
+    const int anchoTexto = ancho - 2 * Borde - (barra ? AnchoBarra : 0);
+    const int h = fuente_.AltoLinea();
+    for (int i = 0; i < Visibles() && primera_ + i < Cuenta(); ++i) {
+        const int n = primera_ + i;
+        const int y = Borde + i * h;
+        if (n == seleccion_) {
+            s.RellenaRect(Borde, y, anchoTexto, h, Resalte);
+            s.Texto(Borde + 2, y, lineas_[n], fuente_, Blanco);
+        } else {
+            s.Texto(Borde + 2, y, lineas_[n], fuente_, ColorTexto);
+        }
+    }
+    if (barra) {
+        const int x0 = ancho - Borde - AnchoBarra;
+        s.RellenaRect(x0, Borde, AnchoBarra, alto - 2 * Borde, PistaBarra);
+        Flecha(s, x0, Borde, AnchoBarra, true);
+        Flecha(s, x0, alto - Borde - AnchoBarra, AnchoBarra, false);
+        const int pista = alto - 2 * Borde - 2 * AnchoBarra;
+        const int total = std::max(1, Cuenta() - Visibles());
+        const int largo = std::max(8, pista * Visibles() / Cuenta());
+        const int y = Borde + AnchoBarra + primera_ * std::max(0, pista - largo) / total;
+        s.RellenaRect(x0, y, AnchoBarra, largo, GrisClaro);
+        s.Linea(x0, y, x0 + AnchoBarra - 1, y, Blanco);
+        s.Linea(x0, y, x0, y + largo - 1, Blanco);
+        s.Linea(x0 + AnchoBarra - 1, y, x0 + AnchoBarra - 1, y + largo, GrisOscuro);
+        s.Linea(x0, y + largo - 1, x0 + AnchoBarra, y + largo - 1, GrisOscuro);
+    }
+    // The sunken frame of a list box.
+    s.Linea(0, 0, ancho - 1, 0, Gris);
+    s.Linea(0, 0, 0, alto - 1, Gris);
+    s.Linea(1, 1, ancho - 2, 1, GrisOscuro);
+    s.Linea(1, 1, 1, alto - 2, GrisOscuro);
+    s.Linea(ancho - 1, 0, ancho - 1, alto, Blanco);
+    s.Linea(0, alto - 1, ancho, alto - 1, Blanco);
+    s.Linea(ancho - 2, 1, ancho - 2, alto - 1, GrisClaro);
+    s.Linea(1, alto - 2, ancho - 1, alto - 2, GrisClaro);
+}
+
+}  // namespace parchis

@@ -1,0 +1,53 @@
+// The move list Lis_Grabadora: a list box of fixed-pitch lines with a
+// vertical scroll bar when they do not fit, the newest line kept in view
+// and one line that can be shown selected.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Evento.h"
+#include "platform/Texto.h"
+#include "ui/Ventana.h"
+
+namespace parchis {
+
+class ListaJugadas {
+public:
+    ListaJugadas();
+
+    // The list box's control, placed and sized by the main window.
+    Control& Caja() { return caja_; }
+    void Dimensiona(int x, int y, int ancho, int alto);
+
+    void Limpia();
+    void Agrega(const std::string& linea);
+    // Cuts the list back to its first `n` lines.
+    void Recorta(int n);
+    int Cuenta() const { return static_cast<int>(lineas_.size()); }
+    const std::string& Linea(int i) const { return lineas_[i]; }
+    // The line shown highlighted (-1: none); it is brought into view.
+    void Selecciona(int i);
+    int Seleccionada() const { return seleccion_; }
+    int Primera() const { return primera_; }
+    int Visibles() const;
+    bool ConBarra() const;
+
+    // A press on the scroll bar (client coordinates of the list box).
+    void Pulsa(const Evento& e);
+
+    static constexpr Color ColorTexto = 0x0000C0;
+    static constexpr int AnchoBarra = 17;
+
+private:
+    void Dibuja();
+    void Desplaza(int primera);
+
+    Control caja_;
+    Fuente fuente_;
+    std::vector<std::string> lineas_;
+    int primera_ = 0;
+    int seleccion_ = -1;
+};
+
+}  // namespace parchis

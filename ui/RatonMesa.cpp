@@ -1,0 +1,328 @@
+// The main window's input: the pointer's shape over the board, the roll by
+// click, a person's move by clicking a piece, the manual displacement, the
+// keys, and the command buttons.
+#include <array>
+
+#include "core/Acciones.h"
+#include "ui/Mensajes.h"
+#include "ui/VentanaMesa.h"
+
+namespace parchis {
+
+namespace {
+
+// Pointer of each board state; 0 is the default arrow, 7 is not used.
+constexpr std::array<const char*, 14> NombrePuntero{"",         "ManoVerde", "ManoRoja", "DadoAmar", "DadoAzul",
+                                                     "DadoRojo", "DadoVerd",  "",         "ManoBlan", "ManoAbie",
+                                                     "ManoCeAm", "ManoCeAz",  "ManoCeRo", "ManoCeVe"};
+
+}  // namespace
+
+void VentanaMesa::PonEstadoCursor(int estado) {
+    EstadoCursor = estado;
+    const Puntero* p = estado > 0 && estado < static_cast<int>(NombrePuntero.size()) ? BuscaPuntero(NombrePuntero[estado]) : nullptr;
+    if (p) ctx_.Pantalla.PonPunteroAplicacion(*p);
+    else ctx_.Pantalla.PunteroNormal();
+}
+
+void VentanaMesa::FormMouseMove(double x, double y) {
+    const ParGbl& e = ctx_.Estado;
+    const Geometria& g = G();
+    UltimoPunteroX = x;
+    if (x >= g.LadoTablero) {
+        if (EstadoCursor != 0) PonEstadoCursor(0);
+        EstadoCursor = 0;
+        return;
+    }
+    int nuevo = 0;
+    if (e.EsperaJugada) {
+        nuevo = 8;
+        const int J = e.JugadorActual;
+        for (int j = 1; j <= NumFichas; ++j) {
+            if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], e.FichasEnMeta[J]).Contiene(x, y)) {
+                nuevo = e.FichaMovible[j] ? 1 : 2;
+                break;
+            }
+        }
+        if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
+    }
+    if (e.EsperaDado && !e.GrabadoraEncendida) {
+        nuevo = 2 + e.JugadorActual;
+        if (e.ModoDesplazamiento) nuevo = 9;
+        if (e.DesplazamientoManual) nuevo = 9 + e.JugadorActual;
+        if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
+    }
+}
+
+void VentanaMesa::FormMouseDown(int boton, double x, double y) {
+    ParGbl& e = ctx_.Estado;
+    const Geometria& g = G();
+    PunteroX = Nearest(x);
+    PunteroY = Nearest(y);
+    BotonRaton = boton;
+    if (!e.ModoDesplazamiento || boton != BotonIzquierdo || e.GrabadoraEncendida) return;
+    // The later piece in this order wins when two hit boxes overlap.
+    int jugador = 0, ficha = 0, origen = 0, slot = 0;
+    for (int i = 1; i <= NumJugadores; ++i) {
+        if (e.Config.EstadoJugador[i] != 1) continue;
+        for (int j = 1; j <= NumFichas; ++j) {
+            const int s = e.PosicionFicha[i][j];
+            const CajaToque caja = g.Toca(s, i, e.FichasEnEspera[i], e.FichasEnMeta[i]);
+            if (!caja.Contiene(PunteroX, PunteroY)) continue;
+            if (s >= 1 && e.Casilla[s][2] != 0) {
+                const Medidas m = g.MedidasCasilla(s);
+                slot = m.DesvioY == 0 ? (PunteroX < caja.PosX ? 1 : 2) : (PunteroY < caja.PosY ? 1 : 2);
+                jugador = DuenoDe(e.Casilla[s][slot]);
+                ficha = FichaDe(e.Casilla[s][slot]);
+            } else {
+                slot = 1;
+                jugador = i;
+                ficha = j;
+            }
+            origen = s;
+        }
+    }
+    if (jugador == 0 || !LevantaFicha(e, jugador, ficha, origen)) return;
+    // The board is drawn without the lifted piece; the state is put back as it was.
+    const int guardado = origen >= 1 ? e.Casilla[origen][slot] : 0;
+    if (origen == 0) --e.FichasEnEspera[jugador];
+    if (origen == CasillaMeta[jugador]) --e.FichasEnMeta[jugador];
+    if (origen >= 1) e.Casilla[origen][slot] = 0;
+    RedibujaTablero();
+    if (origen >= 1) e.Casilla[origen][slot] = guardado;
+    if (origen == 0) ++e.FichasEnEspera[jugador];
+    if (origen == CasillaMeta[jugador]) ++e.FichasEnMeta[jugador];
+    FormMouseMove(1, 1);
+}
+
+void VentanaMesa::FormMouseUp(double x, double y) {
+    ParGbl& e = ctx_.Estado;
+    const Geometria& g = G();
+    if (!e.DesplazamientoManual || e.GrabadoraEncendida) return;
+    const int J = e.JugadorActual;
+    int destino = 999;
+    for (int i = 1; i <= NumJugadores; ++i)
+        if (g.CuadroX[i] <= x && x <= g.CuadroX[i] + g.LadoCuadro && g.CuadroY[i] <= y &&
+            y <= g.CuadroY[i] + g.LadoCuadro && i == J)
+            destino = 0;
+    const int c = g.AnchoCasilla, m = g.MargenTablero, H = g.LadoTablero;
+    if (destino == 999 && m + 8 * c <= x && x <= H - 8 * c - m && m + 8 * c <= y && y <= H - 8 * c - m) {
+        // The drop must land on a pixel of the owner's own goal triangle.
+        if (Sup().Punto(Nearest(x), Nearest(y)) == DesdeBgr(mesa_->ColorJugador[J])) destino = CasillaMeta[J];
+    }
+    if (destino == 999) {
+        for (int k = 1; k <= 99; ++k) {
+            if (k == 76 || k == 84 || k == 92) continue;
+            if (!g.Toca(k, 0, 0, 0).Contiene(x, y)) continue;
+            if (e.Casilla[k][2] != 0 && k != e.CasillaOrigen) continue;
+            if (!(k <= 68 || (CasillaMeta[J] - 7 <= k && k <= CasillaMeta[J]))) continue;
+            if (CasillaSalida[J] - 4 <= k && k < CasillaSalida[J]) continue;
+            destino = k;
+            break;
+        }
+    }
+    if (destino == 999 || destino == e.CasillaOrigen) {
+        DevuelveFicha(e);
+        RedibujaTablero();
+        FormMouseMove(1, 1);
+        return;
+    }
+    SueltaFicha(e, destino);
+    PonEstadoCursor(0);
+}
+
+void VentanaMesa::FormClick() {
+    ParGbl& e = ctx_.Estado;
+    const Geometria& g = G();
+    if (e.Config.TipoJugador[e.JugadorActual] == 2 && e.EsperaJugada && BotonRaton == BotonIzquierdo &&
+        !e.GrabadoraEncendida) {
+        const int J = e.JugadorActual;
+        for (int j = 1; j <= NumFichas; ++j) {
+            if (!e.FichaMovible[j]) continue;
+            if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], 0).Contiene(PunteroX, PunteroY)) {
+                JuegaFicha(e, j);
+                break;
+            }
+        }
+    }
+    if (e.EsperaDado && !e.GrabadoraEncendida) {
+        if (BotonRaton != BotonIzquierdo) {
+            CambiaModoDesplazamiento(e);
+        } else if (PideTirada(e)) {
+            PonEstadoCursor(0);
+        }
+    }
+}
+
+void VentanaMesa::FormKeyPress(int c) {
+    ParGbl& e = ctx_.Estado;
+    if (c == 27 || c == 'q' || c == 'Q') {
+        ctx_.Pantalla.Salida().Minimiza();
+        return;
+    }
+    if (c == 'i' || e.GrabadoraEncendida) return;
+    if (e.EsperaDado) PideTirada(e);
+    if (e.EsperaJugada) JuegaElegida(e);
+    if (!e.PartidaEnCurso) BotonNuevaPartida();
+}
+
+int VentanaMesa::BotonEn(double x, double y) const {
+    for (int i = 1; i <= 6; ++i)
+        if (picBoton_[i].Contiene(x, y)) return i;
+    return 0;
+}
+
+bool VentanaMesa::TutorDisponible() const {
+    const ParGbl& e = ctx_.Estado;
+    return e.Config.TipoJugador[e.JugadorActual] == 2 && e.EsperaJugada;
+}
+
+bool VentanaMesa::PersonalDisponible() const {
+    const ParGbl& e = ctx_.Estado;
+    return !e.GrabadoraEncendida && !e.EsperaJugada;
+}
+
+void VentanaMesa::MueveSobreBoton(int i) {
+    UltimoPunteroX = 999;
+    const PunteroControl mano{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
+    const PunteroControl prohibido{nullptr, PunteroSistema::Prohibido};
+    if (i == 5) picBoton_[5].Puntero = TutorDisponible() ? mano : prohibido;
+    if (i == 3) picBoton_[3].Puntero = PersonalDisponible() ? mano : prohibido;
+}
+
+void VentanaMesa::Atiende(const Evento& ev) {
+    switch (ev.Tipo) {
+        case TipoEvento::Mueve: {
+            if (int i = BotonEn(ev.X, ev.Y)) {
+                MueveSobreBoton(i);
+            } else if (picBotones_.Contiene(ev.X, ev.Y)) {
+                ctx_.Pantalla.PunteroNormal();
+                EstadoCursor = 0;
+            } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
+                UltimoPunteroX = 999;
+                if (EstadoCursor != 0) PonEstadoCursor(0);
+            } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
+                UltimoPunteroX = 999;
+            } else {
+                FormMouseMove(ev.X, ev.Y);
+            }
+            break;
+        }
+        case TipoEvento::Pulsa: {
+            pulsadoEnTablero_ = false;
+            if (int i = BotonEn(ev.X, ev.Y)) {
+                PulsaBoton(i, ev.Boton);
+            } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
+                Evento local = ev;
+                local.X -= lista_.Caja().X;
+                local.Y -= lista_.Caja().Y;
+                lista_.Pulsa(local);
+            } else if (!picBotones_.Contiene(ev.X, ev.Y) && !picGrabadora_.Contiene(ev.X, ev.Y)) {
+                pulsadoEnTablero_ = true;
+                FormMouseDown(ev.Boton, ev.X, ev.Y);
+            }
+            break;
+        }
+        case TipoEvento::Suelta:
+            if (pulsadoEnTablero_) {
+                pulsadoEnTablero_ = false;
+                FormMouseUp(ev.X, ev.Y);
+                FormClick();
+            }
+            break;
+        case TipoEvento::Tecla: FormKeyPress(ev.Caracter); break;
+        case TipoEvento::Especial:
+            if (ev.Especial == TeclaEspecial::F1 && AbreAyuda) AbreAyuda(1110);
+            break;
+        default: break;
+    }
+}
+
+// Pic_Boton_MouseDown: any mouse button acts.
+void VentanaMesa::PulsaBoton(int i, int boton) {
+    (void)boton;
+    ParGbl& e = ctx_.Estado;
+    auto pulsado = [&](bool abajo) {
+        EstadoBoton[i] = abajo;
+        if (abajo) ctx_.TocaSonido(1);
+        DibuBot(i);
+        ctx_.Pantalla.Presenta();
+    };
+    switch (i) {
+        case 1:
+            pulsado(true);
+            if (AbreAyuda) AbreAyuda(0);
+            pulsado(false);
+            break;
+        case 2: BotonNuevaPartida(); break;
+        case 3:
+            if (!PersonalDisponible()) return;
+            pulsado(true);
+            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
+            if (AbrePersonal) AbrePersonal();
+            pulsado(false);
+            ctx_.Pantalla.PunteroNormal();
+            EstadoCursor = 0;
+            break;
+        case 4:
+            pulsado(true);
+            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
+            if (AbreHistorico) AbreHistorico();
+            else ctx_.Pantalla.PunteroNormal();
+            pulsado(false);
+            break;
+        case 5:
+            if (!TutorDisponible()) return;
+            pulsado(true);
+            ctx_.Pausa(15);
+            if (Senala) Senala();
+            pulsado(false);
+            break;
+        case 6:
+            if (e.GrabadoraEncendida) {
+                Mensaje(ctx_, "Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.", 2, 1);
+                return;
+            }
+            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
+            pulsado(true);
+            if (ConfirmaSalida(ctx_)) {
+                // The settings are written and the program ends at the next safe point.
+                ctx_.Pantalla.PideSalida();
+                return;
+            }
+            pulsado(false);
+            ctx_.Pantalla.PunteroNormal();
+            break;
+    }
+}
+
+void VentanaMesa::BotonNuevaPartida() {
+    ParGbl& e = ctx_.Estado;
+    EstadoBoton[2] = true;
+    ctx_.TocaSonido(1);
+    DibuBot(2);
+    ctx_.Pantalla.Presenta();
+    bool alguno = false;
+    for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == 1;
+    if (!alguno) {
+        // Only a settings file can leave everybody out; the draw would have nobody to roll.
+        Mensaje(ctx_, "Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
+    } else if (ConfirmaNuevaPartida(ctx_)) {
+        ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
+        ctx_.Pausa(15);
+        AbandonaPartida(e);
+        Pendiente = Pedido::NuevaPartida;
+        return;  // drawn up again once the new game's loop has returned
+    }
+    EstadoBoton[2] = false;
+    DibuBot(2);
+}
+
+void VentanaMesa::FinNuevaPartida() {
+    ctx_.Pantalla.PunteroNormal();
+    EstadoCursor = 0;
+    EstadoBoton[2] = false;
+    DibuBot(2);
+}
+
+}  // namespace parchis
