@@ -48,6 +48,7 @@ int Programa(Pantalla& pantalla) {
     VentanaMesa mesa(ctx);
     InterfazMesa ui(mesa, carpeta / FicheroHistorico);
     Juego juego{estado, ui, azar};
+    mesa.Recorder().Partida = &juego;
     const std::filesystem::path ini = carpeta / FicheroConfiguracion;
 
     // Every way of ending writes the settings once, while the position is whole.

@@ -19,6 +19,8 @@ void InterfazMesa::Pausa(int centesimas) { ctx_.Pausa(centesimas); }
 
 void InterfazMesa::PuntoSeguro() {
     if (!ctx_.Pantalla.SalidaPedida() || !ctx_.Estado.PartidaEnCurso) return;
+    // The board back to the present first, so that the whole game is kept.
+    mesa_.Recorder().VuelveAlPresente();
     if (AlSalir) AlSalir();
     AbandonaPartida(ctx_.Estado);
 }

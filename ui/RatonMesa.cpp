@@ -203,6 +203,7 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 if (EstadoCursor != 0) PonEstadoCursor(0);
             } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
                 UltimoPunteroX = 999;
+                grabadora_.Mueve(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
             } else {
                 FormMouseMove(ev.X, ev.Y);
             }
@@ -217,7 +218,9 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 local.X -= lista_.Caja().X;
                 local.Y -= lista_.Caja().Y;
                 lista_.Pulsa(local);
-            } else if (!picBotones_.Contiene(ev.X, ev.Y) && !picGrabadora_.Contiene(ev.X, ev.Y)) {
+            } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
+                grabadora_.Pulsa(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
+            } else if (!picBotones_.Contiene(ev.X, ev.Y)) {
                 pulsadoEnTablero_ = true;
                 FormMouseDown(ev.Boton, ev.X, ev.Y);
             }

@@ -45,7 +45,8 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
       ctx_(ctx),
       mesa_(std::move(mesa)),
       picBotones_("Pic_Botones", AnchoPanel, AltoPanel, GrisBoton),
-      picGrabadora_("Pic_Grabadora", 50, 75, GrisBoton) {
+      picGrabadora_("Pic_Grabadora", 50, 75, GrisBoton),
+      grabadora_(*this, picGrabadora_) {
     for (int i = 1; i <= 6; ++i) picBoton_[i] = Control("Pic_Boton(" + std::to_string(i) + ")", LadoBoton, LadoBoton, GrisBoton);
     Controles.push_back(&picBotones_);
     for (int i = 1; i <= 6; ++i) Controles.push_back(&picBoton_[i]);
@@ -83,10 +84,7 @@ void VentanaMesa::DisponeMesa() {
     PonInformacionBotones();
 }
 
-void VentanaMesa::PanelGrabadoraApagado() {
-    picGrabadora_.Sup.Copia(*Imagenes().BmpVario, PanelGrabadora.X, PanelGrabadora.Y, PanelGrabadora.Ancho,
-                            PanelGrabadora.Alto, 0, 0);
-}
+void VentanaMesa::PanelGrabadoraApagado() { grabadora_.DibujaApagado(); }
 
 void VentanaMesa::MuestraPanelYLista(bool visibles) {
     picGrabadora_.Visible = visibles;

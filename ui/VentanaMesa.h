@@ -11,6 +11,7 @@
 #include "board/Mesa.h"
 #include "core/Juego.h"
 #include "ui/Contexto.h"
+#include "ui/Grabadora.h"
 #include "ui/ListaJugadas.h"
 #include "ui/Ventana.h"
 
@@ -28,6 +29,7 @@ public:
     Mesa& Tablero() { return *mesa_; }
     const Geometria& G() const { return mesa_->G; }
     ListaJugadas& Lista() { return lista_; }
+    Grabadora& Recorder() { return grabadora_; }
 
     // AbreMesa: layout, the empty board painted and kept, the name plates.
     void AbreMesa();
@@ -92,6 +94,7 @@ private:
     std::array<Control, 7> picBoton_;
     Control picGrabadora_;
     ListaJugadas lista_;
+    Grabadora grabadora_;
 
     // Form_MouseDown's values.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
