@@ -8,6 +8,7 @@ PAQUETES=(
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 
 instala_dependencias() {
