@@ -86,11 +86,11 @@ if [ -x "$raiz/usr/bin/parchis" ]; then
   # chmod does not stop root: a folder by the probe's name stands in its way.
   [ "$(id -u)" == 0 ] && mkdir "$raiz/usr/bin/CSCD.WRK"
   chmod -R a-w "$raiz"
-  n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and says which.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/pantalla" >"$tmp/xvfb.log" 2>&1 &
   xvfb=$!
-  espera 20 test -e "/tmp/.X11-unix/X$n" || falla "Xvfb no arrancó: $(cat "$tmp/xvfb.log")"
+  espera 20 grep -q '[0-9]' "$tmp/pantalla" || falla "Xvfb no arrancó: $(cat "$tmp/xvfb.log")"
+  n=$(tr -dc 0-9 <"$tmp/pantalla")
   env DISPLAY=":$n" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$datos" HOME="$casa" \
     "$raiz/usr/bin/parchis" >"$tmp/parchis.log" 2>&1 &
   programa=$!
