@@ -6,6 +6,7 @@
 #include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
+#include "platform/Ayuda.h"
 #include "platform/SalidaSonido.h"
 #include "platform/SdlSonido.h"
 #include "ui/Careta.h"
@@ -49,6 +50,11 @@ int Programa(Pantalla& pantalla) {
     InterfazMesa ui(mesa, carpeta / FicheroHistorico);
     Juego juego{estado, ui, azar};
     mesa.Recorder().Partida = &juego;
+    // Help not shown: the program's own one-button message says why.
+    mesa.AbreAyuda = [&ctx](int tema) {
+        if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
+            Mensaje(ctx, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
+    };
     const std::filesystem::path ini = carpeta / FicheroConfiguracion;
 
     // Every way of ending writes the settings once, while the position is whole.
