@@ -1,0 +1,54 @@
+// What a window test needs: a scripted screen on a clock that moves only
+// when waited on, the desktop, a fresh game state, sounds that are recorded
+// instead of played, and the context the windows take.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Estado.h"
+#include "resources/Sonido.h"
+#include "tests/ui/PantallaPrueba.h"
+#include "ui/Contexto.h"
+#include "ui/Escritorio.h"
+
+namespace parchis::prueba {
+
+class RelojPrueba : public Reloj {
+public:
+    Instante Ahora() const override { return t; }
+    void DuermeHasta(Instante fin) override {
+        if (fin > t) t = fin;
+    }
+    Instante t{};
+};
+
+// Keeps the clips asked for, in order.
+class SalidaGrabada final : public SalidaSonido {
+public:
+    void Toca(int clip, const std::vector<std::uint8_t>&) override { Clips.push_back(clip); }
+    int Sonando() const override { return Clips.empty() ? 0 : Clips.back(); }
+    std::vector<int> Clips;
+};
+
+struct Fixture {
+    explicit Fixture(int ancho = 800, int alto = 600) : Monitor(ancho, alto) { Monitor.RelojSimulado = &Tiempo; }
+
+    // The clips played so far.
+    const std::vector<int>& Clips() const { return Salida.Clips; }
+
+    RelojPrueba Tiempo;
+    PantallaPrueba Monitor;
+    Escritorio Ventanas{Monitor, Tiempo};
+    ParGbl Estado;
+
+private:
+    std::unique_ptr<SalidaGrabada> salida_ = std::make_unique<SalidaGrabada>();
+
+public:
+    SalidaGrabada& Salida = *salida_;
+    Sonido Sonidos{std::move(salida_)};
+    Contexto Ctx{Ventanas, Estado, Sonidos, Tiempo};
+};
+
+}  // namespace parchis::prueba
