@@ -1,8 +1,62 @@
+// The message dialog `mensajes`: the one window for every notice (one
+// button) and every yes/no question (Sí / No). It is built afresh for each
+// message, so its size always fits the number of lines asked for.
 #pragma once
+
 #include <string>
+
+#include "platform/Superficie.h"
 #include "ui/Contexto.h"
+#include "ui/Ventana.h"
+
 namespace parchis {
+
+// Where everything of a dialog of `lineas` lines and `botones` buttons goes:
+// the dialog on the screen, the controls in its client area.
+struct DisposicionMensaje {
+    Rectangulo Dialogo;                // screen position and size
+    Rectangulo Titulo, Mensaje;        // Tex_Titulo, Tex_Mensaje
+    Rectangulo Salir, Si, No;          // Pic_Salir, Pic_Si, Pic_No
+    bool DosBotones = false;           // Pic_Si and Pic_No shown, else Pic_Salir
+};
+
+DisposicionMensaje Disposicion(int lineas, int botones, int anchoPantalla, int altoPantalla);
+
+constexpr int AnchoMensaje = 400;
+constexpr int LadoBotonMensaje = 56;
+constexpr Color FondoMensaje = 0xC0C0C0;
+constexpr Color ColorTitulo = 0x000080;
+constexpr Color BlancoMarco = 0xFFFFFF, GrisMarco = Rgb(128, 128, 128);
+
+class Mensajes : public Ventana {
+public:
+    Mensajes(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones);
+
+    // -1 for Sí, 0 for No; 0 from the start of a two-button dialog, so a
+    // dialog closed any other way answers no.
+    int MensajeRespuesta = 0;
+    const int MensajeLineas, MensajeBotones;
+    const std::string Titulo, Texto;
+
+    Control Tex_Titulo, Tex_Mensaje, Pic_Si, Pic_No, Pic_Salir;
+
+    void Atiende(const Evento& e) override;
+
+private:
+    void Responde(bool si);   // a click on Pic_Si or Pic_No
+    void Acepta();            // a click on Pic_Salir
+    void Termina(int sonido);
+
+    Contexto& ctx_;
+    Control* pulsado_ = nullptr;  // where the left button went down
+};
+
+// Shows the dialog modally; true when a two-button dialog was answered Sí.
 bool Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones);
+
+// The two questions that protect a game in progress; true (go ahead) at
+// once when no game is being played.
 bool ConfirmaSalida(Contexto& ctx);
 bool ConfirmaNuevaPartida(Contexto& ctx);
-}
+
+}  // namespace parchis
