@@ -1,0 +1,149 @@
+#include "ui/Careta.h"
+
+#include <array>
+
+#include "resources/Imagenes.h"
+
+namespace parchis {
+
+namespace {
+
+constexpr Color Negro = 0x000000;
+constexpr Color FondoArriba = 0x24346E, FondoAbajo = 0x0A1232;
+constexpr Color LuzMarco = 0x8C9CDC, SombraMarco = 0x03060F;
+constexpr Color Filete = 0xC8A040, FileteSombra = 0x5A4010;
+constexpr std::array<Color, 4> ColoresJugador{0xFFFF00, 0x2040FF, 0xFF2020, 0x10B010};
+
+Color Mezcla(Color a, Color b, double t) {
+    auto canal = [&](int s) {
+        const double x = ((a >> s) & 0xFF) * (1 - t) + ((b >> s) & 0xFF) * t;
+        return static_cast<Color>(static_cast<int>(x + 0.5)) << s;
+    };
+    return canal(16) | canal(8) | canal(0);
+}
+
+Color Oscurece(Color c) { return Mezcla(c, Negro, 0.45); }
+
+// A piece seen from above: a disc in the player's colour, a darker rim and a
+// small gleam at the top left.
+void Ficha(Superficie& s, int cx, int cy, Color color) {
+    s.Circulo(cx + 1, cy + 1, 6, SombraMarco, SombraMarco);
+    s.Circulo(cx, cy, 6, Oscurece(color), color);
+    s.Circulo(cx, cy, 3, Oscurece(color));
+    s.PonPunto(cx - 3, cy - 3, 0xFFFFFF);
+    s.PonPunto(cx - 2, cy - 3, Mezcla(color, 0xFFFFFF, 0.6));
+    s.PonPunto(cx - 3, cy - 2, Mezcla(color, 0xFFFFFF, 0.6));
+}
+
+}  // namespace
+
+Superficie DibujaMarcoCareta() {
+    constexpr int W = AnchoMarcoCareta, H = AltoMarcoCareta;
+    const Rectangulo& v = VisorCareta;
+    Superficie s(W, H, FondoAbajo);
+    for (int y = 0; y < H; ++y) s.RellenaRect(0, y, W, 1, Mezcla(FondoArriba, FondoAbajo, static_cast<double>(y) / (H - 1)));
+
+    // Raised outer edge, two pixels.
+    for (int i = 0; i < 2; ++i) {
+        s.Linea(i, i, W - 1 - i, i, LuzMarco);
+        s.Linea(i, i, i, H - 1 - i, LuzMarco);
+        s.Linea(W - 1 - i, i, W - 1 - i, H - i, SombraMarco);
+        s.Linea(i, H - 1 - i, W - 1 - i, H - 1 - i, SombraMarco);
+    }
+    // A thin gold fillet inside it.
+    s.Caja(6, 6, W - 5, H - 5, FileteSombra);
+    s.Caja(5, 5, W - 6, H - 6, Filete);
+
+    // The viewport sits in a sunken well.
+    const int x0 = v.X - 2, y0 = v.Y - 2, x1 = v.X + v.Ancho + 1, y1 = v.Y + v.Alto + 1;
+    for (int i = 0; i < 2; ++i) {
+        s.Linea(x0 + i, y0 + i, x1 - i, y0 + i, SombraMarco);
+        s.Linea(x0 + i, y0 + i, x0 + i, y1 - i, SombraMarco);
+        s.Linea(x1 - i, y1 - i, x1 - i, y0 + i, LuzMarco);
+        s.Linea(x1 - i, y1 - i, x0 + i, y1 - i, LuzMarco);
+    }
+    s.RellenaRect(v.X, v.Y, v.Ancho, v.Alto, FondoCareta);
+
+    // The four players' pieces above the viewport, and a strip of track
+    // squares in their colours below it.
+    const int centro = v.X + v.Ancho / 2;
+    for (int j = 0; j < 4; ++j) Ficha(s, centro - 27 + 18 * j, (v.Y - 2) / 2 + 2, ColoresJugador[j]);
+    constexpr int Lado = 9, Paso = 13, Casillas = 16;
+    const int inicio = centro - (Casillas * Paso - (Paso - Lado)) / 2;
+    const int y = v.Y + v.Alto + 2 + (H - 6 - (v.Y + v.Alto + 2) - Lado) / 2;
+    for (int k = 0; k < Casillas; ++k) {
+        const Color c = ColoresJugador[static_cast<std::size_t>(k / 4)];
+        const int x = inicio + k * Paso;
+        s.Caja(x, y, x + Lado - 1, y + Lado - 1, Oscurece(c), k % 4 == 0 ? c : Mezcla(c, 0xFFFFFF, 0.55));
+    }
+    return s;
+}
+
+Careta::Careta(int anchoPantalla, int altoPantalla)
+    : Ventana(anchoPantalla, altoPantalla, Negro),
+      Pic_Todos("Pic_Todos", AnchoMarcoCareta, AltoMarcoCareta, Negro),
+      Pic_Careta("Pic_Careta", VisorCareta.Ancho, VisorCareta.Alto, FondoCareta) {
+    Pic_Todos.Sup = DibujaMarcoCareta();
+    Pic_Todos.X = (anchoPantalla - AnchoMarcoCareta) / 2;
+    Pic_Todos.Y = (altoPantalla - AltoMarcoCareta) / 2;
+    Pic_Todos.Activo = Pic_Careta.Activo = false;
+    Pic_Careta.X = Pic_Todos.X + VisorCareta.X;
+    Pic_Careta.Y = Pic_Todos.Y + VisorCareta.Y;
+    Controles = {&Pic_Todos, &Pic_Careta};
+}
+
+void Careta::Activa() {
+    Pasada = 1;
+    Desplazamiento = InicioCareta;
+}
+
+void Careta::DibujaCuadro() {
+    const ImagenesPrograma& im = Imagenes();
+    Superficie& s = Pic_Careta.Sup;
+    const int b = Desplazamiento;
+    // Cleared first: the pictures moved up a pixel and would leave their
+    // last row behind.
+    s.Rellena(FondoCareta);
+    s.Copia(*im.Logo, 27, b);
+    s.Copia(*im.Icono, 216, b + 4);
+    const Superficie& bmp = *im.BmpCareta;
+    s.Copia(bmp, Titulo.X, Titulo.Y, Titulo.Ancho, Titulo.Alto, 27, b + 80);
+    s.Copia(bmp, LineaTexto1.X, LineaTexto1.Y, LineaTexto1.Ancho, LineaTexto1.Alto, 30, b + 145);
+    s.Copia(bmp, LineaTexto2.X, LineaTexto2.Y, LineaTexto2.Ancho, LineaTexto2.Alto, 29, b + 186);
+}
+
+void Careta::Avanza() {
+    if (--Desplazamiento >= FinCareta) return;
+    Desplazamiento = InicioCareta;
+    if (++Pasada > PasadasCareta) Terminado = true;
+}
+
+void Careta::Atiende(const Evento& e) {
+    // A key, or a click once its button is released (so that the release
+    // does not reach the window shown next).
+    if (e.Tipo == TipoEvento::Tecla || e.Tipo == TipoEvento::Especial || e.Tipo == TipoEvento::Suelta) Terminado = true;
+}
+
+void MuestraCareta(Contexto& ctx) {
+    Escritorio& d = ctx.Pantalla;
+    Careta c(d.Ancho(), d.Alto());
+    d.Abre(c);
+    c.Activa();
+    d.Presenta();
+    Instante siguiente = ctx.Tiempo.Ahora();
+    while (!c.Terminado && !d.SalidaPedida()) {
+        c.DibujaCuadro();
+        d.Presenta();
+        // A fixed period from frame to frame, whatever the painting took; a
+        // frame that came late starts the count again instead of hurrying.
+        siguiente += PeriodoCareta;
+        if (siguiente < ctx.Tiempo.Ahora()) siguiente = ctx.Tiempo.Ahora();
+        while (ctx.Tiempo.Ahora() < siguiente) ctx.Tiempo.DuermeHasta(siguiente);
+        d.Atiende(0);
+        c.Avanza();
+    }
+    d.Cierra(c);
+    d.Presenta();
+}
+
+}  // namespace parchis
