@@ -1,0 +1,260 @@
+#include "platform/SdlPantalla.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/SdlTeclas.h"
+
+namespace parchis {
+namespace {
+
+// Set by the handlers; EsperaEvento turns it into one Cierra.
+volatile std::sig_atomic_t senalRecibida = 0;
+
+void AnotaSenal(int) { senalRecibida = 1; }
+
+constexpr int Senales[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction anteriores[std::size(Senales)];
+
+void InstalaSenales() {
+    struct sigaction accion {};
+    accion.sa_handler = AnotaSenal;
+    sigemptyset(&accion.sa_mask);
+    // Restarted so that file writes elsewhere never see EINTR; the event
+    // wait returns anyway, and is sliced besides.
+    accion.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(Senales); ++i) sigaction(Senales[i], &accion, &anteriores[i]);
+}
+
+void RestauraSenales() {
+    for (std::size_t i = 0; i < std::size(Senales); ++i) sigaction(Senales[i], &anteriores[i], nullptr);
+}
+
+int BotonDe(Uint8 boton) {
+    switch (boton) {
+        case SDL_BUTTON_LEFT: return BotonIzquierdo;
+        case SDL_BUTTON_RIGHT: return BotonDerecho;
+        case SDL_BUTTON_MIDDLE: return BotonCentral;
+        default: return 0;
+    }
+}
+
+int BotonesDe(Uint32 estado) {
+    return ((estado & SDL_BUTTON_LMASK) ? BotonIzquierdo : 0) | ((estado & SDL_BUTTON_RMASK) ? BotonDerecho : 0) |
+           ((estado & SDL_BUTTON_MMASK) ? BotonCentral : 0);
+}
+
+// A longer wait is cut into slices this long, so that a signal is seen
+// even by a driver whose wait a signal does not interrupt.
+constexpr int TrozoEspera = 100;  // ms
+
+}  // namespace
+
+ErrorPantalla::ErrorPantalla(std::string detalle)
+    : std::runtime_error("parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY?)"),
+      detalle_(std::move(detalle)) {}
+
+PantallaSdl::PantallaSdl(const Superficie& icono) {
+    // All drawing is our own: without this SDL would load an OpenGL stack
+    // just to show a surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Closing the window is reported once, as its own close event.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw ErrorPantalla(SDL_GetError());
+
+    SDL_Rect limites;
+    if (SDL_GetDisplayBounds(0, &limites) == 0)
+        ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h, SDL_WINDOW_BORDERLESS);
+    if (ventana_) superficie_ = SDL_GetWindowSurface(ventana_);
+    if (!superficie_) {
+        std::string detalle = SDL_GetError();
+        if (ventana_) SDL_DestroyWindow(ventana_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw ErrorPantalla(std::move(detalle));
+    }
+    ancho_ = limites.w;
+    alto_ = limites.h;
+
+    if (icono.Ancho() > 0 && icono.Alto() > 0) {
+        std::vector<std::uint32_t> argb = icono.Argb();
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icono.Ancho(), icono.Alto(), 32,
+                                                                icono.Ancho() * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetWindowIcon(ventana_, s);
+            SDL_FreeSurface(s);
+        }
+    }
+    // SDL starts with text input on; only a text field with the focus wants it.
+    SDL_StopTextInput();
+    InstalaSenales();
+}
+
+PantallaSdl::~PantallaSdl() {
+    RestauraSenales();
+    for (auto& [clave, cursor] : cursores_)
+        if (cursor) SDL_FreeCursor(cursor);
+    for (auto& [clave, cursor] : cursoresSistema_)
+        if (cursor) SDL_FreeCursor(cursor);
+    SDL_DestroyWindow(ventana_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PantallaSdl::RecuperaSuperficie() { superficie_ = SDL_GetWindowSurface(ventana_); }
+
+Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino) {
+    if (!destino || !destino->pixels) return {};
+    const auto x0 = std::max<std::int64_t>(zona.X, 0), y0 = std::max<std::int64_t>(zona.Y, 0);
+    const auto x1 = std::min<std::int64_t>({std::int64_t{zona.X} + std::max(zona.Ancho, 0), origen.Ancho(), destino->w});
+    const auto y1 = std::min<std::int64_t>({std::int64_t{zona.Y} + std::max(zona.Alto, 0), origen.Alto(), destino->h});
+    if (x1 <= x0 || y1 <= y0) return {};
+    const Rectangulo r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+
+    const bool bloquea = SDL_MUSTLOCK(destino);
+    if (bloquea && SDL_LockSurface(destino) != 0) return {};
+    const Color* fuente = origen.Fila(r.Y) + r.X;
+    auto* dato = static_cast<std::uint8_t*>(destino->pixels) + static_cast<std::ptrdiff_t>(r.Y) * destino->pitch +
+                 static_cast<std::ptrdiff_t>(r.X) * destino->format->BytesPerPixel;
+    if (destino->format->format == SDL_PIXELFORMAT_RGB888) {
+        // The raster's own layout: rows straight across.
+        for (int y = 0; y < r.Alto; ++y)
+            std::memcpy(dato + static_cast<std::ptrdiff_t>(y) * destino->pitch, fuente + static_cast<std::ptrdiff_t>(y) * origen.Ancho(),
+                        static_cast<std::size_t>(r.Ancho) * 4);
+    } else {
+        SDL_ConvertPixels(r.Ancho, r.Alto, SDL_PIXELFORMAT_RGB888, fuente, origen.Ancho() * 4, destino->format->format,
+                          dato, destino->pitch);
+    }
+    if (bloquea) SDL_UnlockSurface(destino);
+    return r;
+}
+
+void PantallaSdl::Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) {
+    if (!superficie_) RecuperaSuperficie();
+    if (!superficie_) return;
+    rectangulos_.clear();
+    for (const Rectangulo& zona : zonas) {
+        const Rectangulo r = CopiaEnSuperficieSdl(imagen, zona, superficie_);
+        if (r.Ancho > 0) rectangulos_.push_back(SDL_Rect{r.X, r.Y, r.Ancho, r.Alto});
+    }
+    if (rectangulos_.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(ventana_, rectangulos_.data(), static_cast<int>(rectangulos_.size())) != 0) {
+        // The surface went away under us (a resize not yet seen as an
+        // event): fetch a new one and have everything sent again.
+        superficie_ = nullptr;
+        exponePendiente_ = true;
+    }
+}
+
+bool PantallaSdl::EsperaEvento(Evento& evento, int milisegundos) {
+    const Uint64 fin = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, milisegundos));
+    SDL_Event sdl;
+    while (true) {
+        if (senalRecibida) {
+            senalRecibida = 0;
+            evento = Evento{};
+            evento.Tipo = TipoEvento::Cierra;
+            return true;
+        }
+        if (exponePendiente_) {
+            exponePendiente_ = false;
+            evento = Evento{};
+            evento.Tipo = TipoEvento::Expone;
+            return true;
+        }
+        const Uint64 ahora = SDL_GetTicks64();
+        const int trozo = ahora >= fin ? 0 : static_cast<int>(std::min<Uint64>(fin - ahora, TrozoEspera));
+        const bool hay = trozo > 0 ? SDL_WaitEventTimeout(&sdl, trozo) != 0 : SDL_PollEvent(&sdl) != 0;
+        if (hay) {
+            if (Traduce(sdl, evento)) return true;
+        } else if (trozo == 0) {
+            return false;
+        }
+    }
+}
+
+bool PantallaSdl::Traduce(const SDL_Event& sdl, Evento& evento) {
+    evento = Evento{};
+    using T = TipoEvento;
+    switch (sdl.type) {
+        case SDL_QUIT: evento.Tipo = T::Cierra; return true;
+        case SDL_WINDOWEVENT:
+            switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: evento.Tipo = T::Cierra; return true;
+                case SDL_WINDOWEVENT_LEAVE: evento.Tipo = T::Sale; return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    RecuperaSuperficie();
+                    evento.Tipo = T::Expone;
+                    return true;
+                default: return false;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            evento.Boton = BotonDe(sdl.button.button);
+            if (evento.Boton == 0) return false;
+            evento.Tipo = sdl.type == SDL_MOUSEBUTTONDOWN ? T::Pulsa : T::Suelta;
+            evento.X = sdl.button.x;
+            evento.Y = sdl.button.y;
+            evento.Mayusculas = MayusculasSdl(static_cast<Uint16>(SDL_GetModState()));
+            return true;
+        case SDL_MOUSEMOTION:
+            evento.Tipo = T::Mueve;
+            evento.X = sdl.motion.x;
+            evento.Y = sdl.motion.y;
+            evento.Boton = BotonesDe(sdl.motion.state);
+            evento.Mayusculas = MayusculasSdl(static_cast<Uint16>(SDL_GetModState()));
+            return true;
+        case SDL_KEYDOWN: {
+            // SDL queues a key's text right behind its press.
+            SDL_Event siguiente;
+            const char* texto = nullptr;
+            if (textoActivo_ && SDL_PeepEvents(&siguiente, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                siguiente.type == SDL_TEXTINPUT)
+                texto = siguiente.text.text;
+            return TraduceTecla(sdl.key.keysym, texto, evento);
+        }
+        case SDL_TEXTINPUT:
+            if (sdl.text.text[0] == '\0') return false;
+            evento.Tipo = T::Texto;
+            evento.Texto = sdl.text.text;
+            return true;
+        default: return false;
+    }
+}
+
+void PantallaSdl::PonPuntero(const std::string& clave, const Superficie& imagen, int x, int y) {
+    auto [it, nuevo] = cursores_.try_emplace(clave, nullptr);
+    if (nuevo && imagen.Ancho() > 0 && imagen.Alto() > 0) {
+        std::vector<std::uint32_t> argb = imagen.Argb();
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), imagen.Ancho(), imagen.Alto(), 32,
+                                                                imagen.Ancho() * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            it->second = SDL_CreateColorCursor(s, x, y);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (it->second) SDL_SetCursor(it->second);
+}
+
+void PantallaSdl::PonPuntero(PunteroSistema puntero) {
+    auto [it, nuevo] = cursoresSistema_.try_emplace(puntero, nullptr);
+    if (nuevo) {
+        const SDL_SystemCursor id = puntero == PunteroSistema::Espera      ? SDL_SYSTEM_CURSOR_WAIT
+                                    : puntero == PunteroSistema::Prohibido ? SDL_SYSTEM_CURSOR_NO
+                                                                           : SDL_SYSTEM_CURSOR_ARROW;
+        it->second = SDL_CreateSystemCursor(id);
+    }
+    SDL_SetCursor(it->second ? it->second : SDL_GetDefaultCursor());
+}
+
+void PantallaSdl::EntradaTexto(bool activa) {
+    textoActivo_ = activa;
+    if (activa) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+void PantallaSdl::Minimiza() { SDL_MinimizeWindow(ventana_); }
+
+}  // namespace parchis

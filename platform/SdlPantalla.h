@@ -1,0 +1,83 @@
+// The screen on SDL2: one borderless window covering display 0, drawn through
+// its window surface (no GPU: the framebuffer acceleration hint is off), with
+// SDL's events turned into the program's own, the pointers, and SIGTERM,
+// SIGHUP and SIGINT turned into one Cierra event each.
+#pragma once
+
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Pantalla.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Cursor;
+struct SDL_Rect;
+union SDL_Event;
+
+namespace parchis {
+
+// No display to open (no X server, DISPLAY unset, SDL cannot start). what()
+// is the one line main prints before it exits; Detalle() is SDL's own reason.
+class ErrorPantalla : public std::runtime_error {
+public:
+    explicit ErrorPantalla(std::string detalle);
+    const std::string& Detalle() const { return detalle_; }
+
+private:
+    std::string detalle_;
+};
+
+class PantallaSdl final : public Pantalla {
+public:
+    // Opens the window with `icono` (XRGB with Transparente pixels; empty:
+    // no icon). Throws ErrorPantalla when there is no display.
+    explicit PantallaSdl(const Superficie& icono);
+    ~PantallaSdl() override;
+    PantallaSdl(const PantallaSdl&) = delete;
+    PantallaSdl& operator=(const PantallaSdl&) = delete;
+
+    int Ancho() const override { return ancho_; }
+    int Alto() const override { return alto_; }
+
+    void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) override;
+
+    // Key presses: letters (shift and caps lock give capitals), digits,
+    // space, punctuation and the layout's Latin-1 keys come as Tecla with the
+    // character's Latin-1 code, as do Enter (13), Escape (27), Backspace (8)
+    // and Tab (9); F1, Left, Right, Home, End and Delete as Especial; other
+    // keys not at all. While text input is on, a key that types is followed
+    // by its Texto event, and its Tecla carries the character that Texto
+    // holds (so shift + 1 gives "!" on the layout that has it).
+    bool EsperaEvento(Evento& evento, int milisegundos) override;
+
+    void PonPuntero(const std::string& clave, const Superficie& imagen, int x, int y) override;
+    void PonPuntero(PunteroSistema puntero) override;
+    void EntradaTexto(bool activa) override;
+    void Minimiza() override;
+
+    SDL_Window* VentanaSdl() const { return ventana_; }
+
+private:
+    bool Traduce(const SDL_Event& sdl, Evento& evento);
+    void RecuperaSuperficie();
+
+    SDL_Window* ventana_ = nullptr;
+    SDL_Surface* superficie_ = nullptr;  // the window's; SDL owns it
+    int ancho_ = 0, alto_ = 0;
+    bool textoActivo_ = false;
+    bool exponePendiente_ = false;
+    std::vector<SDL_Rect> rectangulos_;
+    std::map<std::string, SDL_Cursor*> cursores_;  // null where SDL could not make one
+    std::map<PunteroSistema, SDL_Cursor*> cursoresSistema_;
+};
+
+// Copies the rectangle `zona` of `origen` to the same place of `destino`,
+// converting to its pixel format, both clipped; returns what was copied
+// (width or height 0 when nothing).
+Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino);
+
+}  // namespace parchis
