@@ -90,15 +90,13 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     }
     // SDL starts with text input on; only a text field with the focus wants it.
     SDL_StopTextInput();
+    cursores_.emplace();
     InstalaSenales();
 }
 
 PantallaSdl::~PantallaSdl() {
     RestauraSenales();
-    for (auto& [clave, cursor] : cursores_)
-        if (cursor) SDL_FreeCursor(cursor);
-    for (auto& [clave, cursor] : cursoresSistema_)
-        if (cursor) SDL_FreeCursor(cursor);
+    cursores_.reset();
     SDL_DestroyWindow(ventana_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -226,27 +224,14 @@ bool PantallaSdl::Traduce(const SDL_Event& sdl, Evento& evento) {
 }
 
 void PantallaSdl::PonPuntero(const std::string& clave, const Superficie& imagen, int x, int y) {
-    auto [it, nuevo] = cursores_.try_emplace(clave, nullptr);
-    if (nuevo && imagen.Ancho() > 0 && imagen.Alto() > 0) {
-        std::vector<std::uint32_t> argb = imagen.Argb();
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), imagen.Ancho(), imagen.Alto(), 32,
-                                                                imagen.Ancho() * 4, SDL_PIXELFORMAT_ARGB8888)) {
-            it->second = SDL_CreateColorCursor(s, x, y);
-            SDL_FreeSurface(s);
-        }
-    }
-    if (it->second) SDL_SetCursor(it->second);
+    if (SDL_Cursor* c = cursores_->Cursor(clave, imagen, x, y)) SDL_SetCursor(c);
 }
 
 void PantallaSdl::PonPuntero(PunteroSistema puntero) {
-    auto [it, nuevo] = cursoresSistema_.try_emplace(puntero, nullptr);
-    if (nuevo) {
-        const SDL_SystemCursor id = puntero == PunteroSistema::Espera      ? SDL_SYSTEM_CURSOR_WAIT
-                                    : puntero == PunteroSistema::Prohibido ? SDL_SYSTEM_CURSOR_NO
-                                                                           : SDL_SYSTEM_CURSOR_ARROW;
-        it->second = SDL_CreateSystemCursor(id);
-    }
-    SDL_SetCursor(it->second ? it->second : SDL_GetDefaultCursor());
+    SDL_Cursor* c = puntero == PunteroSistema::Espera      ? cursores_->Espera()
+                    : puntero == PunteroSistema::Prohibido ? cursores_->Prohibido()
+                                                           : SDL_GetDefaultCursor();
+    if (c) SDL_SetCursor(c);
 }
 
 void PantallaSdl::EntradaTexto(bool activa) {

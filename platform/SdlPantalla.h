@@ -4,17 +4,17 @@
 // SIGHUP and SIGINT turned into one Cierra event each.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Pantalla.h"
+#include "platform/SdlCursor.h"
 
 struct SDL_Window;
 struct SDL_Surface;
-struct SDL_Cursor;
 struct SDL_Rect;
 union SDL_Event;
 
@@ -71,8 +71,7 @@ private:
     bool textoActivo_ = false;
     bool exponePendiente_ = false;
     std::vector<SDL_Rect> rectangulos_;
-    std::map<std::string, SDL_Cursor*> cursores_;  // null where SDL could not make one
-    std::map<PunteroSistema, SDL_Cursor*> cursoresSistema_;
+    std::optional<CursoresSdl> cursores_;  // freed before the window goes
 };
 
 // Copies the rectangle `zona` of `origen` to the same place of `destino`,
