@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +70,19 @@ protected:
         Evento e;
         while (pantalla->EsperaEvento(e, 0)) r.push_back(e);
         return r;
+    }
+    // The one pending event, of type `tipo` (Ninguno: there must be none);
+    // nothing when that fails.
+    std::optional<Evento> Unico(TipoEvento tipo) {
+        const auto r = Pendientes();
+        if (tipo == TipoEvento::Ninguno) {
+            EXPECT_TRUE(r.empty());
+            return std::nullopt;
+        }
+        EXPECT_EQ(r.size(), 1u);
+        if (r.size() != 1) return std::nullopt;
+        EXPECT_EQ(r[0].Tipo, tipo);
+        return r[0].Tipo == tipo ? std::optional(r[0]) : std::nullopt;
     }
 
     std::unique_ptr<PantallaSdl> pantalla;
@@ -140,26 +154,20 @@ TEST_F(PantallaConSdl, TeclasComoLasVeElPrograma) {
     for (const CasoTecla& c : casos) {
         SCOPED_TRACE(c.Nombre);
         EmpujaTecla(c.Sym, c.Mod);
-        const auto eventos = Pendientes();
-        if (c.Tipo == TipoEvento::Ninguno) {
-            EXPECT_TRUE(eventos.empty());
-            continue;
+        if (const auto e = Unico(c.Tipo)) {
+            EXPECT_EQ(e->Caracter, c.Caracter);
+            EXPECT_EQ(e->Especial, c.Especial);
+            EXPECT_EQ(e->Mayusculas, c.Mayusculas);
         }
-        ASSERT_EQ(eventos.size(), 1u);
-        EXPECT_EQ(eventos[0].Tipo, c.Tipo);
-        EXPECT_EQ(eventos[0].Caracter, c.Caracter);
-        EXPECT_EQ(eventos[0].Especial, c.Especial);
-        EXPECT_EQ(eventos[0].Mayusculas, c.Mayusculas);
     }
 }
 
 TEST_F(PantallaConSdl, LaRepeticionCuentaYSoltarNo) {
     EmpujaTecla(SDLK_x, KMOD_NONE, 1);
     EmpujaTecla(SDLK_x, KMOD_NONE, 0, SDL_KEYUP);
-    const auto eventos = Pendientes();
-    ASSERT_EQ(eventos.size(), 1u);
-    EXPECT_EQ(eventos[0].Tipo, TipoEvento::Tecla);
-    EXPECT_EQ(eventos[0].Caracter, 'x');
+    const auto e = Unico(TipoEvento::Tecla);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Caracter, 'x');
 }
 
 TEST_F(PantallaConSdl, ConEntradaDeTextoLaTeclaLlevaLoQueEscribe) {
@@ -215,15 +223,10 @@ TEST_F(PantallaConSdl, BotonesYMovimientosDelRaton) {
         s.button.x = x;
         s.button.y = 700;
         Empuja(s);
-        const auto e = Pendientes();
-        if (c.Espera == TipoEvento::Ninguno) {
-            EXPECT_TRUE(e.empty());
-        } else {
-            ASSERT_EQ(e.size(), 1u);
-            EXPECT_EQ(e[0].Tipo, c.Espera);
-            EXPECT_EQ(e[0].Boton, c.Numero);
-            EXPECT_EQ(e[0].X, x);
-            EXPECT_EQ(e[0].Y, 700);
+        if (const auto e = Unico(c.Espera)) {
+            EXPECT_EQ(e->Boton, c.Numero);
+            EXPECT_EQ(e->X, x);
+            EXPECT_EQ(e->Y, 700);
         }
         x += 111;
     }
@@ -262,20 +265,12 @@ TEST_F(PantallaConSdl, SucesosDeLaVentana) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.Suceso));
         EmpujaVentana(c.Suceso);
-        const auto e = Pendientes();
-        if (c.Espera == TipoEvento::Ninguno) {
-            EXPECT_TRUE(e.empty());
-        } else {
-            ASSERT_EQ(e.size(), 1u);
-            EXPECT_EQ(e[0].Tipo, c.Espera);
-        }
+        Unico(c.Espera);
     }
     SDL_Event q{};
     q.type = SDL_QUIT;
     Empuja(q);
-    const auto e = Pendientes();
-    ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(e[0].Tipo, TipoEvento::Cierra);
+    Unico(TipoEvento::Cierra);
 }
 
 TEST_F(PantallaConSdl, LoQueNoSignificaNadaSeSaltaSinPerderLoQueSigue) {
@@ -300,9 +295,7 @@ TEST_F(PantallaConSdl, CadaSenalDeFinDaUnCierre) {
     for (int senal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(senal);
         ASSERT_EQ(raise(senal), 0);
-        const auto e = Pendientes();
-        ASSERT_EQ(e.size(), 1u);
-        EXPECT_EQ(e[0].Tipo, TipoEvento::Cierra);
+        Unico(TipoEvento::Cierra);
     }
 }
 
@@ -386,7 +379,7 @@ TEST_F(PantallaConSdl, PresentaLlevaElRectanguloALaVentana) {
 
 TEST_F(PantallaConSdl, TrasExponerSePuedeSeguirPresentando) {
     EmpujaVentana(SDL_WINDOWEVENT_EXPOSED);
-    ASSERT_EQ(Pendientes().size(), 1u);
+    ASSERT_TRUE(Unico(TipoEvento::Expone));
     const Superficie imagen = Dibujo(pantalla->Ancho(), pantalla->Alto());
     const Rectangulo r{7, 8, 9, 10};
     pantalla->Presenta(imagen, std::span(&r, 1));
