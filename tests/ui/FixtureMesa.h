@@ -1,0 +1,63 @@
+// The main window on the window tests' fixture.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tests/ui/Fixture.h"
+#include "ui/VentanaMesa.h"
+
+namespace parchis::prueba {
+
+struct MesaPrueba : Fixture {
+    explicit MesaPrueba(int ancho = 800, int alto = 600) : Fixture(ancho, alto) {
+        e.Config.VelocidadJuego = 100;  // no waits
+        mesa = std::make_unique<VentanaMesa>(Ctx);
+        mesa->AbreMesa();
+        escritorio.Abre(*mesa);
+        mesa->Activa();
+        escritorio.Presenta();
+    }
+
+    const Control& ControlLlamado(const std::string& nombre) const {
+        for (const Control* c : mesa->Controles)
+            if (c->Nombre == nombre) return *c;
+        throw std::runtime_error("no control " + nombre);
+    }
+
+    // Centre of a piece as the pointer handlers see it.
+    Posicion Centro(int casilla, int jugador, int caja, int meta) const {
+        return mesa->G().PosicionCasilla(casilla, jugador, caja, meta);
+    }
+
+    void Clic(double x, double y, int boton = BotonIzquierdo) {
+        pantalla.Clic(x, y, boton);
+        escritorio.Atiende(0);
+    }
+    void Tecla(int c) {
+        pantalla.Tecla(c);
+        escritorio.Atiende(0);
+    }
+    void Mueve(double x, double y) {
+        pantalla.Mueve(x, y);
+        escritorio.Atiende(0);
+    }
+
+    PantallaPrueba& pantalla = Monitor;
+    Escritorio& escritorio = Ventanas;
+    ParGbl& e = Estado;
+    std::vector<int>& sonidos = Salida.Clips;
+    std::unique_ptr<VentanaMesa> mesa;
+};
+
+// A game waiting for `jugador`'s roll, every piece in its box.
+inline void EsperaTirada(ParGbl& e, int jugador) {
+    VaciaTablero(e);
+    e.PartidaEnCurso = true;
+    e.JugadorActual = jugador;
+    e.EsperaDado = true;
+    e.NumJugada = 1;
+}
+
+}  // namespace parchis::prueba

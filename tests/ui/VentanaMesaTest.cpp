@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "core/Acciones.h"
+#include "tests/ui/FixtureMesa.h"
+
+using namespace parchis;
+using namespace parchis::prueba;
+
+namespace {
+
+struct Disposicion {
+    int Ancho, Alto;
+    int Botones, Grabadora, Lista, AltoLista;
+};
+
+class DisposicionMesa : public ::testing::TestWithParam<Disposicion> {};
+
+}  // namespace
+
+// The strip's controls centred right of the board, halves to even; the move
+// list as high as the screen class allows.
+TEST_P(DisposicionMesa, ControlesCentradosEnLaFranja) {
+    const Disposicion d = GetParam();
+    MesaPrueba m(d.Ancho, d.Alto);
+    EXPECT_EQ(m.ControlLlamado("Pic_Botones").X, d.Botones);
+    EXPECT_EQ(m.ControlLlamado("Pic_Botones").Y, 27);
+    EXPECT_EQ(m.ControlLlamado("Pic_Grabadora").X, d.Grabadora);
+    EXPECT_EQ(m.ControlLlamado("Lis_Grabadora").X, d.Lista);
+    EXPECT_EQ(m.ControlLlamado("Lis_Grabadora").Sup.Alto(), d.AltoLista);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(4)").X, d.Botones + 63);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(3)").Y, 27 + 119);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionMesa,
+                         ::testing::Values(Disposicion{800, 600, 638, 674, 624, 300},
+                                           Disposicion{801, 600, 639, 675, 625, 460},
+                                           Disposicion{640, 480, 501, 537, 487, 180},
+                                           Disposicion{1920, 1080, 1438, 1474, 1424, 460}));
+
+TEST(VentanaMesa, BotonesConSuCaraYSuAyuda) {
+    MesaPrueba m;
+    const Control& b2 = m.ControlLlamado("Pic_Boton(2)");
+    EXPECT_EQ(b2.Ayuda, " Comenzar nueva partida ");
+    m.e.Config.InformacionBotones = Apagado;
+    m.mesa->PonInformacionBotones();
+    EXPECT_EQ(b2.Ayuda, "");
+    // The pressed look is the face two pixels lower and further right.
+    const Color arriba = b2.Sup.Punto(10, 10);
+    m.mesa->EstadoBoton[2] = true;
+    m.mesa->DibuBot(2);
+    EXPECT_EQ(b2.Sup.Punto(12, 12), arriba);
+}
+
+TEST(VentanaMesa, PunteroDeCadaEstado) {
+    MesaPrueba m;
+    ParGbl& e = m.e;
+    EsperaTirada(e, 3);
+    m.mesa->FormMouseMove(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, 5) << "Rojo's die";
+    CambiaModoDesplazamiento(e);
+    m.mesa->FormMouseMove(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, 9);
+    LevantaFicha(e, 2, 1, 0);
+    m.mesa->FormMouseMove(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, 11) << "holding Azul's piece";
+    m.mesa->FormMouseMove(700, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, 0) << "right of the board";
+    EXPECT_EQ(m.pantalla.Punteros.back(), "Flecha");
+
+    // A person's move: green over a movable piece, red over another, white elsewhere.
+    e = ParGbl{};
+    e.Config.VelocidadJuego = 100;
+    VaciaTablero(e);
+    e.PartidaEnCurso = true;
+    e.JugadorActual = 1;
+    e.EsperaJugada = true;
+    e.FichaMovible = {false, false, false, false, true};
+    const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
+    m.mesa->FormMouseMove(movible.PosX, movible.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, 2) << "the top piece of the box is piece 1, which may not move";
+    m.mesa->FormMouseMove(otra.PosX, otra.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, 8) << "only the box's last slot stands for its pieces";
+    m.mesa->FormMouseMove(300, 30);
+    EXPECT_EQ(m.mesa->EstadoCursor, 8);
+    e.FichaMovible[1] = true;
+    m.mesa->FormMouseMove(movible.PosX, movible.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, 1);
+    EXPECT_EQ(m.pantalla.Punteros.back(), "ManoVerde");
+}
+
+TEST(VentanaMesa, ClicIzquierdoTiraYElDerechoCambiaDeModo) {
+    MesaPrueba m;
+    EsperaTirada(m.e, 1);
+    const Posicion ficha = m.Centro(0, 2, 4, 0);
+    m.Clic(ficha.PosX, ficha.PosY, BotonDerecho);
+    EXPECT_TRUE(m.e.ModoDesplazamiento);
+    EXPECT_TRUE(m.e.EsperaDado);
+    m.Clic(300, 300, BotonCentral);
+    EXPECT_FALSE(m.e.ModoDesplazamiento);
+    m.Clic(ficha.PosX, ficha.PosY);
+    EXPECT_FALSE(m.e.EsperaDado) << "a left click rolls wherever it lands, even on a piece";
+}
+
+TEST(VentanaMesa, LaGrabadoraEncendidaIgnoraElTablero) {
+    MesaPrueba m;
+    EsperaTirada(m.e, 1);
+    m.e.GrabadoraEncendida = true;
+    m.Clic(300, 300);
+    m.Tecla('x');
+    EXPECT_TRUE(m.e.EsperaDado);
+}
+
+TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
+    MesaPrueba m;
+    ParGbl& e = m.e;
+    VaciaTablero(e);
+    e.PartidaEnCurso = true;
+    e.Config.TipoJugador[2] = Persona;
+    e.JugadorActual = 2;
+    e.EsperaJugada = true;
+    e.Cuenta = 5;
+    e.FichaMovible = {false, false, false, false, true};
+    const Posicion p = m.Centro(0, 2, 4, 0);
+    m.Clic(300, 20);
+    EXPECT_TRUE(e.EsperaJugada) << "a click elsewhere does nothing";
+    m.Clic(p.PosX, p.PosY);
+    EXPECT_FALSE(e.EsperaJugada);
+    EXPECT_EQ(e.FichaJugada, 4);
+    EXPECT_EQ(e.CasillaDestino, CasillaSalida[2]);
+}
+
+namespace {
+
+struct Soltar {
+    const char* Caso;
+    int Destino;  // where the drop is aimed at: a square, or -p for player p's box, or 1000 + p for p's goal triangle
+    int Esperado;  // CasillaDestino, or -1 for a refused drop
+};
+
+class SoltarFicha : public ::testing::TestWithParam<Soltar> {};
+
+}  // namespace
+
+// Amarillo's piece 1 lifted from square 30 (Rojo has two pieces on 10).
+TEST_P(SoltarFicha, ReglasDeColocacion) {
+    const Soltar s = GetParam();
+    MesaPrueba m;
+    ParGbl& e = m.e;
+    EsperaTirada(e, 2);
+    auto pon = [&](int p, int f, int casilla) {
+        --e.FichasEnEspera[p];
+        e.PosicionFicha[p][f] = casilla;
+        e.Casilla[casilla][e.Casilla[casilla][1] == 0 ? 1 : 2] = CodigoFicha(p, f);
+    };
+    pon(1, 1, 30);
+    pon(3, 1, 10);
+    pon(3, 2, 10);
+    m.mesa->RedibujaTablero();
+    m.Clic(300, 300, BotonDerecho);
+    const Posicion origen = m.Centro(30, 0, 0, 0);
+    m.pantalla.Pulsa(origen.PosX, origen.PosY);
+    m.escritorio.Atiende(0);
+    ASSERT_TRUE(e.DesplazamientoManual);
+    ASSERT_EQ(e.JugadorActual, 1);
+    double x, y;
+    const Geometria& g = m.mesa->G();
+    if (s.Destino < 0) {
+        x = g.CuadroX[-s.Destino] + 10, y = g.CuadroY[-s.Destino] + 10;
+    } else if (s.Destino > 1000) {
+        // Inside the goal triangle of that player, away from its lines.
+        const int p = s.Destino - 1000, c = g.AnchoCasilla, mid = g.LadoTablero / 2;
+        const int dx[5] = {0, 0, 1, 0, -1}, dy[5] = {0, 1, 0, -1, 0};
+        x = mid + dx[p] * 2 * c, y = mid + dy[p] * 2 * c;
+    } else {
+        const Posicion q = m.Centro(s.Destino, 0, 0, 0);
+        x = q.PosX, y = q.PosY;
+    }
+    m.pantalla.Suelta(x, y);
+    m.escritorio.Atiende(0);
+    if (s.Esperado < 0) {
+        EXPECT_TRUE(e.EsperaDado) << s.Caso;
+        EXPECT_TRUE(e.ModoDesplazamiento) << s.Caso;
+        EXPECT_FALSE(e.DesplazamientoManual) << s.Caso;
+    } else {
+        EXPECT_FALSE(e.EsperaDado) << s.Caso;
+        EXPECT_EQ(e.CasillaDestino, s.Esperado) << s.Caso;
+        EXPECT_EQ(e.FichaJugada, 1) << s.Caso;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Destinos, SoltarFicha,
+    ::testing::Values(Soltar{"a free track square", 40, 40}, Soltar{"its own box", -1, 0},
+                      Soltar{"another player's box", -2, -1}, Soltar{"a square with two pieces", 10, -1},
+                      Soltar{"one of the four squares before its exit", 3, -1},
+                      Soltar{"its own home column", 70, 70}, Soltar{"another player's home column", 78, -1},
+                      Soltar{"its own square", 30, -1}, Soltar{"its own goal triangle", 1001, 76},
+                      Soltar{"another colour's goal triangle", 1003, -1}));
+
+TEST(VentanaMesa, Teclas) {
+    MesaPrueba m;
+    EsperaTirada(m.e, 1);
+    for (int c : {27, int('q'), int('Q')}) m.Tecla(c);
+    EXPECT_EQ(m.pantalla.Minimizada, 3);
+    EXPECT_TRUE(m.e.EsperaDado) << "minimising only";
+    m.Tecla('i');
+    EXPECT_TRUE(m.e.EsperaDado);
+    m.Tecla('I');
+    EXPECT_FALSE(m.e.EsperaDado) << "a capital I is any other key";
+
+    m.e.EsperaJugada = true;
+    m.e.ElegidaFicha = 2, m.e.ElegidaOrigen = 0, m.e.ElegidaDestino = 5;
+    m.Tecla(' ');
+    EXPECT_FALSE(m.e.EsperaJugada);
+    EXPECT_EQ(m.e.FichaJugada, 2);
+    EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno) << "during a game a key starts nothing";
+
+    m.e.PartidaEnCurso = false;
+    m.Tecla('x');
+    EXPECT_EQ(m.mesa->Pendiente, Pedido::NuevaPartida) << "with no game a key acts as button 2";
+}
+
+TEST(VentanaMesa, BotonesRechazados) {
+    MesaPrueba m;
+    EsperaTirada(m.e, 1);
+    const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
+    m.Mueve(b5.X + 20, b5.Y + 20);
+    EXPECT_EQ(b5.Puntero.Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
+    int senalada = 0;
+    m.mesa->Senala = [&] { ++senalada; };
+    m.Clic(b5.X + 20, b5.Y + 20);
+    EXPECT_EQ(senalada, 0);
+    EXPECT_TRUE(m.sonidos.empty()) << "a refused button is silent";
+
+    m.e.EsperaDado = false;
+    m.e.EsperaJugada = true;
+    m.e.Config.TipoJugador[1] = Persona;
+    m.Mueve(b5.X + 21, b5.Y + 20);
+    EXPECT_NE(b5.Puntero.Imagen, nullptr) << "the pointing hand again";
+    m.Clic(b5.X + 20, b5.Y + 20);
+    EXPECT_EQ(senalada, 1);
+    EXPECT_EQ(m.sonidos, (std::vector<int>{1}));
+
+    const Control& b3 = m.ControlLlamado("Pic_Boton(3)");
+    m.Mueve(b3.X + 20, b3.Y + 20);
+    EXPECT_EQ(b3.Puntero.Sistema, PunteroSistema::Prohibido) << "a person's move is awaited";
+}
+
+TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
+    MesaPrueba m;
+    m.e.Config.EstadoJugador = {0, Inactivo, Inactivo, Inactivo, Inactivo};
+    m.pantalla.AlVaciarse = [&] { m.pantalla.Tecla(13); };  // acknowledges the message
+    m.mesa->BotonNuevaPartida();
+    EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno);
+    EXPECT_FALSE(m.mesa->EstadoBoton[2]) << "drawn up again";
+}
