@@ -64,7 +64,9 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
     // The caption cuts the frame's top edge, centred on it.
     const int ancho = Fuentes().Normal.Ancho(titulo);
     const int off = Nearest((w - ancho) / 2.0);
-    s.CajaLlena(x + off - 2, y, x + off + ancho + 2, y + 2, GrisFondo);
+    // The fill that cuts the frame lines covers the whole caption: glyph edges
+    // are blended, so a caption printed over itself would thicken.
+    s.CajaLlena(x + off - 2, y - 7, x + off + ancho + 2, y + 7, GrisFondo);
     TextoGrabado(s, x + off, y - 7, titulo, Fuentes().Normal, 1, 1);
     // The option field, sunken: white boxes with grey over their top and left.
     s.Caja(x + 35, y + 11, x + 35 + c, y + 31, BlancoLuz);
@@ -73,6 +75,8 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
     s.Linea(x + 35, y + 11, x + 35, y + 31, GrisSombra);
     s.Linea(x + 36, y + 12, x + 34 + c, y + 12, GrisSombra);
     s.Linea(x + 36, y + 12, x + 36, y + 30, GrisSombra);
+    // Cleared first, as the caption: a redraw must not print over the old text.
+    s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
     PonOpcion(s, x, y, opcion);
 }
 
