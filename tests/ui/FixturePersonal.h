@@ -1,40 +1,15 @@
-// The settings window on a test screen with a clock that moves only when a
-// wait or a pause lets it, the clips it plays and the messages it shows
-// recorded, and the main window's parts it calls counted.
+// The settings window on the window tests' fixture, the messages it shows
+// recorded and the main window's parts it calls counted.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Estado.h"
-#include "platform/SalidaSonido.h"
-#include "resources/Sonido.h"
-#include "tests/ui/PantallaPrueba.h"
-#include "ui/Contexto.h"
-#include "ui/Escritorio.h"
+#include "tests/ui/Fixture.h"
 #include "ui/Personal.h"
 
 namespace parchis::prueba {
-
-class RelojManual : public Reloj {
-public:
-    Instante Ahora() const override { return t; }
-    void DuermeHasta(Instante fin) override {
-        if (fin > t) t = fin;
-    }
-    Instante t{};
-};
-
-class SalidaGrabada : public SalidaSonido {
-public:
-    explicit SalidaGrabada(std::vector<int>& clips) : clips_(clips) {}
-    void Toca(int clip, const std::vector<std::uint8_t>&) override { clips_.push_back(clip); }
-    int Sonando() const override { return clips_.empty() ? 0 : clips_.back(); }
-
-private:
-    std::vector<int>& clips_;
-};
 
 struct Aviso {
     std::string Titulo, Texto;
@@ -43,10 +18,7 @@ struct Aviso {
 };
 
 struct FixturePersonal {
-    explicit FixturePersonal(int ancho = 800, int alto = 600) : p(ancho, alto), d(p, reloj) {
-        p.RelojSimulado = &reloj;
-        e.AplicaAjustes();
-    }
+    explicit FixturePersonal(int ancho = 800, int alto = 600) : base(ancho, alto) { e.AplicaAjustes(); }
 
     EnlacesPersonal Enlaces() {
         EnlacesPersonal en;
@@ -95,13 +67,13 @@ struct FixturePersonal {
     // A click on the switch of the selector anchored at (x, y).
     void ClicInterruptor(int x, int y) { Clic(x + 10, y + 20); }
 
-    RelojManual reloj;
-    PantallaPrueba p;
-    Escritorio d;
-    ParGbl e;
-    std::vector<int> clips;
-    Sonido sonido{std::make_unique<SalidaGrabada>(clips)};
-    Contexto ctx{d, e, sonido, reloj};
+    Fixture base;
+    RelojPrueba& reloj = base.Tiempo;
+    PantallaPrueba& p = base.Monitor;
+    Escritorio& d = base.Ventanas;
+    ParGbl& e = base.Estado;
+    std::vector<int>& clips = base.Salida.Clips;
+    Contexto& ctx = base.Ctx;
     std::unique_ptr<Personal> v;
 
     std::vector<Aviso> avisos;
