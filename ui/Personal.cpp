@@ -277,10 +277,10 @@ void Personal::FormMouseMove(double px, double py) {
     Ajustes& a = ctx_.Estado.Config;
     for (int k = 1; k <= NumJugadores; ++k) ArrastraPaso(ArrastraNivel[k], a.NivelJugador[k], Nivel(k), px, py);
     ArrastraPaso(ArrastraVelocidad, a.VelocidadJuego, Velocidad(), px, py);
-    PonMano(Toma(px, py));
+    PonMano(SobrePulsable(px, py));
 }
 
-bool Personal::Toma(double px, double py) const {
+bool Personal::SobrePulsable(double px, double py) const {
     const Ajustes& a = ctx_.Estado.Config;
     for (int k = 1; k <= NumJugadores; ++k) {
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) return true;

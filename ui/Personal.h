@@ -88,7 +88,7 @@ private:
     void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
     void DibujaBotonNormas(bool pulsado);
     void Enfoca(int k);  // 0: no name field has the focus
-    bool Toma(double px, double py) const;  // Form_MouseMove's pointer state
+    bool SobrePulsable(double px, double py) const;  // Form_MouseMove's pointer state
     void PonMano(bool mano) { mano_ = mano; }
     void ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py);
 
