@@ -160,7 +160,11 @@ void Escritorio::Atiende(int milisegundos) {
     const Instante fin = reloj_.Ahora() + milliseconds(std::max(0, milisegundos));
     Evento e;
     while (true) {
-        int espera = static_cast<int>(duration_cast<milliseconds>(fin - reloj_.Ahora()).count());
+        const Instante ahora = reloj_.Ahora();
+        std::optional<Instante> tic = Cima() ? Cima()->Tic(ahora) : std::nullopt;
+        const Instante hasta = tic ? std::min(fin, *tic) : fin;
+        // Rounded up, so a wake-up due within the millisecond does not spin.
+        int espera = static_cast<int>(ceil<milliseconds>(hasta - ahora).count());
         espera = std::max(0, espera);
         Control* bajo = ayudaPendiente_ ? ControlBajoRaton() : nullptr;
         const bool conAyuda = bajo && !bajo->Ayuda.empty() && textoAyuda_.empty();
@@ -176,6 +180,7 @@ void Escritorio::Atiende(int milisegundos) {
         if (conAyuda && reloj_.Ahora() >= ultimoMovimiento_ + milliseconds(EsperaAyuda)) MuestraAyuda();
         if (reloj_.Ahora() >= fin) break;
     }
+    if (Ventana* v = Cima()) v->Tic(reloj_.Ahora());
     Presenta();
 }
 

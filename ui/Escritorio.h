@@ -40,7 +40,8 @@ public:
     void Presenta();
 
     // Waits up to `milisegundos` for events and handles every one that came
-    // (0: only those pending), then presents.
+    // (0: only those pending), then presents. The top window's Tic runs
+    // meanwhile at the instants it asks for.
     void Atiende(int milisegundos);
 
     // The application-wide pointer (the screen's MousePointer): while set it

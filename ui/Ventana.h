@@ -6,12 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Evento.h"
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
+#include "resources/Pausa.h"
 #include "resources/Punteros.h"
 
 namespace parchis {
@@ -79,6 +81,13 @@ public:
     virtual void Activa() {}
     // The window's own pointer where no control has one.
     virtual PunteroControl PunteroPropio() const { return {}; }
+    // Time passing while the window is on top (a caret's blink): called by
+    // the desktop's waits, which wake for the instant it returns; none: no
+    // wake-up wanted.
+    virtual std::optional<Instante> Tic(Instante ahora) {
+        (void)ahora;
+        return std::nullopt;
+    }
 
     // A modal window ends its modal loop by setting this.
     bool Cerrada = false;

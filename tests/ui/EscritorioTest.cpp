@@ -140,3 +140,46 @@ TEST(Escritorio, CerrarElProgramaTerminaLosModales) {
     EXPECT_TRUE(d.SalidaPedida());
     EXPECT_FALSE(dialogo.Cerrada) << "closed by the end of the program, not by itself";
 }
+
+namespace {
+
+// Asks to be woken every `periodo` and counts the calls that were due.
+struct VentanaConTic : Ventana {
+    using Ventana::Ventana;
+    std::optional<Instante> Tic(Instante ahora) override {
+        if (!proximo) proximo = ahora + periodo;
+        if (ahora >= *proximo) {
+            vistos.push_back(ahora);
+            *proximo += periodo;
+        }
+        return proximo;
+    }
+    std::chrono::milliseconds periodo{250};
+    std::optional<Instante> proximo;
+    std::vector<Instante> vistos;
+};
+
+}  // namespace
+
+TEST(Escritorio, LaEsperaDespiertaALaVentanaDeArribaCuandoLoPide) {
+    PantallaPrueba p(200, 100);
+    RelojPrueba reloj;
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    VentanaConTic v(50, 50, 0);
+    d.Abre(v);
+    const Instante t0 = reloj.Ahora();
+    d.Atiende(1000);
+    ASSERT_EQ(v.vistos.size(), 4u) << "at 250, 500, 750 and 1000 ms";
+    for (std::size_t i = 0; i < v.vistos.size(); ++i)
+        EXPECT_EQ(v.vistos[i] - t0, std::chrono::milliseconds(250 * (i + 1)));
+    EXPECT_EQ(p.EsperasVacias, 4) << "one wait per wake-up: no spinning";
+
+    // A window under the top one is not woken, and a plain wait is one wait.
+    VentanaCuenta encima(10, 10, 0);
+    d.Abre(encima);
+    p.EsperasVacias = 0;
+    d.Atiende(1000);
+    EXPECT_EQ(v.vistos.size(), 4u);
+    EXPECT_EQ(p.EsperasVacias, 1);
+}

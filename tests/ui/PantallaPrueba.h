@@ -72,6 +72,9 @@ public:
     void Especial(TeclaEspecial t) {
         Evento e; e.Tipo = TipoEvento::Especial; e.Especial = t; Eventos.push_back(e);
     }
+    void Texto(std::string utf8) {
+        Evento e; e.Tipo = TipoEvento::Texto; e.Texto = std::move(utf8); Eventos.push_back(e);
+    }
     void Cierra() { Evento e; e.Tipo = TipoEvento::Cierra; Eventos.push_back(e); }
 
     std::deque<Evento> Eventos;

@@ -1,0 +1,170 @@
+#include "ui/CampoTexto.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/Windows1252.h"
+#include "platform/Utf8.h"
+#include "ui/Selectores.h"
+
+namespace parchis {
+
+namespace {
+
+constexpr Color FondoCampo = 0xFFFFFF, SombraOscura = 0x000000, LuzClara = 0xDFDFDF;
+constexpr int Borde = 2, Margen = 1;
+
+bool Admitido(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;  // controls, also those the table maps
+    return CabeEnWindows1252(c);
+}
+
+}  // namespace
+
+CampoTexto::CampoTexto(std::string nombre, int ancho, int alto) : Control(std::move(nombre), ancho, alto, FondoCampo) {
+    Dibuja();
+}
+
+std::string CampoTexto::Texto() const { return CodificaUtf8(texto_); }
+
+void CampoTexto::PonTexto(const std::string& texto) {
+    std::u32string nuevo = DecodificaUtf8(texto);
+    const int cursor = cursor_;
+    Cambia(std::move(nuevo), cursor);
+}
+
+void CampoTexto::PonCursor(int posicion) {
+    cursor_ = std::clamp(posicion, 0, Longitud());
+    if (foco_) Reinicia(cambio_);
+    else Dibuja();
+}
+
+void CampoTexto::Cambia(std::u32string nuevo, int cursor) {
+    const bool distinto = nuevo != texto_;
+    texto_ = std::move(nuevo);
+    cursor_ = std::clamp(cursor, 0, Longitud());
+    if (foco_) encendido_ = true;
+    Dibuja();
+    if (distinto && AlCambiar) AlCambiar();
+}
+
+void CampoTexto::PonFoco(bool foco, Instante ahora) {
+    foco_ = foco;
+    if (foco_) Reinicia(ahora);
+    else Dibuja();
+}
+
+void CampoTexto::Reinicia(Instante ahora) {
+    encendido_ = true;
+    cambio_ = ahora;
+    Dibuja();
+}
+
+bool CampoTexto::Tecla(const Evento& e, Instante ahora) {
+    if (!foco_) return false;
+    switch (e.Tipo) {
+        case TipoEvento::Texto: {
+            // One character at a time, as a field changes with each key.
+            for (char32_t c : DecodificaUtf8(e.Texto)) {
+                if (!Admitido(c)) continue;
+                std::u32string t = texto_;
+                t.insert(t.begin() + cursor_, c);
+                Cambia(std::move(t), cursor_ + 1);
+            }
+            Reinicia(ahora);
+            return true;
+        }
+        case TipoEvento::Tecla:
+            if (e.Caracter == 8) {
+                if (cursor_ > 0) {
+                    std::u32string t = texto_;
+                    t.erase(t.begin() + (cursor_ - 1));
+                    Cambia(std::move(t), cursor_ - 1);
+                }
+                Reinicia(ahora);
+                return true;
+            }
+            // A character key's text comes as a Texto event of its own.
+            return e.Caracter >= 32;
+        case TipoEvento::Especial:
+            switch (e.Especial) {
+                case TeclaEspecial::Izquierda: cursor_ = std::max(0, cursor_ - 1); break;
+                case TeclaEspecial::Derecha: cursor_ = std::min(Longitud(), cursor_ + 1); break;
+                case TeclaEspecial::Inicio: cursor_ = 0; break;
+                case TeclaEspecial::Fin: cursor_ = Longitud(); break;
+                case TeclaEspecial::Suprimir:
+                    if (cursor_ < Longitud()) {
+                        std::u32string t = texto_;
+                        t.erase(t.begin() + cursor_);
+                        Cambia(std::move(t), cursor_);
+                    }
+                    break;
+                default: return false;
+            }
+            Reinicia(ahora);
+            return true;
+        default: return false;
+    }
+}
+
+void CampoTexto::Pulsa(double x, Instante ahora) {
+    const double dentro = x - X - Borde - Margen + desplazamiento_;
+    int mejor = 0;
+    double distancia = std::abs(dentro);
+    for (int i = 1; i <= Longitud(); ++i) {
+        const double d = std::abs(dentro - AnchoHasta(i));
+        if (d < distancia) mejor = i, distancia = d;
+    }
+    cursor_ = mejor;
+    foco_ = true;
+    Reinicia(ahora);
+}
+
+std::optional<Instante> CampoTexto::Tic(Instante ahora) {
+    if (!foco_) return std::nullopt;
+    if (ahora >= cambio_ + Parpadeo) {
+        // Whole periods that passed, so a late wake-up keeps the rhythm.
+        const auto periodos = (ahora - cambio_) / Parpadeo;
+        if (periodos % 2 == 1) encendido_ = !encendido_;
+        cambio_ += periodos * Parpadeo;
+        Dibuja();
+    }
+    return cambio_ + Parpadeo;
+}
+
+int CampoTexto::AnchoHasta(int caracteres) const {
+    return Fuentes().Normal.Ancho(CodificaUtf8(std::u32string_view(texto_).substr(0, caracteres)));
+}
+
+int CampoTexto::CursorX() const { return Borde + Margen + AnchoHasta(cursor_) - desplazamiento_; }
+
+void CampoTexto::Dibuja() {
+    const Fuente& f = Fuentes().Normal;
+    const int w = Sup.Ancho(), h = Sup.Alto();
+    // Scrolled so that the caret stays inside the box.
+    const int visible = w - 2 * (Borde + Margen) - 1;
+    const int x = AnchoHasta(cursor_);
+    if (x - desplazamiento_ > visible) desplazamiento_ = x - visible;
+    if (x < desplazamiento_) desplazamiento_ = x;
+    const int total = AnchoHasta(Longitud());
+    desplazamiento_ = std::max(0, std::min(desplazamiento_, std::max(0, total - visible)));
+
+    Sup.Rellena(FondoCampo);
+    const int y = (h - f.AltoLinea()) / 2;
+    Sup.Texto(Borde + Margen - desplazamiento_, y, Texto(), f, NegroTexto);
+    if (CursorVisible()) {
+        const int cx = CursorX();
+        Sup.Linea(cx, y, cx, y + f.AltoLinea(), NegroTexto);
+    }
+    // The sunken edge, drawn last so that scrolled text never shows on it.
+    Sup.Linea(0, 0, w - 1, 0, GrisSombra);
+    Sup.Linea(0, 0, 0, h - 1, GrisSombra);
+    Sup.Linea(1, 1, w - 2, 1, SombraOscura);
+    Sup.Linea(1, 1, 1, h - 2, SombraOscura);
+    Sup.Linea(0, h - 1, w, h - 1, BlancoLuz);
+    Sup.Linea(w - 1, 0, w - 1, h, BlancoLuz);
+    Sup.Linea(1, h - 2, w - 1, h - 2, LuzClara);
+    Sup.Linea(w - 2, 1, w - 2, h - 1, LuzClara);
+}
+
+}  // namespace parchis

@@ -1,0 +1,49 @@
+#include "ui/Deslizador.h"
+
+#include "resources/Imagenes.h"
+#include "ui/Selectores.h"
+
+namespace parchis {
+
+namespace {
+
+// The knob runs along this row of the track picture.
+constexpr int FilaMando = 22;
+
+}  // namespace
+
+bool Deslizador::EnMando(int valor, double px, double py) const {
+    const int x = MandoX(valor);
+    return px >= x && px <= x + Mando.Ancho && EnBanda(py);
+}
+
+bool Deslizador::EnBanda(double py) const { return py >= MandoY() && py <= MandoY() + Mando.Alto; }
+
+void Deslizador::Dibuja(Superficie& s, int valor) const {
+    s.Caja(MarcoX, MarcoY, MarcoX + 132, MarcoY + 53, BlancoLuz);
+    s.Caja(MarcoX + 1, MarcoY + 1, MarcoX + 133, MarcoY + 54, GrisSombra);
+    // The white copy, one space longer and opaque, cuts the frame's top line.
+    const Fuente& f = Fuentes().Normal;
+    s.Texto(TituloX, MarcoY - 8, Titulo + " ", f, BlancoLuz, GrisFondo);
+    s.Texto(TituloX + 1, MarcoY - 7, Titulo, f, AzulTitulo);
+    const Superficie& vario = *Imagenes().BmpVario;
+    s.Copia(vario, PistaDeslizador.X, PistaDeslizador.Y, PistaDeslizador.Ancho, PistaDeslizador.Alto, MarcoX + 4,
+            MarcoY + 8);
+    s.Copia(vario, Mando.X, Mando.Y, Mando.Ancho, Mando.Alto, MandoX(valor), MandoY());
+}
+
+void Deslizador::MueveMando(Superficie& s, int antes, int despues) const {
+    const Superficie& vario = *Imagenes().BmpVario;
+    const int pistaX = PistaDeslizador.X + (MandoX(antes) - (MarcoX + 4));
+    s.Copia(vario, pistaX, PistaDeslizador.Y + FilaMando, Mando.Ancho, Mando.Alto, MandoX(antes), MandoY());
+    s.Copia(vario, Mando.X, Mando.Y, Mando.Ancho, Mando.Alto, MandoX(despues), MandoY());
+}
+
+PasoArrastre Arrastra(int valor, int d) {
+    const int n = valor + d;
+    if (n > MaximoDeslizador) return {MaximoDeslizador, false};
+    if (n < MinimoDeslizador) return {MinimoDeslizador, false};
+    return {n, true};
+}
+
+}  // namespace parchis

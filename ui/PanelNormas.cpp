@@ -1,0 +1,85 @@
+#include "ui/PanelNormas.h"
+
+#include "board/Geometria.h"
+#include "core/Acciones.h"
+
+namespace parchis {
+
+namespace {
+
+constexpr int GrupoX = 157, GrupoY = 77, GrupoAncho = 316, GrupoAlto = 218;
+
+}  // namespace
+
+PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones)
+    : PicNormas("Pic_Normas", Ancho, Alto, GrisFondo),
+      PicSalirNormas("Pic_SalirNormas", 56, 56, GrisFondo),
+      ctx_(ctx),
+      opciones_(opciones) {
+    PicNormas.Visible = false;
+    PicSalirNormas.Visible = false;
+}
+
+bool PanelNormas::TerceraVisible() const { return ctx_.Estado.Config.NormaSalida == SalidaContando; }
+
+void PanelNormas::DibujaPregunta(const Pregunta& p, int valor) {
+    DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor));
+    ctx_.Pantalla.Presenta();
+}
+
+void PanelNormas::Abre() {
+    PicNormas.X = X, PicNormas.Y = Y;
+    PicSalirNormas.X = X + SalirX, PicSalirNormas.Y = Y + SalirY;
+    PicNormas.Visible = PicSalirNormas.Visible = true;
+    Superficie& s = PicNormas.Sup;
+    s.Rellena(GrisFondo);
+    const FuentesPersonal& f = Fuentes();
+    s.Texto(231, 25, "N O R M A S   D E   J U E G O", f.Titulo, BlancoLuz);
+    s.Texto(230, 24, "N O R M A S   D E   J U E G O", f.Titulo, AzulTitulo);
+    s.Linea(231, 44, 231 + 170, 44, AzulTitulo);
+    s.Linea(232, 45, 232 + 170, 45, BlancoLuz);
+    // The group frame, grooved, its caption cutting the top edge.
+    s.Caja(GrupoX, GrupoY, GrupoX + GrupoAncho, GrupoY + GrupoAlto, GrisSombra);
+    s.Caja(GrupoX + 1, GrupoY + 1, GrupoX + 1 + GrupoAncho, GrupoY + 1 + GrupoAlto, BlancoLuz);
+    const std::string grupo = " S A L I D A S ";
+    const int w = f.Grupo.Ancho(grupo);
+    const int off = Nearest((GrupoAncho - w) / 2.0);
+    s.CajaLlena(GrupoX + off - 2, GrupoY, GrupoX + off + w + 2, GrupoY + 2, GrisFondo);
+    TextoGrabado(s, GrupoX + off, GrupoY - 5, grupo, f.Grupo, -1, -1);
+    const Ajustes& a = ctx_.Estado.Config;
+    DibujaPregunta(Salida, a.NormaSalida);
+    DibujaPregunta(CincoObligatorio, a.NormaCincoObligatorio);
+    if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
+    DibujaPregunta(SeisFuera, a.NormaSeisFuera);
+}
+
+void PanelNormas::Cierra() { PicNormas.Visible = PicSalirNormas.Visible = false; }
+
+void PanelNormas::Pulsa(double px, double py) {
+    ParGbl& e = ctx_.Estado;
+    Ajustes& a = e.Config;
+    Superficie& s = PicNormas.Sup;
+    const auto pulsa = [&](const Pregunta& p, int& valor) {
+        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_);
+    };
+    if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py)) {
+        pulsa(SeisFuera, a.NormaSeisFuera);
+        CambianAjustes(e);  // CuentaSeisFuera follows at once
+    }
+    if (EnInterruptor(Salida.X, Salida.Y, px, py)) {
+        pulsa(Salida, a.NormaSalida);
+        if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
+        else s.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
+    }
+    if (EnInterruptor(CincoObligatorio.X, CincoObligatorio.Y, px, py)) pulsa(CincoObligatorio, a.NormaCincoObligatorio);
+    if (TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py))
+        pulsa(CincoConCuatro, a.NormaCincoConCuatro);
+}
+
+bool PanelNormas::SobreInterruptor(double px, double py) const {
+    for (const Pregunta* p : {&Salida, &CincoObligatorio, &SeisFuera})
+        if (EnInterruptor(p->X, p->Y, px, py)) return true;
+    return TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py);
+}
+
+}  // namespace parchis

@@ -1,0 +1,54 @@
+// The rules options panel Pic_Normas: lies over the whole settings window
+// while it is shown, with four two-state selectors for the rule variants
+// (the third only while a game starts counting at the first roll) and its
+// own exit button Pic_SalirNormas over the window's. Each choice goes at
+// once into the settings, also during a game: the rules read them from then on.
+#pragma once
+
+#include "ui/Contexto.h"
+#include "ui/Selectores.h"
+#include "ui/Ventana.h"
+
+namespace parchis {
+
+class PanelNormas {
+public:
+    PanelNormas(Contexto& ctx, const TablaOpciones& opciones);
+
+    // Places of the panel in the settings window.
+    static constexpr int X = 2, Y = 2, Ancho = 631, Alto = 466;
+    static constexpr int SalirX = 562, SalirY = 397;  // inside the panel
+
+    // The selectors' anchors inside the panel.
+    struct Pregunta {
+        int X, Y, Fila;
+        const char* Titulo;
+    };
+    static constexpr Pregunta Salida{175, 105, 9, "Cómo se sale si están las 4 fichas en cuadro de espera"};
+    static constexpr Pregunta CincoObligatorio{175, 175, 11, "Si saca cinco y hay alguna ficha en cuadro de espera"};
+    static constexpr Pregunta CincoConCuatro{175, 245, 10, "Si hay 4 fichas en cuadro de espera y saca un cinco"};
+    static constexpr Pregunta SeisFuera{175, 335, 5, "Si se saca 6 cuando están las cuatro fichas fuera"};
+
+    Control PicNormas;
+    Control PicSalirNormas;  // in the window's coordinates, over its Pic_Salir
+
+    bool Visible() const { return PicNormas.Visible; }
+    // Bot_Normas_Click: shows the panel and draws it from the settings.
+    void Abre();
+    // Pic_SalirNormas_Click: hides it; the window underneath shows unchanged.
+    void Cierra();
+
+    // Pic_Normas_MouseDown at (px, py) of the panel.
+    void Pulsa(double px, double py);
+    // Whether the pointer at (px, py) of the panel is on a switch it shows.
+    bool SobreInterruptor(double px, double py) const;
+
+private:
+    void DibujaPregunta(const Pregunta& p, int valor);
+    bool TerceraVisible() const;
+
+    Contexto& ctx_;
+    const TablaOpciones& opciones_;
+};
+
+}  // namespace parchis

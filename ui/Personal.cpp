@@ -1,0 +1,356 @@
+#include "ui/Personal.h"
+
+#include "board/Geometria.h"
+#include "core/Acciones.h"
+#include "files/Configuracion.h"
+#include "resources/Imagenes.h"
+#include "resources/Punteros.h"
+#include "ui/Mensajes.h"
+#include "ui/VentanaMesa.h"
+
+namespace parchis {
+
+namespace {
+
+constexpr int LadoSalir = 56, LadoNormas = 54;
+constexpr int AnchoNombre = 83, AltoNombre = 19;
+constexpr int SalirX = Personal::Ancho - LadoSalir - 15, SalirY = Personal::Alto - LadoSalir - 15;
+constexpr int NormasX = 490, NormasY = 360;
+constexpr int TablaX = 152, TablaY = 177;
+
+const std::string TituloImprocedente = "Selección improcedente";
+const std::string TextoSentido =
+    "No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. Cuando finalice esta "
+    "partida, podrá realizar dicho cambio.";
+const std::string TextoEstado =
+    "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  partida.  Cuando  "
+    "finalice  esta  partida, podrá realizar dicho cambio.";
+
+// The exit image in a 56 x 56 picture area with a single sunken border.
+void PintaSalir(Control& c) {
+    Superficie& s = c.Sup;
+    s.Rellena(GrisFondo);
+    s.Linea(0, 0, LadoSalir - 1, 0, GrisSombra);
+    s.Linea(0, 0, 0, LadoSalir - 1, GrisSombra);
+    s.Linea(LadoSalir - 1, 0, LadoSalir - 1, LadoSalir, BlancoLuz);
+    s.Linea(0, LadoSalir - 1, LadoSalir, LadoSalir - 1, BlancoLuz);
+    s.Copia(*Imagenes().BmpBoton, CeldaBoton(6), 1, LadoCara, LadoCara, 1 + 3, 1 + 3);
+}
+
+PunteroControl ManoIndice() { return {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}; }
+
+CampoTexto Nombre(int k) {
+    CampoTexto c("Txt_Nombre(" + std::to_string(k) + ")", AnchoNombre, AltoNombre);
+    return c;
+}
+
+}  // namespace
+
+Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
+    : Ventana(Ancho, Alto, GrisFondo),
+      TxtNombre{Nombre(0), Nombre(1), Nombre(2), Nombre(3), Nombre(4)},
+      BotNormas("Bot_Normas", LadoNormas, LadoNormas, GrisFondo),
+      PicSalir("Pic_Salir", LadoSalir, LadoSalir, GrisFondo),
+      Normas(ctx, Opciones),
+      ctx_(ctx),
+      enlaces_(std::move(enlaces)) {
+    // Form_Load
+    Centra(ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+    Superficie& s = Sup();
+    s.Linea(1, 1, Ancho - 1, 1, BlancoLuz, 2);
+    s.Linea(1, 1, 1, Alto - 1, BlancoLuz, 2);
+    s.Linea(Ancho - 1, Alto - 1, Ancho - 1, 1, GrisSombra, 2);
+    s.Linea(Ancho - 1, Alto - 1, 1, Alto - 1, GrisSombra, 2);
+
+    PanelX = {0, 261, 261, 23, 23};
+    PanelY = {0, 281, 18, 18, 281};
+    ArrastraNivel.fill(false);
+    ArrastraVelocidad = false;
+    Opciones.Llena();
+
+    for (int k = 1; k <= NumJugadores; ++k) {
+        TxtNombre[k].AlCambiar = [this, k] { TxtNombreChange(k); };
+        Controles.push_back(&TxtNombre[k]);
+    }
+    Controles.push_back(&BotNormas);
+    Controles.push_back(&PicSalir);
+    Controles.push_back(&Normas.PicNormas);
+    Controles.push_back(&Normas.PicSalirNormas);
+
+    DibujaPanel();
+    for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].PonTexto(ctx_.Estado.Config.NombreJugador[k]);
+
+    BotNormas.X = NormasX, BotNormas.Y = NormasY;
+    BotNormas.Ayuda = "Normas de juego";
+    DibujaBotonNormas(false);
+    PicSalir.X = SalirX, PicSalir.Y = SalirY;
+    PintaSalir(PicSalir);
+    PintaSalir(Normas.PicSalirNormas);
+    PicSalir.Puntero = Normas.PicSalirNormas.Puntero = BotNormas.Puntero = ManoIndice();
+    ctx_.Pantalla.PunteroNormal();
+}
+
+Deslizador Personal::Nivel(int k) const {
+    return {PanelX[k] + 1, PanelY[k] + 73, PanelX[k] + 27, " Nivel de juego "};
+}
+
+Deslizador Personal::Velocidad() { return {456, 266, 474, " Velocidad de juego "}; }
+
+void Personal::DibujaPanel() {
+    Superficie& s = Sup();
+    const Ajustes& a = ctx_.Estado.Config;
+    s.Caja(7, 7, 7 + 405, 7 + 455, BlancoLuz);
+    s.Caja(6, 6, 6 + 405, 6 + 455, GrisSombra);
+    const Superficie& tabla = a.SentidoJuego == SentidoDirecto ? *Imagenes().TableDir : *Imagenes().TableInv;
+    s.Copia(tabla, TablaX, TablaY);
+
+    for (int k = 1; k <= NumJugadores; ++k) {
+        const int X = PanelX[k], Y = PanelY[k];
+        s.CajaLlena(X - 12, Y - 7, X + 146, Y + 176, GrisFondo);
+        s.Caja(X - 12, Y - 7, X + 146, Y + 176, GrisSombra);
+        s.Caja(X - 11, Y - 6, X + 145, Y + 175, GrisSombra);
+        s.Linea(X - 12, Y - 7, X + 146, Y - 7, BlancoLuz);
+        s.Linea(X - 12, Y - 7, X - 12, Y + 176, BlancoLuz);
+        s.Linea(X - 11, Y - 6, X + 145, Y - 6, BlancoLuz);
+        s.Linea(X - 11, Y - 6, X - 11, Y + 175, BlancoLuz);
+        s.CajaLlena(X - 10, Y + 45, X + 144, Y + 172, GrisFondo);
+        DibujaSelector(s, SelectorPersonal, EstadoX(k), EstadoY(k), "Estado del jugador", Opciones(7, a.EstadoJugador[k]));
+        if (a.EstadoJugador[k] != Activo) continue;
+        TextoGrabado(s, X, Y + 45, "Nombre..:", Fuentes().Normal, 1, 1);
+        TxtNombre[k].X = X + 52, TxtNombre[k].Y = Y + 44;
+        Nivel(k).Dibuja(s, a.NivelJugador[k]);
+        DibujaSelector(s, SelectorPersonal, TipoX(k), TipoY(k), "Tipo de juego", Opciones(6, a.TipoJugador[k]));
+    }
+
+    for (const auto& [g, valor] : {std::pair{Pausa, a.PausaEntreJugadas}, std::pair{Tutor, a.TutorJuego},
+                                   std::pair{Sentido, a.SentidoJuego}, std::pair{SonidoSel, a.Sonido},
+                                   std::pair{Informacion, a.InformacionBotones}})
+        DibujaSelector(s, SelectorPersonal, g.X, g.Y, g.Titulo, Opciones(g.Fila, valor));
+    Velocidad().Dibuja(s, a.VelocidadJuego);
+
+    for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].Visible = a.EstadoJugador[k] == Activo;
+    if (foco_ != 0 && !TxtNombre[foco_].Visible) Enfoca(0);
+}
+
+void Personal::DibujaBotonNormas(bool pulsado) {
+    Superficie& s = BotNormas.Sup;
+    const int L = LadoNormas;
+    s.Rellena(GrisFondo);
+    // A raised edge, sunken while held down, the picture one pixel further in.
+    const Color luz = pulsado ? NegroTexto : BlancoLuz, sombra = pulsado ? BlancoLuz : NegroTexto;
+    const Color luz2 = pulsado ? GrisSombra : 0xDFDFDF, sombra2 = pulsado ? 0xDFDFDF : GrisSombra;
+    s.Linea(0, 0, L - 1, 0, luz);
+    s.Linea(0, 0, 0, L - 1, luz);
+    s.Linea(L - 1, 0, L - 1, L, sombra);
+    s.Linea(0, L - 1, L, L - 1, sombra);
+    s.Linea(1, 1, L - 2, 1, luz2);
+    s.Linea(1, 1, 1, L - 2, luz2);
+    s.Linea(L - 2, 1, L - 2, L - 1, sombra2);
+    s.Linea(1, L - 2, L - 1, L - 2, sombra2);
+    const int d = pulsado ? 3 : 2;
+    s.Copia(*Imagenes().Normas, d, d);
+}
+
+void Personal::Enfoca(int k) {
+    if (k == foco_) return;
+    const Instante ahora = ctx_.Tiempo.Ahora();
+    if (foco_ != 0) TxtNombre[foco_].PonFoco(false, ahora);
+    const bool antes = foco_ != 0;
+    foco_ = k;
+    if (foco_ != 0) TxtNombre[foco_].PonFoco(true, ahora);
+    if (antes != (foco_ != 0)) ctx_.Pantalla.Salida().EntradaTexto(foco_ != 0);
+}
+
+void Personal::Atiende(const Evento& e) {
+    const double px = e.X, py = e.Y;
+    switch (e.Tipo) {
+        case TipoEvento::Pulsa: {
+            Control* c = ControlEn(px, py);
+            pulsado_ = nullptr;
+            if (c == &PicSalir || c == &BotNormas || c == &Normas.PicSalirNormas) {
+                // A picture button takes the focus from the name fields.
+                Enfoca(0);
+                pulsado_ = c;
+                if (c == &BotNormas) DibujaBotonNormas(true);
+                return;
+            }
+            if (Normas.Visible()) {
+                if (c == &Normas.PicNormas) Normas.Pulsa(px - Normas.PicNormas.X, py - Normas.PicNormas.Y);
+                return;
+            }
+            for (int k = 1; k <= NumJugadores; ++k)
+                if (c == &TxtNombre[k]) {
+                    Enfoca(k);
+                    TxtNombre[k].Pulsa(px, ctx_.Tiempo.Ahora());
+                    return;
+                }
+            FormMouseDown(px, py);
+            return;
+        }
+        case TipoEvento::Suelta: {
+            Control* antes = pulsado_;
+            pulsado_ = nullptr;
+            FormMouseUp();
+            if (!antes) return;
+            if (antes == &BotNormas) DibujaBotonNormas(false);
+            if (ControlEn(px, py) != antes) return;
+            if (antes == &PicSalir) PicSalirClick();
+            else if (antes == &BotNormas) BotNormasClick();
+            else if (antes == &Normas.PicSalirNormas) Normas.Cierra();
+            return;
+        }
+        case TipoEvento::Mueve:
+            if (Normas.Visible()) {
+                PonMano(Normas.SobreInterruptor(px - Normas.PicNormas.X, py - Normas.PicNormas.Y));
+                return;
+            }
+            FormMouseMove(px, py);
+            return;
+        case TipoEvento::Especial:
+            if (e.Especial == TeclaEspecial::F1) {
+                if (enlaces_.AbreAyuda) enlaces_.AbreAyuda(TemaAyuda);
+                return;
+            }
+            [[fallthrough]];
+        case TipoEvento::Tecla:
+        case TipoEvento::Texto:
+            if (foco_ != 0) TxtNombre[foco_].Tecla(e, ctx_.Tiempo.Ahora());
+            return;
+        default: return;
+    }
+}
+
+void Personal::FormMouseDown(double px, double py) {
+    ParGbl& e = ctx_.Estado;
+    Ajustes& a = e.Config;
+    Superficie& s = Sup();
+    const auto pulsa = [&](int x, int y, int& valor, int fila) {
+        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones);
+    };
+    for (int k = 1; k <= NumJugadores; ++k)
+        if (a.EstadoJugador[k] == Activo && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
+            ArrastraNivel[k] = true;
+            UltimoX = Nearest(px);
+            return;
+        }
+    if (EnInterruptor(Pausa.X, Pausa.Y, px, py)) return pulsa(Pausa.X, Pausa.Y, a.PausaEntreJugadas, Pausa.Fila);
+    if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
+    if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
+        if (e.PartidaEnCurso) return Refusa(TextoSentido);
+        pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila);
+        CambianAjustes(e);  // PasoTurno follows the direction
+        DibujaPanel();
+        return;
+    }
+    if (EnInterruptor(SonidoSel.X, SonidoSel.Y, px, py)) return pulsa(SonidoSel.X, SonidoSel.Y, a.Sonido, SonidoSel.Fila);
+    if (EnInterruptor(Informacion.X, Informacion.Y, px, py)) {
+        pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila);
+        if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
+        return;
+    }
+    for (int k = 1; k <= NumJugadores; ++k)
+        if (a.EstadoJugador[k] == Activo && EnInterruptor(TipoX(k), TipoY(k), px, py))
+            return pulsa(TipoX(k), TipoY(k), a.TipoJugador[k], 6);
+    for (int k = 1; k <= NumJugadores; ++k)
+        if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
+            if (e.PartidaEnCurso) return Refusa(TextoEstado);
+            pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7);
+            DibujaPanel();
+            return;
+        }
+    if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {
+        ArrastraVelocidad = true;
+        UltimoX = Nearest(px);
+    }
+}
+
+void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py) {
+    if (!arrastra || !d.EnBanda(py)) return;  // off the knob's row the drag stays armed
+    const PasoArrastre paso = Arrastra(valor, Nearest(px - UltimoX));
+    d.MueveMando(Sup(), valor, paso.Valor);
+    valor = paso.Valor;
+    arrastra = paso.Sigue;
+    UltimoX = Nearest(px);
+}
+
+void Personal::FormMouseMove(double px, double py) {
+    Ajustes& a = ctx_.Estado.Config;
+    for (int k = 1; k <= NumJugadores; ++k) ArrastraPaso(ArrastraNivel[k], a.NivelJugador[k], Nivel(k), px, py);
+    ArrastraPaso(ArrastraVelocidad, a.VelocidadJuego, Velocidad(), px, py);
+    PonMano(SobrePulsable(px, py));
+}
+
+bool Personal::SobrePulsable(double px, double py) const {
+    const Ajustes& a = ctx_.Estado.Config;
+    for (int k = 1; k <= NumJugadores; ++k) {
+        if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) return true;
+        if (a.EstadoJugador[k] != Activo) continue;
+        if (Nivel(k).EnMando(a.NivelJugador[k], px, py) || EnInterruptor(TipoX(k), TipoY(k), px, py)) return true;
+    }
+    for (const General* g : {&Pausa, &Tutor, &Sentido, &SonidoSel, &Informacion})
+        if (EnInterruptor(g->X, g->Y, px, py)) return true;
+    return Velocidad().EnMando(a.VelocidadJuego, px, py);
+}
+
+void Personal::FormMouseUp() {
+    ArrastraNivel.fill(false);
+    ArrastraVelocidad = false;
+}
+
+PunteroControl Personal::PunteroPropio() const { return mano_ ? ManoIndice() : PunteroControl{}; }
+
+std::optional<Instante> Personal::Tic(Instante ahora) {
+    if (foco_ == 0) return std::nullopt;
+    return TxtNombre[foco_].Tic(ahora);
+}
+
+void Personal::TxtNombreChange(int k) {
+    if (normalizando_) return;
+    normalizando_ = true;
+    CampoTexto& campo = TxtNombre[k];
+    const int cursor = campo.Cursor();
+    campo.PonTexto(NormalizaNombre(campo.Texto()));
+    ctx_.Estado.Config.NombreJugador[k] = campo.Texto();
+    campo.PonCursor(cursor);
+    normalizando_ = false;
+}
+
+void Personal::Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones) {
+    if (enlaces_.Mensaje) enlaces_.Mensaje(titulo, texto, lineas, botones);
+    else parchis::Mensaje(ctx_, titulo, texto, lineas, botones);
+}
+
+void Personal::Refusa(const std::string& texto) { Aviso(TituloImprocedente, texto, 3, 1); }
+
+void Personal::BotNormasClick() { Normas.Abre(); }
+
+void Personal::PicSalirClick() {
+    ctx_.TocaSonido(4);
+    const Ajustes& a = ctx_.Estado.Config;
+    bool alguno = false;
+    for (int k = 1; k <= NumJugadores; ++k) alguno = alguno || a.EstadoJugador[k] == Activo;
+    if (!alguno) {
+        Aviso("Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
+        return;
+    }
+    CambianAjustes(ctx_.Estado);
+    if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
+    if (enlaces_.DibujaNombres) enlaces_.DibujaNombres();
+    Enfoca(0);
+    Cerrada = true;
+}
+
+void AbrePersonal(Contexto& ctx, VentanaMesa& mesa) {
+    EnlacesPersonal enlaces;
+    enlaces.DibujaNombres = [&mesa] { mesa.DibujaNombres(); };
+    enlaces.PonInformacionBotones = [&mesa] { mesa.PonInformacionBotones(); };
+    enlaces.AbreAyuda = [&mesa](int tema) {
+        if (mesa.AbreAyuda) mesa.AbreAyuda(tema);
+    };
+    Personal personal(ctx, std::move(enlaces));
+    ctx.Pantalla.Modal(personal);
+    // However it closed, typing goes back to plain keys.
+    ctx.Pantalla.Salida().EntradaTexto(false);
+}
+
+}  // namespace parchis

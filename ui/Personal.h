@@ -1,0 +1,107 @@
+// The settings window Personal: the four players (taking part, name, level,
+// computer or person), the general options (pause between moves, tutor,
+// direction of play, sound, button tooltips), the speed of play, and the
+// button that opens the rules panel. Every change goes at once into the
+// settings; there is no cancel. Drawn by hand and hit-tested by position;
+// the only controls of its own are the four name fields, the two picture
+// buttons and the rules panel.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "ui/CampoTexto.h"
+#include "ui/Contexto.h"
+#include "ui/Deslizador.h"
+#include "ui/PanelNormas.h"
+#include "ui/Selectores.h"
+#include "ui/Ventana.h"
+
+namespace parchis {
+
+class VentanaMesa;
+
+// What the window asks of the rest of the program.
+struct EnlacesPersonal {
+    std::function<void()> DibujaNombres;           // the name plates on the board, when it closes
+    std::function<void()> PonInformacionBotones;   // the main window's tooltips, when that setting changes
+    std::function<void(int tema)> AbreAyuda;       // F1
+    // The message dialog; empty: Mensaje.
+    std::function<void(const std::string& titulo, const std::string& texto, int lineas, int botones)> Mensaje;
+};
+
+class Personal : public Ventana {
+public:
+    static constexpr int Ancho = 635, Alto = 470;
+    static constexpr int TemaAyuda = 1300;
+
+    // Form_Load: centred on the screen and drawn from the settings.
+    Personal(Contexto& ctx, EnlacesPersonal enlaces = {});
+
+    TablaOpciones Opciones;
+    std::array<int, 5> PanelX{}, PanelY{};
+    std::array<bool, 5> ArrastraNivel{};
+    bool ArrastraVelocidad = false;
+    int UltimoX = 0;
+
+    std::array<CampoTexto, 5> TxtNombre;
+    Control BotNormas, PicSalir;
+    PanelNormas Normas;
+
+    // The program-wide selectors' anchors.
+    struct General {
+        int X, Y, Fila;
+        const char* Titulo;
+    };
+    static constexpr General Pausa{450, 65, 1, "Pausa entre jugadas"};
+    static constexpr General Tutor{450, 15, 2, "Tutor de juego"};
+    static constexpr General Sentido{450, 115, 3, "Sentido del juego"};
+    static constexpr General SonidoSel{450, 165, 4, "Sonido"};
+    static constexpr General Informacion{450, 215, 8, "Información botones"};
+
+    // The anchors of player k's parts.
+    int EstadoX(int k) const { return PanelX[k] - 6; }
+    int EstadoY(int k) const { return PanelY[k] + 2; }
+    int TipoX(int k) const { return PanelX[k] - 6; }
+    int TipoY(int k) const { return PanelY[k] + 136; }
+    Deslizador Nivel(int k) const;
+    static Deslizador Velocidad();
+
+    void DibujaPanel();
+
+    // The pointer state of Form_MouseMove: true for the pointing hand.
+    bool Mano() const { return mano_; }
+
+    void Atiende(const Evento& e) override;
+    PunteroControl PunteroPropio() const override;
+    std::optional<Instante> Tic(Instante ahora) override;
+
+private:
+    void FormMouseDown(double px, double py);
+    void FormMouseMove(double px, double py);
+    void FormMouseUp();
+    void PicSalirClick();
+    void BotNormasClick();
+    void TxtNombreChange(int k);
+    void Refusa(const std::string& texto);
+    void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
+    void DibujaBotonNormas(bool pulsado);
+    void Enfoca(int k);  // 0: no name field has the focus
+    bool SobrePulsable(double px, double py) const;  // Form_MouseMove's pointer state
+    void PonMano(bool mano) { mano_ = mano; }
+    void ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py);
+
+    Contexto& ctx_;
+    EnlacesPersonal enlaces_;
+    bool mano_ = false;
+    int foco_ = 0;
+    Control* pulsado_ = nullptr;  // the picture button the left press went down on
+    bool normalizando_ = false;
+};
+
+// Shows the settings window modally over the main window, which gets its
+// name plates and tooltips back from it.
+void AbrePersonal(Contexto& ctx, VentanaMesa& mesa);
+
+}  // namespace parchis

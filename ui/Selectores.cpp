@@ -1,0 +1,105 @@
+#include "ui/Selectores.h"
+
+#include <algorithm>
+
+#include "board/Geometria.h"
+#include "resources/Imagenes.h"
+
+namespace parchis {
+
+void TablaOpciones::Llena() {
+    for (auto& fila : celdas_) fila.fill("");
+    const auto pon = [&](int r, const char* uno, const char* dos) {
+        celdas_[r][1] = uno;
+        celdas_[r][2] = dos;
+    };
+    pon(1, "Activada", "Desactivada");
+    pon(2, "Activado", "Desactivado");
+    pon(3, "Directo", "Inverso");
+    pon(4, "Activado", "Desactivado");
+    pon(5, "Se cuenta siete", "Se cuenta doce");
+    pon(6, "Automático", "Manual");
+    pon(7, "Activado", "Desactivado");
+    pon(8, "Activada", "Desactivada");
+    pon(9, "Se empieza contando en la primera tirada", "Es necesario sacar un cinco para salir");
+    pon(10, "Saca dos fichas a la casilla de salida", "Sale contando cinco con una ficha");
+    pon(11, "Es obligatorio sacar una ficha", "Puede sacar ficha o jugar cualquier otra");
+}
+
+const std::string& TablaOpciones::operator()(int fila, int valor) const {
+    static const std::string vacia;
+    if (fila < 0 || fila > Filas || valor < 0 || valor > Columnas) return vacia;
+    return celdas_[fila][valor];
+}
+
+const FuentesPersonal& Fuentes() {
+    static const FuentesPersonal f;
+    return f;
+}
+
+void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy) {
+    s.Texto(x, y, texto, f, BlancoLuz);
+    s.Texto(x + dx, y + dy, texto, f, AzulTitulo);
+}
+
+namespace {
+
+void PonInterruptor(Superficie& s, int x, int y, bool pulsado) {
+    const Rectangulo& r = pulsado ? InterruptorPulsado : Interruptor;
+    s.Copia(*Imagenes().BmpVario, r.X, r.Y, r.Ancho, r.Alto, x + 4, y + 11);
+}
+
+void PonOpcion(Superficie& s, int x, int y, const std::string& opcion) {
+    s.Texto(x + 40, y + 14, opcion, Fuentes().Negrita, NegroTexto);
+}
+
+}  // namespace
+
+void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std::string& titulo,
+                    const std::string& opcion) {
+    const int w = forma.Ancho, c = forma.AnchoCampo;
+    PonInterruptor(s, x, y, false);
+    s.Caja(x, y, x + w, y + 33, BlancoLuz);
+    s.Caja(x + 1, y + 1, x + 1 + w, y + 34, GrisSombra);
+    // The caption cuts the frame's top edge, centred on it.
+    const int ancho = Fuentes().Normal.Ancho(titulo);
+    const int off = Nearest((w - ancho) / 2.0);
+    // The fill that cuts the frame lines covers the whole caption: glyph edges
+    // are blended, so a caption printed over itself would thicken.
+    s.CajaLlena(x + off - 2, y - 7, x + off + ancho + 2, y + 7, GrisFondo);
+    TextoGrabado(s, x + off, y - 7, titulo, Fuentes().Normal, 1, 1);
+    // The option field, sunken: white boxes with grey over their top and left.
+    s.Caja(x + 35, y + 11, x + 35 + c, y + 31, BlancoLuz);
+    s.Caja(x + 36, y + 12, x + 34 + c, y + 30, BlancoLuz);
+    s.Linea(x + 35, y + 11, x + 35 + c, y + 11, GrisSombra);
+    s.Linea(x + 35, y + 11, x + 35, y + 31, GrisSombra);
+    s.Linea(x + 36, y + 12, x + 34 + c, y + 12, GrisSombra);
+    s.Linea(x + 36, y + 12, x + 36, y + 30, GrisSombra);
+    // Cleared first, as the caption: a redraw must not print over the old text.
+    s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
+    PonOpcion(s, x, y, opcion);
+}
+
+bool EnInterruptor(int x, int y, double px, double py) {
+    return px >= x + 4 && px <= x + 33 && py >= y + 11 && py <= y + 31;
+}
+
+int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {
+    const int v = valor + 1;
+    const std::string& t = opciones(fila, v);
+    return std::all_of(t.begin(), t.end(), [](char ch) { return ch == ' '; }) ? 1 : v;
+}
+
+void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
+                   const TablaOpciones& opciones) {
+    valor = SiguienteValor(opciones, fila, valor);
+    PonInterruptor(s, x, y, true);
+    s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
+    ctx.TocaSonido(2);
+    ctx.Pausa(25);  // shows the pressed switch first
+    PonInterruptor(s, x, y, false);
+    PonOpcion(s, x, y, opciones(fila, valor));
+    ctx.TocaSonido(3);
+}
+
+}  // namespace parchis

@@ -1,0 +1,69 @@
+// The drawn controls the settings window and its rules panel share: the
+// table of option texts, the two-state selectors (a switch, an embossed
+// caption on a frame, a sunken field with the option's text) and the fonts.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Superficie.h"
+#include "platform/Texto.h"
+#include "ui/Contexto.h"
+
+namespace parchis {
+
+constexpr Color GrisFondo = 0xC0C0C0, GrisSombra = 0x808080, BlancoLuz = 0xFFFFFF;
+constexpr Color AzulTitulo = 0x0000FF, NegroTexto = 0x000000;
+
+// Opciones: row r holds the text of value 1 in column 1 and of value 2 in
+// column 2; every other cell is blank.
+class TablaOpciones {
+public:
+    static constexpr int Filas = 11, Columnas = 3;
+    // Blanks every cell, then puts the option texts.
+    void Llena();
+    // The text of value `valor` at row `fila`; blank outside the table.
+    const std::string& operator()(int fila, int valor) const;
+
+private:
+    std::array<std::array<std::string, Columnas + 1>, Filas + 1> celdas_;
+};
+
+// The window's fonts, loaded once for the whole process.
+struct FuentesPersonal {
+    Fuente Normal{"Arial", 8.25};
+    Fuente Negrita{"Arial", 8.25, true};
+    Fuente Titulo{"Arial", 11};
+    Fuente Grupo{"Arial", 8};
+};
+const FuentesPersonal& Fuentes();
+
+// Text printed twice, white and then blue one pixel away (dx, dy), for the
+// embossed captions.
+void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy);
+
+// A selector of `ancho` x 33 at anchor (x, y) whose option field is
+// `anchoCampo` x 20: 145 and 108 in the settings window, 280 and 243 in the
+// rules panel.
+struct FormaSelector {
+    int Ancho, AnchoCampo;
+    int AnchoBorrado() const { return AnchoCampo - 5; }  // the option text's area
+};
+constexpr FormaSelector SelectorPersonal{145, 108}, SelectorNormas{280, 243};
+
+void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std::string& titulo,
+                    const std::string& opcion);
+
+// Whether (px, py) is on the switch of the selector at (x, y), bounds included.
+bool EnInterruptor(int x, int y, double px, double py);
+
+// A click on a selector's switch: the value advances (1, 2, 1, ...), the
+// switch is shown pressed for a moment with clips 2 and 3 around the pause,
+// and the new option text is printed.
+void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
+                   const TablaOpciones& opciones);
+
+// The value after `valor` in a row of the table.
+int SiguienteValor(const TablaOpciones& opciones, int fila, int valor);
+
+}  // namespace parchis
