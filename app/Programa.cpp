@@ -13,6 +13,7 @@
 #include "ui/InterfazMesa.h"
 #include "ui/Mensajes.h"
 #include "ui/Partidas.h"
+#include "ui/Personal.h"
 #include "ui/VentanaMesa.h"
 
 namespace parchis {
@@ -50,6 +51,7 @@ int Programa(Pantalla& pantalla) {
     InterfazMesa ui(mesa, carpeta / FicheroHistorico);
     Juego juego{estado, ui, azar};
     mesa.Recorder().Partida = &juego;
+    mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonal(ctx, mesa); };
     // Help not shown: the program's own one-button message says why.
     mesa.AbreAyuda = [&ctx](int tema) {
         if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
