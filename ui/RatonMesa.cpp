@@ -211,6 +211,10 @@ void VentanaMesa::Atiende(const Evento& ev) {
         }
         case TipoEvento::Pulsa: {
             pulsadoEnTablero_ = false;
+            temaFoco_ = BotonEn(ev.X, ev.Y) || picBotones_.Contiene(ev.X, ev.Y) ? TemaBotones
+                        : picGrabadora_.Contiene(ev.X, ev.Y)                   ? TemaGrabadora
+                        : lista_.Caja().Contiene(ev.X, ev.Y)                   ? TemaLista
+                                                                               : TemaMesa;
             if (int i = BotonEn(ev.X, ev.Y)) {
                 PulsaBoton(i, ev.Boton);
             } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
@@ -235,7 +239,7 @@ void VentanaMesa::Atiende(const Evento& ev) {
             break;
         case TipoEvento::Tecla: FormKeyPress(ev.Caracter); break;
         case TipoEvento::Especial:
-            if (ev.Especial == TeclaEspecial::F1 && AbreAyuda) AbreAyuda(1110);
+            if (ev.Especial == TeclaEspecial::F1 && AbreAyuda) AbreAyuda(temaFoco_);
             break;
         default: break;
     }

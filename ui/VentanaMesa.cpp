@@ -1,5 +1,7 @@
 #include "ui/VentanaMesa.h"
 
+#include <algorithm>
+
 #include "core/Acciones.h"
 #include "resources/Imagenes.h"
 #include "ui/Mensajes.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr Color GrisBoton = 0xC0C0C0, Gris = 0x808080, Blanco = 0xFFFFFF, Negro = 0x000000;
 constexpr int LadoBoton = 56, AnchoPanel = 122, AltoPanel = 178;
+constexpr int MargenInferiorLista = 4;
 constexpr int TopePanel = 27, TopeGrabadora = 220, TopeLista = 304, AnchoLista = 150;
 constexpr std::array<std::array<int, 2>, 7> PosicionBoton{{{0, 0}, {5, 5}, {5, 62}, {5, 119}, {63, 5}, {63, 62}, {63, 119}}};
 const std::array<const char*, 7> AyudaBoton{"",
@@ -78,7 +81,9 @@ void VentanaMesa::DisponeMesa() {
     picBotones_.Y = TopePanel;
     picGrabadora_.X = Nearest((W - H - 50) / 2 + H);
     picGrabadora_.Y = TopeGrabadora;
-    const int altoLista = g.AnchoPantalla < 800 ? 180 : g.AnchoPantalla == 800 ? 300 : 460;
+    int altoLista = g.AnchoPantalla < 800 ? 180 : g.AnchoPantalla == 800 ? 300 : 460;
+    // Kept on the screen: at 800 x 600 the described 300 pixels would run 4 past its bottom.
+    altoLista = std::min(altoLista, g.AltoPantalla - TopeLista - MargenInferiorLista);
     lista_.Dimensiona(Nearest((W - H - AnchoLista) / 2 + H), TopeLista, AnchoLista, altoLista);
     PanelGrabadoraApagado();
     PonInformacionBotones();

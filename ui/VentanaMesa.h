@@ -100,6 +100,12 @@ private:
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
     bool pulsadoEnTablero_ = false;
     int pulsadoEnBoton_ = 0;
+    // Help topic of the control that took the focus last (a press on it).
+    int temaFoco_ = TemaMesa;
+
+public:
+    static constexpr int TemaMesa = 1110, TemaBotones = 1210, TemaGrabadora = 1220, TemaLista = 1230;
+    int TemaAyuda() const { return temaFoco_; }
 };
 
 }  // namespace parchis

@@ -18,7 +18,7 @@ class DisposicionMesa : public ::testing::TestWithParam<Disposicion> {};
 }  // namespace
 
 // The strip's controls centred right of the board, halves to even; the move
-// list as high as the screen class allows.
+// list as high as the screen class allows, and never past the screen's bottom.
 TEST_P(DisposicionMesa, ControlesCentradosEnLaFranja) {
     const Disposicion d = GetParam();
     MesaPrueba m(d.Ancho, d.Alto);
@@ -32,7 +32,8 @@ TEST_P(DisposicionMesa, ControlesCentradosEnLaFranja) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionMesa,
-                         ::testing::Values(Disposicion{800, 600, 638, 674, 624, 300},
+                         ::testing::Values(Disposicion{800, 600, 638, 674, 624, 292},
+                                           Disposicion{800, 768, 638, 674, 624, 300},
                                            Disposicion{801, 600, 639, 675, 625, 460},
                                            Disposicion{640, 480, 501, 537, 487, 180},
                                            Disposicion{1920, 1080, 1438, 1474, 1424, 460}));
@@ -253,4 +254,28 @@ TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
     m.mesa->BotonNuevaPartida();
     EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno);
     EXPECT_FALSE(m.mesa->EstadoBoton[2]) << "drawn up again";
+}
+
+TEST(VentanaMesa, F1AbreElTemaDelControlConElFoco) {
+    MesaPrueba m;
+    std::vector<int> temas;
+    m.mesa->AbreAyuda = [&](int t) { temas.push_back(t); };
+    auto f1 = [&] {
+        m.pantalla.Especial(TeclaEspecial::F1);
+        m.escritorio.Atiende(0);
+    };
+    f1();
+    const Control& lista = m.ControlLlamado("Lis_Grabadora");
+    const Control& panel = m.ControlLlamado("Pic_Botones");
+    const Control& grabadora = m.ControlLlamado("Pic_Grabadora");
+    m.mesa->MuestraPanelYLista(true);
+    m.Clic(lista.X + 5, lista.Y + 5);
+    f1();
+    m.Clic(panel.X + 2, panel.Y + 2);
+    f1();
+    m.Clic(grabadora.X + 1, grabadora.Y + 1);
+    f1();
+    m.Clic(100, 100);
+    f1();
+    EXPECT_EQ(temas, (std::vector<int>{1110, 1230, 1210, 1220, 1110}));
 }
