@@ -250,9 +250,14 @@ TEST(VentanaMesa, BotonesRechazados) {
 TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
     MesaPrueba m;
     m.e.Config.EstadoJugador = {0, Inactivo, Inactivo, Inactivo, Inactivo};
-    m.pantalla.AlVaciarse = [&] { m.pantalla.Tecla(13); };  // acknowledges the message
+    bool contestado = false;
+    m.pantalla.AlVaciarse = [&] {  // acknowledges the message, once
+        if (!contestado) m.pantalla.Tecla(13);
+        contestado = true;
+    };
     m.mesa->BotonNuevaPartida();
     EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno);
+    EXPECT_TRUE(contestado) << "a message was shown";
     EXPECT_FALSE(m.mesa->EstadoBoton[2]) << "drawn up again";
 }
 
