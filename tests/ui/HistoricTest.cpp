@@ -11,7 +11,7 @@
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
-#include "tests/ui/PantallaPrueba.h"
+#include "tests/ui/Fixture.h"
 #include "ui/Historic.h"
 
 using namespace parchis;
@@ -19,23 +19,6 @@ using namespace parchis::prueba;
 namespace fs = std::filesystem;
 
 namespace {
-
-class RelojPrueba : public Reloj {
-public:
-    Instante Ahora() const override { return t; }
-    void DuermeHasta(Instante fin) override { t = fin; }
-    Instante t{};
-};
-
-class SalidaAnotada final : public SalidaSonido {
-public:
-    explicit SalidaAnotada(std::vector<int>& tocados) : tocados_(tocados) {}
-    void Toca(int clip, const std::vector<std::uint8_t>&) override { tocados_.push_back(clip); }
-    int Sonando() const override { return tocados_.empty() ? 0 : tocados_.back(); }
-
-private:
-    std::vector<int>& tocados_;
-};
 
 // Record i of a test history: its winner is "J<i>", so a page tells which
 // records it shows.
@@ -62,9 +45,14 @@ struct Mundo {
     Escritorio escritorio{pantalla, reloj};
     Ventana fondo;
     ParGbl estado;
-    std::vector<int> clips;
     bool bombeaAlSonar = false;  // the program's clips let pending events through
-    Sonido sonido{std::make_unique<SalidaAnotada>(clips), [this] {
+
+private:
+    std::unique_ptr<SalidaGrabada> salida_ = std::make_unique<SalidaGrabada>();
+
+public:
+    std::vector<int>& clips = salida_->Clips;
+    Sonido sonido{std::move(salida_), [this] {
                       if (bombeaAlSonar) escritorio.Atiende(0);
                   }};
     Contexto ctx{escritorio, estado, sonido, reloj};
