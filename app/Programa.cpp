@@ -10,6 +10,7 @@
 #include "platform/SalidaSonido.h"
 #include "platform/SdlSonido.h"
 #include "ui/Careta.h"
+#include "ui/Historic.h"
 #include "ui/InterfazMesa.h"
 #include "ui/Mensajes.h"
 #include "ui/Partidas.h"
@@ -52,6 +53,7 @@ int Programa(Pantalla& pantalla) {
     Juego juego{estado, ui, azar};
     mesa.Recorder().Partida = &juego;
     mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonal(ctx, mesa); };
+    mesa.AbreHistorico = [&ctx, &mesa, carpeta] { AbreHistorico(ctx, carpeta / FicheroHistorico, mesa.AbreAyuda); };
     // Help not shown: the program's own one-button message says why.
     mesa.AbreAyuda = [&ctx](int tema) {
         if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))

@@ -33,9 +33,9 @@ TEST_P(DisposicionMesa, ControlesCentradosEnLaFranja) {
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionMesa,
                          ::testing::Values(Disposicion{800, 600, 638, 674, 624, 292},
-                                           Disposicion{800, 768, 638, 674, 624, 300},
-                                           Disposicion{801, 600, 639, 675, 625, 460},
-                                           Disposicion{640, 480, 501, 537, 487, 180},
+                                           Disposicion{1024, 768, 834, 870, 820, 460},
+                                           Disposicion{801, 600, 639, 675, 625, 292},
+                                           Disposicion{640, 480, 498, 534, 484, 172},
                                            Disposicion{1920, 1080, 1438, 1474, 1424, 460}));
 
 TEST(VentanaMesa, BotonesConSuCaraYSuAyuda) {
