@@ -169,6 +169,14 @@ void Grabadora::Restaura() {
     Apaga();
 }
 
+void Grabadora::UnPaso(Boton b, void (Grabadora::*paso)()) {
+    DibujaBoton(b, true);
+    mesa_.Ctx().TocaSonido(SonidoGrabadora);
+    (this->*paso)();
+    DibujaBoton(b, false);
+    mesa_.Ctx().TocaSonido(SonidoGrabadora);
+}
+
 void Grabadora::Pulsa(double x, double y) {
     ParGbl& e = mesa_.Ctx().Estado;
     const bool auto_ = e.RetrocesoAuto || e.AvanceAuto;
@@ -180,19 +188,11 @@ void Grabadora::Pulsa(double x, double y) {
             return;
         case Retroceder:
             if (!e.GrabadoraEncendida || e.NumJugada < 2 || auto_) return;
-            DibujaBoton(Retroceder, true);
-            mesa_.Ctx().TocaSonido(SonidoGrabadora);
-            Retrocede();
-            DibujaBoton(Retroceder, false);
-            mesa_.Ctx().TocaSonido(SonidoGrabadora);
+            UnPaso(Retroceder, &Grabadora::Retrocede);
             return;
         case Avanzar:
             if (!e.GrabadoraEncendida || e.NumJugada >= e.NumJugadaGrabadora || auto_) return;
-            DibujaBoton(Avanzar, true);
-            mesa_.Ctx().TocaSonido(SonidoGrabadora);
-            Avanza();
-            DibujaBoton(Avanzar, false);
-            mesa_.Ctx().TocaSonido(SonidoGrabadora);
+            UnPaso(Avanzar, &Grabadora::Avanza);
             return;
         case RetrocesoAutomatico:
             if (!e.GrabadoraEncendida || e.AvanceAuto) return;

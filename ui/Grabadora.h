@@ -44,6 +44,8 @@ public:
 private:
     void DibujaBoton(Boton b, bool iluminado);
     void Automatico(Boton b, bool& modo, bool atras);
+    // One move back or forward with the button shown pressed.
+    void UnPaso(Boton b, void (Grabadora::*paso)());
 
     VentanaMesa& mesa_;
     Control& panel_;

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/PantallaPrueba.h"
+#include "tests/ui/Fixture.h"
 #include "ui/Escritorio.h"
 
 using namespace parchis;
 using namespace parchis::prueba;
 
 namespace {
-
-// A clock that moves only when told, so that tooltip timing is exact.
-class RelojPrueba : public Reloj {
-public:
-    Instante Ahora() const override { return t; }
-    void DuermeHasta(Instante fin) override { t = fin; }
-    Instante t{};
-};
 
 struct VentanaCuenta : Ventana {
     using Ventana::Ventana;
@@ -28,10 +20,9 @@ struct VentanaCuenta : Ventana {
 }  // namespace
 
 TEST(Escritorio, ComponeVentanasYControlesYSoloEnviaLoCambiado) {
-    PantallaPrueba p(200, 100);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(200, 100, 0x00FF00);
     Control boton("Pic_Boton", 10, 10, 0xFF0000);
     boton.X = 50, boton.Y = 20;
@@ -62,10 +53,9 @@ TEST(Escritorio, ComponeVentanasYControlesYSoloEnviaLoCambiado) {
 }
 
 TEST(Escritorio, ElModalRecibeTodoYAlCerrarSeBorra) {
-    PantallaPrueba p(200, 100);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(200, 100, 0x00FF00);
     d.Abre(fondo);
     VentanaCuenta dialogo(40, 20, 0xC0C0C0);
@@ -81,10 +71,9 @@ TEST(Escritorio, ElModalRecibeTodoYAlCerrarSeBorra) {
 }
 
 TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
-    PantallaPrueba p(300, 200);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(300, 200);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(300, 200, 0xC0FFFF);
     Control boton("Pic_Boton", 56, 56);
     boton.X = 100, boton.Y = 50;
@@ -106,10 +95,9 @@ TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
 }
 
 TEST(Escritorio, PunteroDeLaAplicacionSobreElPropio) {
-    PantallaPrueba p(200, 100);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(200, 100, 0);
     Control boton("Pic_Boton", 10, 10);
     boton.Puntero.Sistema = PunteroSistema::Prohibido;
@@ -128,10 +116,9 @@ TEST(Escritorio, PunteroDeLaAplicacionSobreElPropio) {
 }
 
 TEST(Escritorio, CerrarElProgramaTerminaLosModales) {
-    PantallaPrueba p(200, 100);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(200, 100, 0);
     d.Abre(fondo);
     VentanaCuenta dialogo(40, 20, 0);
@@ -162,13 +149,12 @@ struct VentanaConTic : Ventana {
 }  // namespace
 
 TEST(Escritorio, LaEsperaDespiertaALaVentanaDeArribaCuandoLoPide) {
-    PantallaPrueba p(200, 100);
-    RelojPrueba reloj;
-    p.RelojSimulado = &reloj;
-    Escritorio d(p, reloj);
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
     VentanaConTic v(50, 50, 0);
     d.Abre(v);
-    const Instante t0 = reloj.Ahora();
+    const Instante t0 = f.Tiempo.Ahora();
     d.Atiende(1000);
     ASSERT_EQ(v.vistos.size(), 4u) << "at 250, 500, 750 and 1000 ms";
     for (std::size_t i = 0; i < v.vistos.size(); ++i)
