@@ -2,10 +2,52 @@
 // seed it and replay a game exactly.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 namespace parchis {
+
+// MT19937-64, the same numbers as std::mt19937_64 for the same seed. The
+// refill selects the twist constant with a mask instead of testing each
+// word's low bit, a branch taken at random half of the time.
+class Mt19937_64 {
+public:
+    explicit Mt19937_64(uint64_t semilla) {
+        estado_[0] = semilla;
+        for (int i = 1; i < N; ++i)
+            estado_[i] = 6364136223846793005ULL * (estado_[i - 1] ^ (estado_[i - 1] >> 62)) + static_cast<uint64_t>(i);
+        indice_ = N;
+    }
+
+    uint64_t operator()() {
+        if (indice_ >= N) Rellena();
+        uint64_t y = estado_[indice_++];
+        y ^= (y >> 29) & 0x5555555555555555ULL;
+        y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+        y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+        y ^= y >> 43;
+        return y;
+    }
+
+private:
+    static constexpr int N = 312, M = 156;
+    static constexpr uint64_t Alta = ~uint64_t{0} << 31, Baja = ~Alta;
+
+    static uint64_t Gira(uint64_t a, uint64_t b, uint64_t lejos) {
+        const uint64_t y = (a & Alta) | (b & Baja);
+        return lejos ^ (y >> 1) ^ (-(y & 1) & 0xB5026F5AA96619E9ULL);
+    }
+    void Rellena() {
+        int k = 0;
+        for (; k < N - M; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M]);
+        for (; k < N - 1; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M - N]);
+        estado_[N - 1] = Gira(estado_[N - 1], estado_[0], estado_[M - 1]);
+        indice_ = 0;
+    }
+
+    std::array<uint64_t, N> estado_;
+    int indice_;
+};
 
 class Aleatorio {
 public:
@@ -15,7 +57,7 @@ public:
     virtual double Rnd() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
 
 private:
-    std::mt19937_64 gen_;
+    Mt19937_64 gen_;
 };
 
 }  // namespace parchis

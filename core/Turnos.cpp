@@ -35,14 +35,17 @@ void NuevaJugada(ParGbl& e) {
 void LanzaDado(Juego& j) {
     ParGbl& e = j.Estado;
     std::array<int, 10> caras;
-    e.Dado = 0;
-    for (int& cara : caras) {
-        int r;
-        do {
-            r = static_cast<int>(j.Azar.Rnd() * 6) + 1;
-        } while (r == e.Dado);
-        cara = e.Dado = r;
+    // A draw equal to the face before is drawn again: it is written and
+    // then overwritten, so the loop has no branch on the face (a repeat
+    // comes at random one time in six).
+    int dado = 0;
+    for (size_t n = 0; n < caras.size();) {
+        const int r = static_cast<int>(j.Azar.Rnd() * 6) + 1;
+        caras[n] = r;
+        n += r != dado;
+        dado = r;
     }
+    e.Dado = dado;
     j.Ui.AnimaDado(e.JugadorActual, caras);
     j.Ui.Tirada(e);
 }

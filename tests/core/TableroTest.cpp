@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/Aleatorio.h"
 #include "core/Estado.h"
 
 using namespace parchis;
@@ -62,4 +65,14 @@ TEST(Ajustes, ValoresDerivados) {
     e.AplicaAjustes();
     EXPECT_EQ(e.CuentaSeisFuera, 7);
     EXPECT_EQ(e.PasoTurno, -1);
+}
+
+// The game's generator draws exactly the standard MT19937-64 numbers, across
+// several refills, for a few seeds (the recorded games depend on them).
+TEST(Aleatorio, MismosNumerosQueElMt19937DeLaBiblioteca) {
+    for (uint64_t semilla : {uint64_t{0}, uint64_t{1}, uint64_t{7}, uint64_t{5489}, ~uint64_t{0}}) {
+        Mt19937_64 nuestro(semilla);
+        std::mt19937_64 biblioteca(semilla);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(nuestro(), biblioteca()) << "seed " << semilla << " draw " << i;
+    }
 }
