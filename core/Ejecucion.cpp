@@ -24,6 +24,7 @@ void QuitaDeCasilla(ParGbl& e, int s, int codigo) {
         c[2] = c[3];
         c[3] = 0;
     }
+    ActualizaOcupacion(e, s);
 }
 
 void PonEnCasilla(ParGbl& e, int s, int codigo, int modo, int capturaRegistro) {
@@ -55,6 +56,7 @@ void PonEnCasilla(ParGbl& e, int s, int codigo, int modo, int capturaRegistro) {
     if (e.DesplazamientoManual || e.GrabadoraEncendida) e.Captura = 0;
     if (modo == 2 && capturaRegistro == 2) libre = 3;  // the captured piece goes back to slot 3
     if (libre <= 3) c[libre] = codigo;
+    ActualizaOcupacion(e, s);
 }
 
 void MuestraPaso(Juego& j, int p) {

@@ -75,10 +75,31 @@ struct Ajustes {
     bool operator==(const Ajustes&) const = default;
 };
 
+// A set of squares, one bit each (up to 128).
+__extension__ typedef unsigned __int128 Conjunto;
+
+// Where the pieces stand, as sets of squares that the rules and the computer
+// player read in one step instead of walking the board. Derived from
+// Casilla alone and kept in step with it (ActualizaOcupacion).
+struct Ocupacion {
+    // Per player p, along p's path (bit detalle::Caminos.Indice[p][square]):
+    std::array<Conjunto, 5> BarrerasCamino{};  // barriers of any colour
+    std::array<Conjunto, 5> PresasCamino{};    // another player's piece in slot 1 on an unsafe square
+    // Track squares counted backwards (bit detalle::BitDetras), per player p:
+    std::array<Conjunto, 5> RivalesDetras{};   // a piece of another player in slot 1 or 2
+    Conjunto BarrerasDetras = 0;               // barriers of any colour
+
+    bool operator==(const Ocupacion&) const = default;
+};
+
 struct ParGbl {
     // Board. Casilla(square 1..100, slot 1..3) holds piece codes
     // player * 10 + piece; 0 is an empty slot.
     std::array<std::array<int, 4>, NumCasillas + 1> Casilla{};
+    // Follows Casilla: code that writes Casilla directly must then call
+    // ActualizaOcupacion for every square it changed, or RehaceOcupacion.
+    // VaciaTablero, EjecutaJugada and the settings reader do.
+    Ocupacion Ocupada;
     std::array<std::array<int, 5>, 5> PosicionFicha{};
     std::array<int, 5> FichasEnEspera{};
     std::array<int, 5> FichasEnMeta{};
@@ -193,6 +214,37 @@ struct TablaAvance {
 
 inline constexpr TablaAvance Avances{};
 
+// Each player's path as a line of bits: the four track squares before its
+// exit square (bits 0..3, from which Avanza reaches the exit square), the
+// exit square (bit 4) and every square after it up to the goal (bit 75).
+// Indice is -1 for the squares off it: the other players' home columns.
+constexpr int IndiceSalida = 4;
+constexpr int IndiceMeta = IndiceSalida + PasosHastaMeta;
+struct TablaCamino {
+    int8_t Indice[NumJugadores + 1][NumCasillas + 1]{};
+    uint8_t Casilla[NumJugadores + 1][IndiceMeta + 1]{};
+    constexpr TablaCamino() {
+        for (int p = 1; p <= NumJugadores; ++p) {
+            for (int s = 0; s <= NumCasillas; ++s) Indice[p][s] = -1;
+            int s = CasillaSalida[p] - IndiceSalida;
+            for (int i = 0; i <= IndiceMeta; ++i, s = UnPaso(s, p)) {
+                Indice[p][s] = static_cast<int8_t>(i);
+                Casilla[p][i] = static_cast<uint8_t>(s);
+            }
+        }
+    }
+};
+inline constexpr TablaCamino Caminos{};
+
+// Track square q counted backwards: bit 68 - q, and again bit 136 - q, so
+// that the twelve squares behind any square are one run of bits even
+// across the wrap from 1 to 68 (see VentanaDetras).
+constexpr Conjunto BitDetras(int q) {
+    Conjunto b = Conjunto{1} << (CasillasRecorrido - q);
+    if (2 * CasillasRecorrido - q < 128) b |= Conjunto{1} << (2 * CasillasRecorrido - q);
+    return b;
+}
+
 int AvanzaPasoAPaso(int casilla, int cuenta, int jugador);
 
 }  // namespace detalle
@@ -217,5 +269,17 @@ int Recorrido(const ParGbl& e, int jugador, int ficha);
 
 // Clears the board and puts every piece into its waiting box.
 void VaciaTablero(ParGbl& e);
+
+// Brings e.Ocupada up to date for square s after its slots changed.
+void ActualizaOcupacion(ParGbl& e, int s);
+// Rebuilds e.Ocupada from the whole board.
+void RehaceOcupacion(ParGbl& e);
+// What e.Ocupada should be for the board as it stands (checks).
+Ocupacion OcupacionDe(const ParGbl& e);
+
+// Bit d - 1 is track square s - d (wrapping past square 1), d = 1..12.
+inline unsigned VentanaDetras(Conjunto detras, int s) {
+    return static_cast<unsigned>(detras >> (CasillasRecorrido + 1 - s)) & 0xFFFu;
+}
 
 }  // namespace parchis

@@ -2,15 +2,33 @@
 
 namespace parchis {
 
-bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
-    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
+namespace {
+
+// The rule square by square, for what the path's bits do not cover: squares
+// off the player's path and counts below 1, which the rules never ask about.
+bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla) {
     const int meta = CasillaMeta[jugador];
     const int destino = Avanza(casilla, cuenta, jugador);
-    if (destino > meta) return false;  // the goal takes the exact count only
+    if (destino > meta) return false;
     if (destino != meta && EstaLlena(e, destino)) return false;
     for (int i = 1; i < cuenta; ++i)
         if (EsBarrera(e, Avanza(casilla, i, jugador))) return false;
     return true;
+}
+
+}  // namespace
+
+bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
+    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
+    const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
+    if (i < 0 || cuenta < 1) return PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
+    const int d = i + cuenta;
+    if (d > detalle::IndiceMeta) return false;  // the goal takes the exact count only
+    const int destino = detalle::Caminos.Casilla[jugador][d];
+    if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
+    // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
+    const Conjunto pasadas = ((Conjunto{1} << (cuenta - 1)) - 1) << (i + 1);
+    return (e.Ocupada.BarrerasCamino[jugador] & pasadas) == 0;
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {

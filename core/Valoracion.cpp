@@ -12,6 +12,8 @@ namespace {
 
 namespace C = ConstantesValoracion;
 
+constexpr int VentanaMax = 12;
+
 // Memos of Recorrido by square, filled from Recorrido itself, so the
 // scoring's progress look-ups cost one load each. Avanza and EsSeguro are
 // table-driven already.
@@ -39,61 +41,14 @@ const Tablas& LasTablas() {
     return t;
 }
 
-// Sets of track squares as bits, each square twice so that the twelve
-// squares ahead of or behind any square are one contiguous window even
-// across the wrap from 68 to 1. Bit d - 1 of a window is the square d away.
-// Ahead: square q at bit q - 1 (and q + 67); the window of s starts at bit s.
-// Behind: square q at bit 68 - q (and 136 - q); the window of s starts at bit 69 - s.
-constexpr int VentanaMax = 12;
-constexpr unsigned Ventana12 = (1u << VentanaMax) - 1;
-
-struct Bits {
-    uint64_t Bajo = 0, Alto = 0;  // bits 0..63 and 64..127
-    constexpr void Pon(int i) { (i < 64 ? Bajo : Alto) |= uint64_t{1} << (i & 63); }
-    constexpr Bits& operator|=(const Bits& o) {
-        Bajo |= o.Bajo;
-        Alto |= o.Alto;
-        return *this;
-    }
-    // The twelve bits from bit `desde` on.
-    unsigned Ventana(int desde) const {
-        const uint64_t v = desde >= 64  ? Alto >> (desde - 64)
-                           : desde == 0 ? Bajo
-                                        : (Bajo >> desde) | (Alto << (64 - desde));
-        return static_cast<unsigned>(v) & Ventana12;
-    }
-};
-
-struct BitsCasilla {
-    Bits Delante[CasillasRecorrido + 1]{};
-    Bits Detras[CasillasRecorrido + 1]{};
-    constexpr BitsCasilla() {
-        for (int q = 1; q <= CasillasRecorrido; ++q) {
-            Delante[q].Pon(q - 1);
-            if (q + CasillasRecorrido - 1 < 128) Delante[q].Pon(q + CasillasRecorrido - 1);
-            Detras[q].Pon(CasillasRecorrido - q);
-            if (2 * CasillasRecorrido - q < 128) Detras[q].Pon(2 * CasillasRecorrido - q);
-        }
-    }
-};
-constexpr BitsCasilla BitDe;
-
-unsigned VentanaDelante(const Bits& b, int s) { return b.Ventana(s); }
-unsigned VentanaDetras(const Bits& b, int s) { return b.Ventana(CasillasRecorrido + 1 - s); }
-
 // What one call shares among the pieces it scores.
 struct Contexto {
     const ParGbl& e;
     const Tablas& t;
     int J, L, Meta, Entrada, Cuenta, SeisFuera;
-    bool SinEspera;           // J has no piece in its waiting box
-    // Track squares, found from every piece's position (each piece on the
-    // board is recorded at its square): where J could capture (another
-    // player's piece in slot 1, unsafe square), the barriers of any colour,
-    // and where another player's piece stands (candidates only: the threat
-    // scan reads their slots again).
-    Bits Presas, Rivales, Barreras, BarrerasDelante;
-    unsigned CaraSeis;        // window bit of the attack's last probe: the six, or CuentaSeisFuera
+    const Conjunto& Presas;    // along J's path: where J could capture
+    const Conjunto& Barreras;  // along J's path: barriers of any colour
+    unsigned CarasAtaque;     // window bits of the attack's probes: 1..5 and the six, or CuentaSeisFuera
     unsigned CuentasAmenaza;  // window bits of the counts that threaten: 1..6 and CuentaSeisFuera
     int PuedeVeinte = -1;     // some piece of J could move 20; -1 not yet known
     int PuedeDiez[NumFichas + 1]{-1, -1, -1, -1, -1};  // piece k could move 10
@@ -107,29 +62,14 @@ struct Contexto {
           Entrada(CasillaEntrada[estado.JugadorActual]),
           Cuenta(estado.Cuenta),
           SeisFuera(estado.CuentaSeisFuera),
-          SinEspera(estado.FichasEnEspera[estado.JugadorActual] == 0) {
+          Presas(estado.Ocupada.PresasCamino[estado.JugadorActual]),
+          Barreras(estado.Ocupada.BarrerasCamino[estado.JugadorActual]) {
         const unsigned seisFuera = SeisFuera >= 1 && SeisFuera <= VentanaMax ? 1u << (SeisFuera - 1) : 0;
-        CaraSeis = SinEspera ? seisFuera : 1u << (C::AlcanceAtaque - 1);
+        const bool sinEspera = e.FichasEnEspera[J] == 0;
+        CarasAtaque = ((1u << (C::AlcanceAtaque - 1)) - 1) | (sinEspera ? seisFuera : 1u << (C::AlcanceAtaque - 1));
         CuentasAmenaza = ((1u << C::AlcanceAtaque) - 1) | seisFuera;
-        for (int p = 1; p <= NumJugadores; ++p)
-            for (int k = 1; k <= NumFichas; ++k) {
-                const int q = e.PosicionFicha[p][k];
-                if (static_cast<unsigned>(q - 1) >= static_cast<unsigned>(CasillasRecorrido)) continue;
-                const int a = e.Casilla[q][1], b = e.Casilla[q][2];
-                if (p != J) {
-                    Rivales |= BitDe.Detras[q];
-                    if (a != 0 && DuenoDe(a) != J && !EsSeguro(q)) Presas |= BitDe.Delante[q];
-                }
-                if (a != 0 && b != 0 && DuenoDe(a) == DuenoDe(b)) {  // EsBarrera
-                    Barreras |= BitDe.Detras[q];
-                    BarrerasDelante |= BitDe.Delante[q];
-                }
-            }
     }
 
-    int Avance(int jugador, int s, int n) const {
-        return Avanza(s, n, jugador);
-    }
     bool Segura(int s) const { return EsSeguro(s); }
     // Another player's piece in slot 1 of a square that is not safe: a capture.
     bool Capturable(int s) const {
@@ -158,39 +98,37 @@ struct Contexto {
     }
 };
 
-int Vuelta(int s) { return s > CasillasRecorrido ? s - CasillasRecorrido : s < 1 ? s + CasillasRecorrido : s; }
+int Vuelta(int s) { return s < 1 ? s + CasillasRecorrido : s; }
 
 ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
     ValorCasilla v;
-    // The waiting box, the home column and the entry square are out of reach.
-    if (s == 0 || s >= c.Meta - C::CasillasPasillo || s == c.Entrada) return v;
+    // The waiting box, the home column and the entry square are out of
+    // reach, and so is any square past the track, which no piece of J can
+    // stand on.
+    if (s == 0 || s >= c.Meta - C::CasillasPasillo || s == c.Entrada || s > CasillasRecorrido) return v;
     const auto& casilla = c.e.Casilla;
 
     // What the piece could capture from s with one throw: faces 1 to 5 and
-    // the six (CuentaSeisFuera when J has no piece waiting). Only squares on
-    // the track before J's entry square can hold another player's piece, and
-    // there PuedeMover(J, d, s) comes down to a target square that is not
-    // full and no barrier on the squares passed over.
-    unsigned presas = VentanaDelante(c.Presas, s) & (((1u << (C::AlcanceAtaque - 1)) - 1) | c.CaraSeis);
-    if (presas) {
-        const int hastaEntrada = c.Entrada > s ? c.Entrada - s : c.Entrada - s + CasillasRecorrido;
-        if (hastaEntrada < VentanaMax) presas &= (1u << hastaEntrada) - 1;
-        const unsigned barreras = VentanaDelante(c.BarrerasDelante, s);
-        for (; presas; presas &= presas - 1) {
-            const int d = __builtin_ctz(presas) + 1;
-            const int t = Vuelta(s + d);
-            if (casilla[t][2] != 0 || (barreras & ((1u << (d - 1)) - 1))) continue;
-            v.Ataque += C::BaseFicha + c.ProgresoDe(casilla[t][1]);
-        }
+    // the six (CuentaSeisFuera when J has no piece waiting). The square d
+    // ahead along J's path is bit i + d; PuedeMover(J, d, s) comes down to
+    // a target that is not full and no barrier on the squares passed over.
+    const int i = detalle::Caminos.Indice[c.J][s];
+    for (unsigned presas = static_cast<unsigned>(c.Presas >> (i + 1)) & c.CarasAtaque; presas;
+         presas &= presas - 1) {
+        const int d = __builtin_ctz(presas) + 1;
+        const int t = detalle::Caminos.Casilla[c.J][i + d];
+        const unsigned pasadas = static_cast<unsigned>(c.Barreras >> (i + 1)) & ((1u << (d - 1)) - 1);
+        if ((t != c.Meta && casilla[t][2] != 0) || pasadas) continue;
+        v.Ataque += C::BaseFicha + c.ProgresoDe(casilla[t][1]);
     }
 
     // What it stands to lose there: only alone on an unsafe square, and not
     // when it would join one of its own pieces.
     if (c.Segura(s) || casilla[s][2] != 0 || (modo == 2 && EsDe(c.e, s, 1, c.J))) return v;
-    unsigned rivales = VentanaDetras(c.Rivales, s) & c.CuentasAmenaza;
+    unsigned rivales = VentanaDetras(c.e.Ocupada.RivalesDetras[c.J], s) & c.CuentasAmenaza;
     if (!rivales) return v;
     // The scan stops after the nearest barrier behind: nothing farther back gets through.
-    const unsigned barreras = VentanaDetras(c.Barreras, s);
+    const unsigned barreras = VentanaDetras(c.e.Ocupada.BarrerasDetras, s);
     if (barreras) rivales &= (barreras ^ (barreras - 1));
     const int valor = C::BaseFicha + c.t.Progreso[c.J][c.e.PosicionFicha[c.J][ficha]];
     for (; rivales; rivales &= rivales - 1) {
@@ -290,7 +228,7 @@ double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r
 }
 
 int DestinoDe(const Contexto& c, int origen) {
-    return origen == 0 ? CasillaSalida[c.J] : c.Avance(c.J, origen, c.Cuenta);
+    return origen == 0 ? CasillaSalida[c.J] : Avanza(origen, c.Cuenta, c.J);
 }
 
 }  // namespace

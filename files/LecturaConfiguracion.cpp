@@ -218,6 +218,7 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
         DescartaPartida(e);
     }
     if (!e.PartidaEnCurso) LimpiaFueraDeRango(e);
+    RehaceOcupacion(e);
     e.AplicaAjustes();
 
     j.Ui.LimpiaLista(CabeceraPartidaAplazada);

@@ -42,6 +42,7 @@ public:
         if (verifica_ && Fallo.empty()) {
             // Three pieces share a square only until a capture's return home.
             Fallo = CompruebaInvariantes(e, e.Captura != 0 && r.Captura == 0);
+            if (Fallo.empty() && !(e.Ocupada == OcupacionDe(e))) Fallo = "la ocupación no sigue al tablero";
             if (!Fallo.empty()) {
                 Fallo = "jugada " + std::to_string(e.NumJugada) + ": " + Fallo;
                 const_cast<ParGbl&>(e).PartidaEnCurso = false;

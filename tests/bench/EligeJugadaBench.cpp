@@ -31,6 +31,7 @@ ParGbl Posicion(const Colocacion& fichas, int jugador, int dado) {
                 break;
             }
     }
+    RehaceOcupacion(e);
     e.JugadorActual = jugador;
     e.Dado = dado;
     e.Cuenta = dado == 6 && e.FichasEnEspera[jugador] == 0 ? e.CuentaSeisFuera : dado;
@@ -78,6 +79,7 @@ public:
     void JugadaEjecutada(const ParGbl& e) override {
         ParGbl copia;
         copia.Casilla = e.Casilla;
+        copia.Ocupada = e.Ocupada;
         copia.PosicionFicha = e.PosicionFicha;
         copia.FichasEnEspera = e.FichasEnEspera;
         copia.FichasEnMeta = e.FichasEnMeta;

@@ -27,6 +27,7 @@ inline void Pon(ParGbl& e, int p, int k, int s) {
         for (int i = 1; i <= 2; ++i)
             if (c[i] == 0) std::swap(c[i], c[i + 1]);
         if (c[1] == 0) std::swap(c[1], c[2]);
+        ActualizaOcupacion(e, antes);
     }
     e.PosicionFicha[p][k] = s;
     if (s == 0) ++e.FichasEnEspera[p];
@@ -37,6 +38,7 @@ inline void Pon(ParGbl& e, int p, int k, int s) {
                 e.Casilla[s][i] = codigo;
                 break;
             }
+    ActualizaOcupacion(e, s);
 }
 
 // The player to move, with a die face and its count.
@@ -45,6 +47,17 @@ inline void Turno(ParGbl& e, int jugador, int dado, int cuenta = -1) {
     e.Dado = dado;
     e.Cuenta = cuenta < 0 ? dado : cuenta;
     e.JugadaExtra = 0;
+}
+
+// PuedeMover read from the rule, step by step.
+inline bool PuedeMoverLlano(const ParGbl& e, int p, int n, int s) {
+    if (s == 0) return n == 5 && !EsBarreraDe(e, CasillaSalida[p], p);
+    const int d = Avanza(s, n, p);
+    if (d > CasillaMeta[p]) return false;
+    if (d != CasillaMeta[p] && e.Casilla[d][1] != 0 && e.Casilla[d][2] != 0) return false;
+    for (int i = 1; i < n; ++i)
+        if (EsBarrera(e, Avanza(s, i, p))) return false;
+    return true;
 }
 
 }  // namespace parchis::prueba

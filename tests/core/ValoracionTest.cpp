@@ -400,7 +400,7 @@ struct Literal {
         for (int d = 1; d <= 6; ++d) {
             int n = d;
             if (d == 6 && e.FichasEnEspera[J] == 0) n = e.CuentaSeisFuera;
-            if (PuedeMover(e, J, n, s)) {
+            if (PuedeMoverLlano(e, J, n, s)) {
                 const int t = Avanza(s, n, J);
                 const int c = e.Casilla[t][1];
                 if (c != 0 && c / 10 != J && !EsSeguro(t)) Ataque[m][k] += 20 + Recorrido(e, c / 10, c % 10);
@@ -439,13 +439,13 @@ struct Literal {
         if (L > 70 && EsDe(e, destino, 1, J) == false && e.Casilla[destino][1] != 0 && !EsSeguro(destino)) {
             const int c = e.Casilla[destino][1];
             bool veinte = false;
-            for (int f = 1; f <= 4; ++f) veinte = veinte || PuedeMover(e, J, 20, e.PosicionFicha[J][f]);
+            for (int f = 1; f <= 4; ++f) veinte = veinte || PuedeMoverLlano(e, J, 20, e.PosicionFicha[J][f]);
             v += Recorrido(e, c / 10, c % 10) / 62.0 * (veinte ? 5 : 2);
         }
         if (L > 60 && destino == CasillaMeta[J]) {
             bool diez = false;
             for (int f = 1; f <= 4; ++f)
-                if (f != k && PuedeMover(e, J, 10, e.PosicionFicha[J][f])) diez = true;
+                if (f != k && PuedeMoverLlano(e, J, 10, e.PosicionFicha[J][f])) diez = true;
             if (diez) v += 1.0;
         }
         if (L > 80 && origen >= CasillaMeta[J] - 5) v -= 0.35;

@@ -35,6 +35,8 @@ TEST(PartidaAplazada, DoceJugadasCompletadas) {
     EXPECT_TRUE(e.RepiteTurno);
     EXPECT_TRUE(e.TiraDado);
     EXPECT_EQ(e.Casilla, partida.Casilla);
+    EXPECT_EQ(e.Ocupada, OcupacionDe(e));  // the rules' sets follow the board read
+    EXPECT_NE(e.Ocupada, Ocupacion{});
     EXPECT_EQ(e.PosicionFicha, partida.PosicionFicha);
     EXPECT_EQ(e.FichasEnEspera, partida.FichasEnEspera);
     EXPECT_EQ(e.FichasEnMeta, partida.FichasEnMeta);
@@ -226,6 +228,7 @@ TEST(PartidaAplazada, SinPartidaLosValoresFueraDeTablaSeBorran) {
     EXPECT_EQ(l.Estado.Casilla[9][1], 0);
     EXPECT_EQ(l.Estado.JugadorActual, 0);
     EXPECT_EQ(l.Estado.Casilla[5][1], 11);  // values in their tables stay
+    EXPECT_EQ(l.Estado.Ocupada, OcupacionDe(l.Estado));
     EXPECT_EQ(l.Estado.FichasEnEspera[1], 3);
 }
 
