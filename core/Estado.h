@@ -75,20 +75,20 @@ struct Ajustes {
     bool operator==(const Ajustes&) const = default;
 };
 
-// A set of squares, one bit each (up to 128).
+// A set of squares: square s is bit s - 1 (squares 1..100).
 __extension__ typedef unsigned __int128 Conjunto;
 
-// Where the pieces stand, as sets of squares that the rules and the computer
-// player read in one step instead of walking the board. Derived from
-// Casilla alone and kept in step with it (ActualizaOcupacion).
+// Who stands where, as sets of squares that the rules and the computer
+// player read in a few steps instead of walking the board. Derived from
+// Casilla alone and kept in step with it (ActualizaOcupacion). Each set is
+// two 64-bit words, so that a change of one square writes one word.
 struct Ocupacion {
-    // Per player p, along p's path (bit detalle::Caminos.Indice[p][square]):
-    std::array<Conjunto, 5> BarrerasCamino{};  // barriers of any colour
-    std::array<Conjunto, 5> PresasCamino{};    // another player's piece in slot 1 on an unsafe square
-    // Track squares counted backwards (bit detalle::BitDetras), per player p:
-    std::array<Conjunto, 5> RivalesDetras{};   // a piece of another player in slot 1 or 2
-    Conjunto BarrerasDetras = 0;               // barriers of any colour
+    using Palabras = std::array<uint64_t, 2>;
+    std::array<Palabras, 5> EnUno{};  // [p]: slot 1 holds a piece of player p (1..4; [0] stays empty)
+    std::array<Palabras, 5> EnDos{};  // the same for slot 2
+    Palabras Barreras{};              // slots 1 and 2 hold two pieces of one player
 
+    static Conjunto Lee(const Palabras& w) { return (Conjunto{w[1]} << 64) | w[0]; }
     bool operator==(const Ocupacion&) const = default;
 };
 
@@ -97,8 +97,9 @@ struct ParGbl {
     // player * 10 + piece; 0 is an empty slot.
     std::array<std::array<int, 4>, NumCasillas + 1> Casilla{};
     // Follows Casilla: code that writes Casilla directly must then call
-    // ActualizaOcupacion for every square it changed, or RehaceOcupacion.
-    // VaciaTablero, EjecutaJugada and the settings reader do.
+    // ActualizaOcupacion for every square it changed, or RehaceOcupacion;
+    // the rules read it and go wrong on a stale one. VaciaTablero,
+    // EjecutaJugada and the settings reader do.
     Ocupacion Ocupada;
     std::array<std::array<int, 5>, 5> PosicionFicha{};
     std::array<int, 5> FichasEnEspera{};
@@ -236,18 +237,22 @@ struct TablaCamino {
 };
 inline constexpr TablaCamino Caminos{};
 
-// Track square q counted backwards: bit 68 - q, and again bit 136 - q, so
-// that the twelve squares behind any square are one run of bits even
-// across the wrap from 1 to 68 (see VentanaDetras).
-constexpr Conjunto BitDetras(int q) {
-    Conjunto b = Conjunto{1} << (CasillasRecorrido - q);
-    if (2 * CasillasRecorrido - q < 128) b |= Conjunto{1} << (2 * CasillasRecorrido - q);
-    return b;
-}
-
 int AvanzaPasoAPaso(int casilla, int cuenta, int jugador);
 
 }  // namespace detalle
+
+constexpr Conjunto BitsRecorrido = (Conjunto{1} << CasillasRecorrido) - 1;  // squares 1..68
+
+// The set `c` along player p's path: bit i is the square at index i of
+// the path (detalle::Caminos). The track is turned so that the path's first square
+// comes first; the home column follows it at bit 68.
+inline Conjunto EnCamino(Conjunto c, int p) {
+    const int k = CasillaSalida[p] - detalle::IndiceSalida - 1;
+    const Conjunto pista = c & BitsRecorrido;
+    const Conjunto vuelta = ((pista >> k) | (pista << (CasillasRecorrido - k))) & BitsRecorrido;
+    const Conjunto pasillo = (c >> (PrimeraCasillaPasillo[p] - 1)) & 0xFF;
+    return vuelta | (pasillo << CasillasRecorrido);
+}
 
 // Path rule applied `cuenta` times; no stop at the goal square.
 inline int Avanza(int casilla, int cuenta, int jugador) {
@@ -276,10 +281,5 @@ void ActualizaOcupacion(ParGbl& e, int s);
 void RehaceOcupacion(ParGbl& e);
 // What e.Ocupada should be for the board as it stands (checks).
 Ocupacion OcupacionDe(const ParGbl& e);
-
-// Bit d - 1 is track square s - d (wrapping past square 1), d = 1..12.
-inline unsigned VentanaDetras(Conjunto detras, int s) {
-    return static_cast<unsigned>(detras >> (CasillasRecorrido + 1 - s)) & 0xFFFu;
-}
 
 }  // namespace parchis

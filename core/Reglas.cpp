@@ -28,7 +28,7 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
     if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
     // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
     const Conjunto pasadas = ((Conjunto{1} << (cuenta - 1)) - 1) << (i + 1);
-    return (e.Ocupada.BarrerasCamino[jugador] & pasadas) == 0;
+    return (EnCamino(Ocupacion::Lee(e.Ocupada.Barreras), jugador) & pasadas) == 0;
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {

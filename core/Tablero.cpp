@@ -10,15 +10,10 @@ int detalle::AvanzaPasoAPaso(int casilla, int cuenta, int jugador) {
 int Recorrido(const ParGbl& e, int jugador, int ficha) {
     const int pos = e.PosicionFicha[jugador][ficha];
     if (pos == 0) return 0;
-    // A position off the player's path would never be met; stop after the
-    // goal so that a damaged state cannot loop forever.
-    int s = CasillaSalida[jugador];
-    int n = 0;
-    while (s != pos && n < PasosHastaMeta) {
-        s = Avanza(s, 1, jugador);
-        ++n;
-    }
-    return n;
+    // A position off the player's path is never met walking from the exit
+    // square: the walk would stop at the goal.
+    const int i = pos > 0 && pos <= NumCasillas ? detalle::Caminos.Indice[jugador][pos] : -1;
+    return i >= detalle::IndiceSalida ? i - detalle::IndiceSalida : PasosHastaMeta;
 }
 
 void VaciaTablero(ParGbl& e) {
@@ -31,44 +26,22 @@ void VaciaTablero(ParGbl& e) {
     e.Ocupada = Ocupacion{};  // an empty board: every set empty
 }
 
-namespace {
-
-// The bits of each square in every set of Ocupacion; none where the square
-// is off a player's path, or off the track for the backward sets.
-struct BitsCasillas {
-    Conjunto Camino[NumCasillas + 1][NumJugadores + 1]{};
-    Conjunto Detras[NumCasillas + 1]{};
-    constexpr BitsCasillas() {
-        for (int s = 1; s <= NumCasillas; ++s) {
-            for (int p = 1; p <= NumJugadores; ++p)
-                if (detalle::Caminos.Indice[p][s] >= 0) Camino[s][p] = Conjunto{1} << detalle::Caminos.Indice[p][s];
-            if (s <= CasillasRecorrido) Detras[s] = detalle::BitDetras(s);
-        }
-    }
-};
-constexpr BitsCasillas BitsDe;
-
-// The bits `bits` of `c` set when `si`, cleared otherwise; without a branch,
-// as the squares change at random.
-void Pon(Conjunto& c, Conjunto bits, bool si) { c = (c & ~bits) | (bits & -Conjunto{si}); }
-
-}  // namespace
-
 void ActualizaOcupacion(ParGbl& e, int s) {
     if (s < 1 || s > NumCasillas) return;
     Ocupacion& o = e.Ocupada;
-    const int a = e.Casilla[s][1], b = e.Casilla[s][2];
-    const int duenoA = a != 0 ? DuenoDe(a) : 0, duenoB = b != 0 ? DuenoDe(b) : 0;
-    const bool barrera = a != 0 && b != 0 && duenoA == duenoB;
-    const bool presa = a != 0 && !EsSeguro(s);
-    const Conjunto detras = BitsDe.Detras[s];
+    const auto Dueno = [](int codigo) { return codigo >= 11 && codigo <= 49 ? DuenoDe(codigo) : 0; };
+    const int a = Dueno(e.Casilla[s][1]), b = Dueno(e.Casilla[s][2]);
+    const int w = (s - 1) / 64;
+    const uint64_t bit = uint64_t{1} << ((s - 1) % 64);
     for (int p = 1; p <= NumJugadores; ++p) {
-        const Conjunto camino = BitsDe.Camino[s][p];
-        Pon(o.BarrerasCamino[p], camino, barrera);
-        Pon(o.PresasCamino[p], camino, presa && duenoA != p);
-        Pon(o.RivalesDetras[p], detras, (a != 0 && duenoA != p) || (b != 0 && duenoB != p));
+        o.EnUno[p][w] &= ~bit;
+        o.EnDos[p][w] &= ~bit;
     }
-    Pon(o.BarrerasDetras, detras, barrera);
+    // Set 0 is never filled: an empty slot adds nothing.
+    o.EnUno[a][w] |= a != 0 ? bit : 0;
+    o.EnDos[b][w] |= b != 0 ? bit : 0;
+    const bool barrera = a != 0 && a == b;
+    o.Barreras[w] = (o.Barreras[w] & ~bit) | (barrera ? bit : 0);
 }
 
 Ocupacion OcupacionDe(const ParGbl& e) {

@@ -41,15 +41,37 @@ const Tablas& LasTablas() {
     return t;
 }
 
+constexpr Conjunto Seguras = [] {
+    Conjunto c = 0;
+    for (int s = 1; s <= CasillasRecorrido; ++s)
+        if (EsSeguro(s)) c |= Conjunto{1} << (s - 1);
+    return c;
+}();
+
+// The track twice over (square s at bits s - 1 and s + 67), so that the
+// twelve squares behind any square are one run of bits across the wrap.
+Conjunto PistaDoble(Conjunto c) {
+    c &= BitsRecorrido;
+    return c | (c << CasillasRecorrido);
+}
+// The twelve squares behind s: bit 12 - d is square s - d (wrapping past square 1).
+unsigned Detras(Conjunto pistaDoble, int s) {
+    return static_cast<unsigned>(pistaDoble >> (s > VentanaMax ? s - VentanaMax - 1 : s + CasillasRecorrido - VentanaMax - 1)) &
+           ((1u << VentanaMax) - 1);
+}
+constexpr unsigned BitDetras(int d) { return 1u << (VentanaMax - d); }
+
 // What one call shares among the pieces it scores.
 struct Contexto {
     const ParGbl& e;
     const Tablas& t;
     int J, L, Meta, Entrada, Cuenta, SeisFuera;
-    const Conjunto& Presas;    // along J's path: where J could capture
-    const Conjunto& Barreras;  // along J's path: barriers of any colour
-    unsigned CarasAtaque;     // window bits of the attack's probes: 1..5 and the six, or CuentaSeisFuera
-    unsigned CuentasAmenaza;  // window bits of the counts that threaten: 1..6 and CuentaSeisFuera
+    Conjunto Presas;          // along J's path: another player's piece in slot 1 on an unsafe square
+    Conjunto Barreras;        // along J's path: barriers of any colour
+    Conjunto Rivales;         // track twice over: another player's piece in slot 1 or 2
+    Conjunto BarrerasPista;   // track twice over: barriers of any colour
+    unsigned CarasAtaque;     // bit d - 1 for the attack's probes: 1..5 and the six, or CuentaSeisFuera
+    unsigned CuentasAmenaza;  // BitDetras(d) for the counts that threaten: 1..6 and CuentaSeisFuera
     int PuedeVeinte = -1;     // some piece of J could move 20; -1 not yet known
     int PuedeDiez[NumFichas + 1]{-1, -1, -1, -1, -1};  // piece k could move 10
 
@@ -61,13 +83,26 @@ struct Contexto {
           Meta(CasillaMeta[estado.JugadorActual]),
           Entrada(CasillaEntrada[estado.JugadorActual]),
           Cuenta(estado.Cuenta),
-          SeisFuera(estado.CuentaSeisFuera),
-          Presas(estado.Ocupada.PresasCamino[estado.JugadorActual]),
-          Barreras(estado.Ocupada.BarrerasCamino[estado.JugadorActual]) {
-        const unsigned seisFuera = SeisFuera >= 1 && SeisFuera <= VentanaMax ? 1u << (SeisFuera - 1) : 0;
+          SeisFuera(estado.CuentaSeisFuera) {
+        const Ocupacion& o = e.Ocupada;
+        Conjunto uno = 0, dos = 0;
+        for (int p = 1; p <= NumJugadores; ++p) {
+            uno |= Ocupacion::Lee(o.EnUno[p]);
+            dos |= Ocupacion::Lee(o.EnDos[p]);
+        }
+        const Conjunto unoOtro = uno & ~Ocupacion::Lee(o.EnUno[J]), dosOtro = dos & ~Ocupacion::Lee(o.EnDos[J]);
+        const Conjunto barreras = Ocupacion::Lee(o.Barreras);
+        Presas = EnCamino(unoOtro & ~Seguras, J);
+        Barreras = EnCamino(barreras, J);
+        Rivales = PistaDoble(unoOtro | dosOtro);
+        BarrerasPista = PistaDoble(barreras);
+
+        const bool seisFuera = SeisFuera >= 1 && SeisFuera <= VentanaMax;
         const bool sinEspera = e.FichasEnEspera[J] == 0;
-        CarasAtaque = ((1u << (C::AlcanceAtaque - 1)) - 1) | (sinEspera ? seisFuera : 1u << (C::AlcanceAtaque - 1));
-        CuentasAmenaza = ((1u << C::AlcanceAtaque) - 1) | seisFuera;
+        CarasAtaque = ((1u << (C::AlcanceAtaque - 1)) - 1) |
+                      (sinEspera ? (seisFuera ? 1u << (SeisFuera - 1) : 0) : 1u << (C::AlcanceAtaque - 1));
+        CuentasAmenaza = seisFuera ? BitDetras(SeisFuera) : 0;
+        for (int d = 1; d <= C::AlcanceAtaque; ++d) CuentasAmenaza |= BitDetras(d);
     }
 
     bool Segura(int s) const { return EsSeguro(s); }
@@ -125,14 +160,15 @@ ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
     // What it stands to lose there: only alone on an unsafe square, and not
     // when it would join one of its own pieces.
     if (c.Segura(s) || casilla[s][2] != 0 || (modo == 2 && EsDe(c.e, s, 1, c.J))) return v;
-    unsigned rivales = VentanaDetras(c.e.Ocupada.RivalesDetras[c.J], s) & c.CuentasAmenaza;
+    unsigned rivales = Detras(c.Rivales, s) & c.CuentasAmenaza;
     if (!rivales) return v;
-    // The scan stops after the nearest barrier behind: nothing farther back gets through.
-    const unsigned barreras = VentanaDetras(c.e.Ocupada.BarrerasDetras, s);
-    if (barreras) rivales &= (barreras ^ (barreras - 1));
+    // The scan stops after the nearest barrier behind (the highest bit):
+    // nothing farther back gets through.
+    const unsigned barreras = Detras(c.BarrerasPista, s);
+    if (barreras) rivales &= ~((1u << (31 - __builtin_clz(barreras))) - 1);
     const int valor = C::BaseFicha + c.t.Progreso[c.J][c.e.PosicionFicha[c.J][ficha]];
     for (; rivales; rivales &= rivales - 1) {
-        const int d = __builtin_ctz(rivales) + 1;
+        const int d = VentanaMax - __builtin_ctz(rivales);
         const int t = Vuelta(s - d);
         for (int slot = 1; slot <= 2; ++slot) {
             const int codigo = casilla[t][slot];

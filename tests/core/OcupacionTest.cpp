@@ -17,27 +17,16 @@ using namespace parchis::prueba;
 
 namespace {
 
-Conjunto Bit(int i) { return Conjunto{1} << i; }
-
-// The sets by their definitions, walking each player's path with Avanza
-// from the fourth track square before its exit square.
+// The sets by their definitions, square by square.
 Ocupacion OcupacionLlana(const ParGbl& e) {
     Ocupacion o;
-    for (int p = 1; p <= 4; ++p) {
-        int s = CasillaSalida[p] - 4;
-        for (int i = 0; i <= 75; ++i, s = Avanza(s, 1, p)) {
-            if (EsBarrera(e, s)) o.BarrerasCamino[p] |= Bit(i);
-            const int c = e.Casilla[s][1];
-            if (c != 0 && c / 10 != p && !EsSeguro(s)) o.PresasCamino[p] |= Bit(i);
-        }
-        for (int q = 1; q <= 68; ++q) {
-            bool rival = false;
-            for (int k = 1; k <= 2; ++k) rival = rival || (e.Casilla[q][k] != 0 && e.Casilla[q][k] / 10 != p);
-            if (rival) o.RivalesDetras[p] |= detalle::BitDetras(q);
-        }
+    for (int s = 1; s <= 100; ++s) {
+        const int w = (s - 1) / 64, bit = (s - 1) % 64;
+        const int a = e.Casilla[s][1], b = e.Casilla[s][2];
+        if (a != 0) o.EnUno[a / 10][w] |= uint64_t{1} << bit;
+        if (b != 0) o.EnDos[b / 10][w] |= uint64_t{1} << bit;
+        if (EsBarrera(e, s)) o.Barreras[w] |= uint64_t{1} << bit;
     }
-    for (int q = 1; q <= 68; ++q)
-        if (EsBarrera(e, q)) o.BarrerasDetras |= detalle::BitDetras(q);
     return o;
 }
 
@@ -71,7 +60,7 @@ TEST(Ocupacion, TableroVacioYPosicionesAlAzar) {
         e = PosicionAlAzar(azar);  // Pon keeps the sets square by square
         ASSERT_EQ(e.Ocupada, OcupacionLlana(e)) << "position " << n;
         ASSERT_EQ(OcupacionDe(e), e.Ocupada) << "position " << n;
-        conBarrera += e.Ocupada.BarrerasDetras != 0;
+        conBarrera += Ocupacion::Lee(e.Ocupada.Barreras) != 0;
     }
     EXPECT_GT(conBarrera, 300);
 }
@@ -87,6 +76,21 @@ TEST(Ocupacion, RehaceTrasEscribirElTableroAMano) {
     e.Casilla[30][2] = 0;
     ActualizaOcupacion(e, 30);
     EXPECT_EQ(e.Ocupada, OcupacionLlana(e));
+}
+
+// A set seen along each player's path: bit i is the path's square i.
+TEST(Ocupacion, EnCaminoSigueElRecorridoDeCadaJugador) {
+    std::mt19937_64 azar(80);
+    for (int n = 0; n < 200; ++n) {
+        const Conjunto c = ((Conjunto{azar()} << 64) | azar()) & ((Conjunto{1} << 100) - 1);
+        for (int p = 1; p <= 4; ++p) {
+            const Conjunto camino = EnCamino(c, p);
+            int s = CasillaSalida[p] - 4;  // four track squares before the exit square lead to it
+            for (int i = 0; i <= 75; ++i, s = Avanza(s, 1, p))
+                ASSERT_EQ((camino >> i) & 1, (c >> (s - 1)) & 1) << "player " << p << " index " << i;
+            ASSERT_EQ(camino >> 76, 0) << "player " << p;
+        }
+    }
 }
 
 TEST(Ocupacion, PuedeMoverIgualQueLaReglaPasoAPaso) {

@@ -55,6 +55,20 @@ TEST(Recorrido, PosicionFueraDelCaminoNoCuelga) {
     EXPECT_EQ(Recorrido(e, 2, 1), PasosHastaMeta);
 }
 
+// Every square for every player: the steps walked one by one from the exit
+// square, 71 (where the walk stops) for a square off the path.
+TEST(Recorrido, IgualQueContarLosPasos) {
+    ParGbl e;
+    VaciaTablero(e);
+    for (int p = 1; p <= 4; ++p)
+        for (int s = 1; s <= NumCasillas; ++s) {
+            int pasos = 0;
+            for (int t = CasillaSalida[p]; t != s && pasos < PasosHastaMeta; t = Avanza(t, 1, p)) ++pasos;
+            e.PosicionFicha[p][1] = s;
+            EXPECT_EQ(Recorrido(e, p, 1), pasos) << "player " << p << " square " << s;
+        }
+}
+
 TEST(Ajustes, ValoresDerivados) {
     ParGbl e;
     e.AplicaAjustes();
