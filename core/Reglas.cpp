@@ -19,6 +19,10 @@ bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla) 
 }  // namespace
 
 bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
+    return PuedeMoverEnCamino(e, BarrerasEnCamino(e, jugador), jugador, cuenta, casilla);
+}
+
+bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla) {
     if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
     const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
     if (i < 0 || cuenta < 1) return PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
@@ -28,7 +32,7 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
     if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
     // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
     const Conjunto pasadas = ((Conjunto{1} << (cuenta - 1)) - 1) << (i + 1);
-    return (EnCamino(Ocupacion::Lee(e.Ocupada.Barreras), jugador) & pasadas) == 0;
+    return (barreras & pasadas) == 0;
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {
@@ -77,50 +81,48 @@ bool FiltraJugadas(ParGbl& e) {
             }
     }
 
-    // The player's barriers, in ascending square order: only the squares of
-    // its own pieces can hold one.
-    std::array<int, NumFichas> casillas{};
-    int n = 0;
+    // The player's barriers in ascending square order: its pieces in both
+    // slots of a square. b1 is the first one's slot-1 piece, b3 the last's.
+    const Ocupacion& o = e.Ocupada;
+    const Conjunto propias = Ocupacion::Lee(o.EnUno[J]) & Ocupacion::Lee(o.EnDos[J]);
+    const int barreras = __builtin_popcountll(static_cast<uint64_t>(propias)) +
+                         __builtin_popcountll(static_cast<uint64_t>(propias >> 64));
+    int b1 = 0, b3 = 0;
+    if (barreras > 0) {
+        const auto Primera = [](Conjunto c) {
+            const uint64_t bajo = static_cast<uint64_t>(c);
+            return bajo ? __builtin_ctzll(bajo) : 64 + __builtin_ctzll(static_cast<uint64_t>(c >> 64));
+        };
+        const auto Ultima = [](Conjunto c) {
+            const uint64_t alto = static_cast<uint64_t>(c >> 64);
+            return alto ? 127 - __builtin_clzll(alto) : 63 - __builtin_clzll(static_cast<uint64_t>(c));
+        };
+        b1 = FichaDe(e.Casilla[Primera(propias) + 1][1]);
+        b3 = FichaDe(e.Casilla[Ultima(propias) + 1][1]);
+    }
+
+    // The movable pieces as bits 1..4.
+    const Conjunto enCamino = BarrerasEnCamino(e, J);
+    unsigned movibles = 0, enEspera = 0;
     for (int k = 1; k <= NumFichas; ++k) {
-        const int s = e.PosicionFicha[J][k];
-        if (s < 1 || s > NumCasillas || !EsBarreraDe(e, s, J)) continue;
-        int i = n++;  // insertion keeps them in ascending order
-        for (; i > 0 && casillas[i - 1] > s; --i) casillas[i] = casillas[i - 1];
-        casillas[i] = s;
+        const int pos = e.PosicionFicha[J][k];
+        movibles |= unsigned{PuedeMoverEnCamino(e, enCamino, J, e.Cuenta, pos)} << k;
+        enEspera |= unsigned{pos == 0} << k;
     }
-    int barreras = 0, b1 = 0, b3 = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && casillas[i] == casillas[i - 1]) continue;
-        if (++barreras == 1) b1 = FichaDe(e.Casilla[casillas[i]][1]);
-        else b3 = FichaDe(e.Casilla[casillas[i]][1]);
-    }
-
-    for (int k = 1; k <= NumFichas; ++k)
-        if (!PuedeMover(e, J, e.Cuenta, e.PosicionFicha[J][k])) e.FichaMovible[k] = false;
-
-    auto SoloFicha = [&](int f) {
-        for (int k = 1; k <= NumFichas; ++k) e.FichaMovible[k] = (k == f);
-    };
-
     // A six must open the player's one barrier when it can.
-    if (e.Dado == 6 && barreras == 1 && e.FichaMovible[b1]) SoloFicha(b1);
-
-    int movibles = 0;
-    for (int k = 1; k <= NumFichas; ++k) movibles += e.FichaMovible[k];
-    e.NumJugadasPosibles = movibles;
+    if (e.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
+    e.NumJugadasPosibles = __builtin_popcount(movibles);
 
     // Two movable pieces that are the two pieces of one barrier make one move.
-    if (movibles == 2 && barreras > 0) {
+    if (e.NumJugadasPosibles == 2 && barreras > 0) {
         if (barreras == 1) {
-            if (e.FichaMovible[b1]) {
-                SoloFicha(b1);
-                e.NumJugadasPosibles = 1;
-            }
+            if (movibles >> b1 & 1) movibles = 1u << b1;
         } else {
-            SoloFicha(e.FichaMovible[b3] ? b3 : b1);
-            e.NumJugadasPosibles = 1;
+            movibles = 1u << (movibles >> b3 & 1 ? b3 : b1);
         }
+        e.NumJugadasPosibles = __builtin_popcount(movibles);
     }
+    for (int k = 1; k <= NumFichas; ++k) e.FichaMovible[k] = movibles >> k & 1;
 
     if (e.NumJugadasPosibles == 0) {
         e.ElegidaFicha = 0;
@@ -128,26 +130,13 @@ bool FiltraJugadas(ParGbl& e) {
         e.ElegidaDestino = 0;
         return true;
     }
+    const int primera = __builtin_ctz(movibles);
     if (e.NumJugadasPosibles == 1) {
-        for (int k = 1; k <= NumFichas; ++k)
-            if (e.FichaMovible[k]) {
-                Elige(e, k, e.PosicionFicha[J][k], DestinoFicha(e, J, k, e.Cuenta));
-                return true;
-            }
+        Elige(e, primera, e.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Cuenta));
+        return true;
     }
-
     // Every movable piece is waiting, and all waiting pieces are movable.
-    int enEspera = 0, primera = 0;
-    bool todasEnEspera = true;
-    for (int k = 1; k <= NumFichas; ++k) {
-        if (!e.FichaMovible[k]) continue;
-        if (e.PosicionFicha[J][k] != 0) {
-            todasEnEspera = false;
-            break;
-        }
-        if (++enEspera == 1) primera = k;
-    }
-    if (todasEnEspera && enEspera == e.FichasEnEspera[J]) {
+    if ((movibles & ~enEspera) == 0 && e.NumJugadasPosibles == e.FichasEnEspera[J]) {
         Elige(e, primera, 0, CasillaSalida[J]);
         return true;
     }

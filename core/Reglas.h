@@ -8,6 +8,14 @@ namespace parchis {
 // Whether a piece of `jugador` on `casilla` may move `cuenta` squares now.
 bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla);
 
+// The barriers of any colour along `jugador`'s path (EnCamino), which
+// PuedeMover reads; worked out once for the many questions of one choice.
+inline Conjunto BarrerasEnCamino(const ParGbl& e, int jugador) {
+    return EnCamino(Ocupacion::Lee(e.Ocupada.Barreras), jugador);
+}
+// PuedeMover with those barriers given.
+bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla);
+
 // The legal-move filter: sets FichaMovible, NumJugadasPosibles and, when the
 // move is forced or there is no choice, ElegidaFicha/Origen/Destino (and
 // JugadaExtra for a double exit). Returns true when the filter settled the

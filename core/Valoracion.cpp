@@ -119,14 +119,15 @@ struct Contexto {
         if (PuedeVeinte < 0) {
             PuedeVeinte = 0;
             for (int k = 1; k <= NumFichas && !PuedeVeinte; ++k)
-                PuedeVeinte = PuedeMover(e, J, C::CuentaPremioCaptura, e.PosicionFicha[J][k]);
+                PuedeVeinte = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioCaptura, e.PosicionFicha[J][k]);
         }
         return PuedeVeinte;
     }
     bool OtraPuedeDiez(int ficha) {
         for (int k = 1; k <= NumFichas; ++k) {
             if (k == ficha) continue;
-            if (PuedeDiez[k] < 0) PuedeDiez[k] = PuedeMover(e, J, C::CuentaPremioMeta, e.PosicionFicha[J][k]);
+            if (PuedeDiez[k] < 0)
+                PuedeDiez[k] = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioMeta, e.PosicionFicha[J][k]);
             if (PuedeDiez[k]) return true;
         }
         return false;
