@@ -42,6 +42,9 @@ int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {
 
 namespace {
 
+// The pieces in a mask of bits 1..4 (no popcount instruction on every machine).
+int CuentaFichas(unsigned m) { return (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4 & 1); }
+
 void Elige(ParGbl& e, int ficha, int origen, int destino) {
     e.ElegidaFicha = ficha;
     e.ElegidaOrigen = origen;
@@ -85,8 +88,8 @@ bool FiltraJugadas(ParGbl& e) {
     // slots of a square. b1 is the first one's slot-1 piece, b3 the last's.
     const Ocupacion& o = e.Ocupada;
     const Conjunto propias = Ocupacion::Lee(o.EnUno[J]) & Ocupacion::Lee(o.EnDos[J]);
-    const int barreras = __builtin_popcountll(static_cast<uint64_t>(propias)) +
-                         __builtin_popcountll(static_cast<uint64_t>(propias >> 64));
+    // Four pieces make at most two barriers.
+    const int barreras = propias == 0 ? 0 : (propias & (propias - 1)) == 0 ? 1 : 2;
     int b1 = 0, b3 = 0;
     if (barreras > 0) {
         const auto Primera = [](Conjunto c) {
@@ -111,7 +114,7 @@ bool FiltraJugadas(ParGbl& e) {
     }
     // A six must open the player's one barrier when it can.
     if (e.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
-    e.NumJugadasPosibles = __builtin_popcount(movibles);
+    e.NumJugadasPosibles = CuentaFichas(movibles);
 
     // Two movable pieces that are the two pieces of one barrier make one move.
     if (e.NumJugadasPosibles == 2 && barreras > 0) {
@@ -120,7 +123,7 @@ bool FiltraJugadas(ParGbl& e) {
         } else {
             movibles = 1u << (movibles >> b3 & 1 ? b3 : b1);
         }
-        e.NumJugadasPosibles = __builtin_popcount(movibles);
+        e.NumJugadasPosibles = CuentaFichas(movibles);
     }
     for (int k = 1; k <= NumFichas; ++k) e.FichaMovible[k] = movibles >> k & 1;
 
