@@ -220,6 +220,7 @@ inline constexpr TablaAvance Avances{};
 // exit square (bit 4) and every square after it up to the goal (bit 75).
 // Indice is -1 for the squares off it: the other players' home columns.
 constexpr int IndiceSalida = 4;
+constexpr int IndiceEntrada = IndiceSalida + PasosHastaMeta - 8;  // the last track square
 constexpr int IndiceMeta = IndiceSalida + PasosHastaMeta;
 struct TablaCamino {
     int8_t Indice[NumJugadores + 1][NumCasillas + 1]{};

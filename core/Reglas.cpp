@@ -5,7 +5,8 @@ namespace parchis {
 namespace {
 
 // The rule square by square, for what the path's bits do not cover: squares
-// off the player's path and counts below 1, which the rules never ask about.
+// off the player's path and counts below 1 or above 24, which the rules
+// never ask about.
 bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla) {
     const int meta = CasillaMeta[jugador];
     const int destino = Avanza(casilla, cuenta, jugador);
@@ -25,14 +26,14 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
 bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla) {
     if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
     const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
-    if (i < 0 || cuenta < 1) return PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
+    if (i < 0 || cuenta < 1 || cuenta > detalle::MaxCuentaTabla) return PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
     const int d = i + cuenta;
     if (d > detalle::IndiceMeta) return false;  // the goal takes the exact count only
     const int destino = detalle::Caminos.Casilla[jugador][d];
     if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
     // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
-    const Conjunto pasadas = ((Conjunto{1} << (cuenta - 1)) - 1) << (i + 1);
-    return (barreras & pasadas) == 0;
+    const uint64_t pasadas = static_cast<uint64_t>(barreras >> (i + 1)) & ((uint64_t{1} << (cuenta - 1)) - 1);
+    return pasadas == 0;
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {

@@ -139,16 +139,16 @@ int Vuelta(int s) { return s < 1 ? s + CasillasRecorrido : s; }
 ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
     ValorCasilla v;
     // The waiting box, the home column and the entry square are out of
-    // reach, and so is any square past the track, which no piece of J can
-    // stand on.
-    if (s == 0 || s >= c.Meta - C::CasillasPasillo || s == c.Entrada || s > CasillasRecorrido) return v;
+    // reach, and so is any square off J's path: only the track before the
+    // entry square is left, path indices 0 to IndiceEntrada - 1.
+    const int i = static_cast<unsigned>(s) <= NumCasillas ? detalle::Caminos.Indice[c.J][s] : -1;
+    if (static_cast<unsigned>(i) >= detalle::IndiceEntrada) return v;
     const auto& casilla = c.e.Casilla;
 
     // What the piece could capture from s with one throw: faces 1 to 5 and
     // the six (CuentaSeisFuera when J has no piece waiting). The square d
     // ahead along J's path is bit i + d; PuedeMover(J, d, s) comes down to
     // a target that is not full and no barrier on the squares passed over.
-    const int i = detalle::Caminos.Indice[c.J][s];
     for (unsigned presas = static_cast<unsigned>(c.Presas >> (i + 1)) & c.CarasAtaque; presas;
          presas &= presas - 1) {
         const int d = __builtin_ctz(presas) + 1;
