@@ -9,7 +9,8 @@ namespace parchis {
 
 // MT19937-64, the same numbers as std::mt19937_64 for the same seed. The
 // refill selects the twist constant with a mask instead of testing each
-// word's low bit, a branch taken at random half of the time.
+// word's low bit, a branch taken at random half of the time, and tempers
+// the whole block of outputs.
 class Mt19937_64 {
 public:
     explicit Mt19937_64(uint64_t semilla) {
@@ -21,17 +22,20 @@ public:
 
     uint64_t operator()() {
         if (indice_ >= N) Rellena();
-        uint64_t y = estado_[indice_++];
+        return salida_[indice_++];
+    }
+
+private:
+    static constexpr int N = 312, M = 156;
+    static constexpr uint64_t Alta = ~uint64_t{0} << 31, Baja = ~Alta;
+
+    static uint64_t Templa(uint64_t y) {
         y ^= (y >> 29) & 0x5555555555555555ULL;
         y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
         y ^= (y << 37) & 0xFFF7EEE000000000ULL;
         y ^= y >> 43;
         return y;
     }
-
-private:
-    static constexpr int N = 312, M = 156;
-    static constexpr uint64_t Alta = ~uint64_t{0} << 31, Baja = ~Alta;
 
     static uint64_t Gira(uint64_t a, uint64_t b, uint64_t lejos) {
         const uint64_t y = (a & Alta) | (b & Baja);
@@ -42,10 +46,14 @@ private:
         for (; k < N - M; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M]);
         for (; k < N - 1; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M - N]);
         estado_[N - 1] = Gira(estado_[N - 1], estado_[0], estado_[M - 1]);
+        // Tempered all at once, in a loop the compiler runs several words
+        // wide, rather than one draw at a time.
+        for (k = 0; k < N; ++k) salida_[k] = Templa(estado_[k]);
         indice_ = 0;
     }
 
     std::array<uint64_t, N> estado_;
+    std::array<uint64_t, N> salida_;
     int indice_;
 };
 

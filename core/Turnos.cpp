@@ -1,4 +1,6 @@
 // Turn order, the record index and the die roll.
+#include <typeinfo>
+
 #include "core/Juego.h"
 
 namespace parchis {
@@ -21,6 +23,22 @@ void AvanzaTurno(ParGbl& e, int paso) {
     }
 }
 
+// The ten faces of a roll, each Int(Rnd × 6) + 1 and different from the
+// one before; returns the last. A draw equal to the face before is drawn
+// again: it is written and then overwritten, so the loop has no branch on
+// the face (a repeat comes at random one time in six).
+template <class Rnd>
+int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
+    int dado = 0;
+    for (size_t n = 0; n < caras.size();) {
+        const int r = static_cast<int>(rnd() * 6) + 1;
+        caras[n] = r;
+        n += r != dado;
+        dado = r;
+    }
+    return dado;
+}
+
 }  // namespace
 
 void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
@@ -35,17 +53,11 @@ void NuevaJugada(ParGbl& e) {
 void LanzaDado(Juego& j) {
     ParGbl& e = j.Estado;
     std::array<int, 10> caras;
-    // A draw equal to the face before is drawn again: it is written and
-    // then overwritten, so the loop has no branch on the face (a repeat
-    // comes at random one time in six).
-    int dado = 0;
-    for (size_t n = 0; n < caras.size();) {
-        const int r = static_cast<int>(j.Azar.Rnd() * 6) + 1;
-        caras[n] = r;
-        n += r != dado;
-        dado = r;
-    }
-    e.Dado = dado;
+    // The game's own generator is read without a virtual call per draw; a
+    // derived one (scripted dice) through its Rnd.
+    Aleatorio& a = j.Azar;
+    e.Dado = typeid(a) == typeid(Aleatorio) ? TiraCaras(caras, [&a] { return a.Aleatorio::Rnd(); })
+                                            : TiraCaras(caras, [&a] { return a.Rnd(); });
     j.Ui.AnimaDado(e.JugadorActual, caras);
     j.Ui.Tirada(e);
 }
