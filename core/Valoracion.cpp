@@ -198,23 +198,26 @@ inline double EvaluacionDe(const ValorCasilla& v) {
 template <bool Anota>
 double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r) {
     const ParGbl& e = c.e;
-    const ValorCasilla antes = Evalua(c, origen, 1, k);
-    const ValorCasilla despues = Evalua(c, destino, 2, k);
-    const double evaluacion1 = EvaluacionDe(antes), evaluacion2 = EvaluacionDe(despues);
-    const double ganancia = evaluacion2 - evaluacion1;
-    if constexpr (Anota) {
-        r->Antes = antes;
-        r->Despues = despues;
-        r->Evaluacion[1] = evaluacion1;
-        r->Evaluacion[2] = evaluacion2;
-        r->Evaluacion[3] = ganancia;
-    }
-
     double v = 0;
-    if (ganancia != 0) {  // zero adds nothing: skip the multiplications
-        const double tactico = ganancia * C::FactorTactico * c.L / C::EscalaNivel;
-        v += tactico;
-        if constexpr (Anota) r->Tactico = tactico;
+    // At level 0 the tactical term weighs nothing (it would add a zero), so
+    // the squares are valued only when the terms are asked for.
+    if (Anota || c.L != 0) {
+        const ValorCasilla antes = Evalua(c, origen, 1, k);
+        const ValorCasilla despues = Evalua(c, destino, 2, k);
+        const double evaluacion1 = EvaluacionDe(antes), evaluacion2 = EvaluacionDe(despues);
+        const double ganancia = evaluacion2 - evaluacion1;
+        if constexpr (Anota) {
+            r->Antes = antes;
+            r->Despues = despues;
+            r->Evaluacion[1] = evaluacion1;
+            r->Evaluacion[2] = evaluacion2;
+            r->Evaluacion[3] = ganancia;
+        }
+        if (ganancia != 0) {  // zero adds nothing: skip the multiplications
+            const double tactico = ganancia * C::FactorTactico * c.L / C::EscalaNivel;
+            v += tactico;
+            if constexpr (Anota) r->Tactico = tactico;
+        }
     }
     v += c.t.Avance[c.J][origen];
     if constexpr (Anota) r->Avance = c.t.Avance[c.J][origen];
