@@ -2,7 +2,7 @@
 
 namespace parchis {
 
-namespace {
+namespace detalle {
 
 // The rule square by square, for what the path's bits do not cover: squares
 // off the player's path and counts below 1 or above 24, which the rules
@@ -17,23 +17,10 @@ bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla) 
     return true;
 }
 
-}  // namespace
+}  // namespace detalle
 
 bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
     return PuedeMoverEnCamino(e, BarrerasEnCamino(e, jugador), jugador, cuenta, casilla);
-}
-
-bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla) {
-    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
-    const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
-    if (i < 0 || cuenta < 1 || cuenta > detalle::MaxCuentaTabla) return PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
-    const int d = i + cuenta;
-    if (d > detalle::IndiceMeta) return false;  // the goal takes the exact count only
-    const int destino = detalle::Caminos.Casilla[jugador][d];
-    if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
-    // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
-    const uint64_t pasadas = static_cast<uint64_t>(barreras >> (i + 1)) & ((uint64_t{1} << (cuenta - 1)) - 1);
-    return pasadas == 0;
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {

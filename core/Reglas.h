@@ -13,8 +13,25 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla);
 inline Conjunto BarrerasEnCamino(const ParGbl& e, int jugador) {
     return EnCamino(Ocupacion::Lee(e.Ocupada.Barreras), jugador);
 }
-// PuedeMover with those barriers given.
-bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla);
+namespace detalle {
+bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla);
+}
+
+// PuedeMover with those barriers given (inline: the move choice asks it in
+// its inner loops).
+inline bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla) {
+    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
+    const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
+    if (i < 0 || cuenta < 1 || cuenta > detalle::MaxCuentaTabla) return detalle::PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
+    const int d = i + cuenta;
+    if (d > detalle::IndiceMeta) return false;  // the goal takes the exact count only
+    const int destino = detalle::Caminos.Casilla[jugador][d];
+    if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
+    // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
+    const uint64_t pasadas = static_cast<uint64_t>(barreras >> (i + 1)) & ((uint64_t{1} << (cuenta - 1)) - 1);
+    return pasadas == 0;
+}
+
 
 // The legal-move filter: sets FichaMovible, NumJugadasPosibles and, when the
 // move is forced or there is no choice, ElegidaFicha/Origen/Destino (and

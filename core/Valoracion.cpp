@@ -136,7 +136,9 @@ struct Contexto {
 
 int Vuelta(int s) { return s < 1 ? s + CasillasRecorrido : s; }
 
-ValorCasilla Evalua(const Contexto& c, int s, int modo, int ficha) {
+// Inlined into the scoring, once for each mode.
+template <int modo>
+inline ValorCasilla Evalua(const Contexto& c, int s, int ficha) {
     ValorCasilla v;
     // The waiting box, the home column and the entry square are out of
     // reach, and so is any square off J's path: only the track before the
@@ -202,8 +204,8 @@ double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r
     // At level 0 the tactical term weighs nothing (it would add a zero), so
     // the squares are valued only when the terms are asked for.
     if (Anota || c.L != 0) {
-        const ValorCasilla antes = Evalua(c, origen, 1, k);
-        const ValorCasilla despues = Evalua(c, destino, 2, k);
+        const ValorCasilla antes = Evalua<1>(c, origen, k);
+        const ValorCasilla despues = Evalua<2>(c, destino, k);
         const double evaluacion1 = EvaluacionDe(antes), evaluacion2 = EvaluacionDe(despues);
         const double ganancia = evaluacion2 - evaluacion1;
         if constexpr (Anota) {
@@ -275,7 +277,7 @@ int DestinoDe(const Contexto& c, int origen) {
 
 ValorCasilla EvaluaCasilla(const ParGbl& e, int casilla, int modo, int ficha) {
     const Contexto c(e);
-    return Evalua(c, casilla, modo, ficha);
+    return modo == 2 ? Evalua<2>(c, casilla, ficha) : Evalua<1>(c, casilla, ficha);
 }
 
 TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
