@@ -41,18 +41,19 @@ private:
         const uint64_t y = (a & Alta) | (b & Baja);
         return lejos ^ (y >> 1) ^ (-(y & 1) & 0xB5026F5AA96619E9ULL);
     }
+    // Two loops of 156 words and one of 312, each free of dependences
+    // between neighbouring steps, which the compiler runs two words at a
+    // time. The last word's successor is the new first word: a copy of it
+    // follows the state.
     void Rellena() {
-        int k = 0;
-        for (; k < N - M; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M]);
-        for (; k < N - 1; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M - N]);
-        estado_[N - 1] = Gira(estado_[N - 1], estado_[0], estado_[M - 1]);
-        // Tempered all at once, in a loop the compiler runs several words
-        // wide, rather than one draw at a time.
-        for (k = 0; k < N; ++k) salida_[k] = Templa(estado_[k]);
+        for (int k = 0; k < N - M; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M]);
+        estado_[N] = estado_[0];
+        for (int k = N - M; k < N; ++k) estado_[k] = Gira(estado_[k], estado_[k + 1], estado_[k + M - N]);
+        for (int k = 0; k < N; ++k) salida_[k] = Templa(estado_[k]);
         indice_ = 0;
     }
 
-    std::array<uint64_t, N> estado_;
+    std::array<uint64_t, N + 1> estado_;
     std::array<uint64_t, N> salida_;
     int indice_;
 };

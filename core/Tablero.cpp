@@ -29,7 +29,14 @@ void VaciaTablero(ParGbl& e) {
 void ActualizaOcupacion(ParGbl& e, int s) {
     if (s < 1 || s > NumCasillas) return;
     Ocupacion& o = e.Ocupada;
-    const auto Dueno = [](int codigo) { return codigo >= 11 && codigo <= 49 ? DuenoDe(codigo) : 0; };
+    // The owner digit of a piece code, 0 for an empty slot (and for any
+    // value that is no piece code). Masks rather than branches below: the
+    // slots change at random.
+    const auto Dueno = [](int codigo) {
+        const unsigned d = static_cast<unsigned>(codigo) / 10;
+        return d <= NumJugadores ? static_cast<int>(d) : 0;
+    };
+    const auto Si = [](bool b) { return uint64_t{0} - b; };
     const int a = Dueno(e.Casilla[s][1]), b = Dueno(e.Casilla[s][2]);
     const int w = (s - 1) / 64;
     const uint64_t bit = uint64_t{1} << ((s - 1) % 64);
@@ -38,10 +45,9 @@ void ActualizaOcupacion(ParGbl& e, int s) {
         o.EnDos[p][w] &= ~bit;
     }
     // Set 0 is never filled: an empty slot adds nothing.
-    o.EnUno[a][w] |= a != 0 ? bit : 0;
-    o.EnDos[b][w] |= b != 0 ? bit : 0;
-    const bool barrera = a != 0 && a == b;
-    o.Barreras[w] = (o.Barreras[w] & ~bit) | (barrera ? bit : 0);
+    o.EnUno[a][w] |= bit & Si(a != 0);
+    o.EnDos[b][w] |= bit & Si(b != 0);
+    o.Barreras[w] = (o.Barreras[w] & ~bit) | (bit & Si(a != 0 && a == b));
 }
 
 Ocupacion OcupacionDe(const ParGbl& e) {
