@@ -72,6 +72,9 @@ struct Contexto {
     Conjunto BarrerasPista;   // track twice over: barriers of any colour
     unsigned CarasAtaque;     // bit d - 1 for the attack's probes: 1..5 and the six, or CuentaSeisFuera
     unsigned CuentasAmenaza;  // BitDetras(d) for the counts that threaten: 1..6 and CuentaSeisFuera
+    // Per player, bit d for each count d it can throw now: 1..5, the six
+    // while a piece waits, CuentaSeisFuera when none does. [0]: none.
+    unsigned CuentasDe[NumJugadores + 1]{};
     int PuedeVeinte = -1;     // some piece of J could move 20; -1 not yet known
     int PuedeDiez[NumFichas + 1]{-1, -1, -1, -1, -1};  // piece k could move 10
 
@@ -103,6 +106,9 @@ struct Contexto {
                       (sinEspera ? (seisFuera ? 1u << (SeisFuera - 1) : 0) : 1u << (C::AlcanceAtaque - 1));
         CuentasAmenaza = seisFuera ? BitDetras(SeisFuera) : 0;
         for (int d = 1; d <= C::AlcanceAtaque; ++d) CuentasAmenaza |= BitDetras(d);
+        for (int a = 1; a <= NumJugadores; ++a)
+            CuentasDe[a] = ((1u << C::AlcanceAtaque) - 2) |
+                           (e.FichasEnEspera[a] >= 1 ? 1u << C::AlcanceAtaque : seisFuera ? 1u << SeisFuera : 0);
     }
 
     bool Segura(int s) const { return EsSeguro(s); }
@@ -173,15 +179,15 @@ inline ValorCasilla Evalua(const Contexto& c, int s, int ficha) {
     for (; rivales; rivales &= rivales - 1) {
         const int d = VentanaMax - __builtin_ctz(rivales);
         const int t = Vuelta(s - d);
+        // Each of the two pieces there counts when it is another player's,
+        // its path leads to s in d steps and it can throw d now. Added as
+        // masks: which pieces threaten is down to the dice.
         for (int slot = 1; slot <= 2; ++slot) {
-            const int codigo = casilla[t][slot];
-            if (codigo == 0) continue;
-            const int a = DuenoDe(codigo);
+            // An empty slot is owner 0, whose row of the table is all zeros.
+            const int a = DuenoDe(casilla[t][slot]);
             // t is a track square and d at most 12: straight from the table.
-            if (a == c.J || detalle::Avances.v[a][t][d] != s) continue;
-            const int espera = c.e.FichasEnEspera[a];
-            if (d < C::AlcanceAtaque || (d == C::AlcanceAtaque && espera >= 1) || (d == c.SeisFuera && espera == 0))
-                v.Riesgo += valor;
+            const bool amenaza = (a != c.J) & (detalle::Avances.v[a][t][d] == s) & ((c.CuentasDe[a] >> d) & 1);
+            v.Riesgo += valor & -static_cast<int>(amenaza);
         }
     }
     return v;
