@@ -162,8 +162,9 @@ inline ValorCasilla Evalua(const Contexto& c, int s, int ficha) {
         const int d = __builtin_ctz(presas) + 1;
         const int t = detalle::Caminos.Casilla[c.J][i + d];
         const unsigned pasadas = static_cast<unsigned>(c.Barreras >> (i + 1)) & ((1u << (d - 1)) - 1);
-        if ((t != c.Meta && casilla[t][2] != 0) || pasadas) continue;
-        v.Ataque += C::BaseFicha + c.ProgresoDe(casilla[t][1]);
+        // Added as a mask, as the threats below.
+        const bool captura = ((t == c.Meta) | (casilla[t][2] == 0)) & (pasadas == 0);
+        v.Ataque += (C::BaseFicha + c.ProgresoDe(casilla[t][1])) & -static_cast<int>(captura);
     }
 
     // What it stands to lose there: only alone on an unsafe square, and not
