@@ -243,21 +243,22 @@ double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r
         v += C::ValorLlegada;
         if constexpr (Anota) r->Llegada = C::ValorLlegada;
     }
-    if (c.L > C::UmbralPasillo && origen >= c.Meta - C::CasillasPasilloFinal) {
-        v -= C::ValorPasillo;
-        if constexpr (Anota) r->Pasillo = -C::ValorPasillo;
-    }
-    if (c.L > C::UmbralDejaSeguro &&
-        (c.Segura(origen) || origen >= c.Meta - C::CasillasPasillo || origen == c.Entrada)) {
-        v -= C::ValorSeguro;
-        if constexpr (Anota) r->DejaSeguro = -C::ValorSeguro;
-    }
-    if (c.L > C::UmbralLlegaSeguro &&
-        (c.Segura(destino) ||
-         (origen < c.Entrada && (destino >= c.Meta - C::CasillasPasillo - 1 || destino == c.Entrada)))) {
-        v += C::ValorSeguro;
-        if constexpr (Anota) r->LlegaSeguro = C::ValorSeguro;
-    }
+    // The next three hang on where the piece stands and lands, which the
+    // dice decide: each is added times 0 or 1 rather than behind a branch.
+    // Adding a zero leaves the sum as it was: it is never -0 here.
+    const bool pasillo = (c.L > C::UmbralPasillo) & (origen >= c.Meta - C::CasillasPasilloFinal);
+    v -= C::ValorPasillo * pasillo;
+    if constexpr (Anota) r->Pasillo = pasillo ? -C::ValorPasillo : 0;
+    const bool dejaSeguro = (c.L > C::UmbralDejaSeguro) &
+                            (c.Segura(origen) | (origen >= c.Meta - C::CasillasPasillo) | (origen == c.Entrada));
+    v -= C::ValorSeguro * dejaSeguro;
+    if constexpr (Anota) r->DejaSeguro = dejaSeguro ? -C::ValorSeguro : 0;
+    const bool llegaSeguro =
+        (c.L > C::UmbralLlegaSeguro) &
+        (c.Segura(destino) |
+         ((origen < c.Entrada) & ((destino >= c.Meta - C::CasillasPasillo - 1) | (destino == c.Entrada))));
+    v += C::ValorSeguro * llegaSeguro;
+    if constexpr (Anota) r->LlegaSeguro = llegaSeguro ? C::ValorSeguro : 0;
     if (c.L > C::UmbralSalida && origen == 0 && c.Cuenta == C::CuentaSalida) {
         double salida = C::ValorSalida;
         v += C::ValorSalida;
