@@ -91,7 +91,7 @@ if [ -x "$raiz/usr/bin/parchis" ]; then
   xvfb=$!
   espera 20 grep -q '[0-9]' "$tmp/pantalla" || falla "Xvfb no arrancó: $(cat "$tmp/xvfb.log")"
   n=$(tr -dc 0-9 <"$tmp/pantalla")
-  env DISPLAY=":$n" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$datos" HOME="$casa" \
+  env -u SDL_VIDEODRIVER DISPLAY=":$n" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$datos" HOME="$casa" \
     "$raiz/usr/bin/parchis" >"$tmp/parchis.log" 2>&1 &
   programa=$!
   DISPLAY=":$n" timeout 60 xdotool search --sync --pid "$programa" >/dev/null 2>&1 ||
