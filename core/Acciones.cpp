@@ -67,6 +67,8 @@ void DevuelveFicha(ParGbl& e) {
     e.DesplazamientoManual = false;
 }
 
+void DetenEnLaProximaTirada(ParGbl& e) { e.DetenerEnTirada = true; }
+
 void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }
 
 void CambianAjustes(ParGbl& e) { e.AplicaAjustes(); }

@@ -28,6 +28,9 @@ bool SueltaFicha(ParGbl& e, int destino);
 // A refused drop: the mode is on again and nothing is held.
 void DevuelveFicha(ParGbl& e);
 
+// The turn loop stops at its next roll wait, also with the pause between
+// moves off; the position and its records agree there.
+void DetenEnLaProximaTirada(ParGbl& e);
 // Stops the running game at the turn loop's next check.
 void AbandonaPartida(ParGbl& e);
 // The settings changed: the values that follow them are made again.

@@ -71,7 +71,7 @@ Paso Tira(Juego& j) {
         e.EsperaDado = false;
         e.DesplazamientoManual = false;
         e.ModoDesplazamiento = false;
-        if (e.Config.PausaEntreJugadas == Encendido) e.EsperaDado = true;
+        if (e.Config.PausaEntreJugadas == Encendido || e.DetenerEnTirada) e.EsperaDado = true;
         j.Ui.ActualizaPuntero();
         Espera(j, e.EsperaDado);
         if (!e.PartidaEnCurso) return Paso::Detiene;

@@ -11,6 +11,7 @@ void PreparaPartida(Juego& j) {
     e.EsperaJugada = false;
     e.Captura = 0;
     e.GrabadoraEncendida = false;
+    e.DetenerEnTirada = false;
     j.Ui.LimpiaLista("Inicio de la partida");
     VaciaTablero(e);
 }

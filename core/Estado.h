@@ -129,6 +129,9 @@ struct ParGbl {
     bool DesplazamientoManual = false;
     int JugadorDesplazado = 0;
     bool ModoDesplazamiento = false;
+    // The next roll waits even with the pause between moves off: the end of
+    // the program is kept for a point where the position and its records agree.
+    bool DetenerEnTirada = false;
 
     // Results of the move choice.
     std::array<bool, 5> FichaMovible{};

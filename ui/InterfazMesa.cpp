@@ -18,11 +18,19 @@ void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }
 void InterfazMesa::Pausa(int centesimas) { ctx_.Pausa(centesimas); }
 
 void InterfazMesa::PuntoSeguro() {
-    if (!ctx_.Pantalla.SalidaPedida() || !ctx_.Estado.PartidaEnCurso) return;
+    ParGbl& e = ctx_.Estado;
+    if (!ctx_.Pantalla.SalidaPedida() || !e.PartidaEnCurso) return;
+    // Only while the loop waits does NumJugada stand for the move about to be
+    // made, as the settings file keeps it; between moves the last record
+    // would be lost. So the loop is asked to wait at its next roll.
+    if (!e.EsperaDado && !e.EsperaJugada) {
+        DetenEnLaProximaTirada(e);
+        return;
+    }
     // The board back to the present first, so that the whole game is kept.
     mesa_.Recorder().VuelveAlPresente();
     if (AlSalir) AlSalir();
-    AbandonaPartida(ctx_.Estado);
+    AbandonaPartida(e);
 }
 
 void InterfazMesa::AtiendeEventos() {
@@ -31,6 +39,9 @@ void InterfazMesa::AtiendeEventos() {
 }
 
 void InterfazMesa::EsperaEventos(ParGbl&) {
+    // An end asked for earlier is taken before any more input can end the wait.
+    PuntoSeguro();
+    if (!ctx_.Estado.PartidaEnCurso) return;
     ctx_.Pantalla.Atiende(100);
     PuntoSeguro();
 }

@@ -16,9 +16,9 @@ class InterfazMesa : public Interfaz {
 public:
     InterfazMesa(VentanaMesa& mesa, std::filesystem::path historico);
 
-    // Called at the turn loop's safe points (between moves, in its waits)
-    // once the end of the program was asked for: writes the settings while
-    // the position is whole. The game is then abandoned.
+    // Called in the turn loop's waits once the end of the program was asked
+    // for: writes the settings while the position and its records agree.
+    // The game is then abandoned.
     std::function<void()> AlSalir;
 
     bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) override;
