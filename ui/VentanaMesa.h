@@ -75,6 +75,10 @@ public:
     void Atiende(const Evento& e) override;
     void Activa() override;
 
+    // Help topics: the window's, and those of the controls that take the focus.
+    static constexpr int TemaMesa = 1110, TemaBotones = 1210, TemaGrabadora = 1220, TemaLista = 1230;
+    int TemaAyuda() const { return temaFoco_; }
+
 private:
     VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa);
     void PulsaBoton(int i, int boton);
@@ -99,13 +103,8 @@ private:
     // Form_MouseDown's values.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
     bool pulsadoEnTablero_ = false;
-    int pulsadoEnBoton_ = 0;
     // Help topic of the control that took the focus last (a press on it).
     int temaFoco_ = TemaMesa;
-
-public:
-    static constexpr int TemaMesa = 1110, TemaBotones = 1210, TemaGrabadora = 1220, TemaLista = 1230;
-    int TemaAyuda() const { return temaFoco_; }
 };
 
 }  // namespace parchis
