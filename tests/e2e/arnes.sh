@@ -1,0 +1,322 @@
+# Harness of the end-to-end tests, sourced by each of them: an X server of
+# its own, a program folder of its own, the program driven with xdotool and
+# watched on the X server's screen.
+#
+# The test's environment (set by CMake): E2E_PARCHIS, E2E_UTIL, E2E_SONDA,
+# E2E_CAPTURAS (where screenshots are kept), E2E_NOMBRE.
+set -euo pipefail
+
+for herramienta in Xvfb xdotool xwd /usr/bin/convert /usr/bin/compare; do
+    command -v "$herramienta" >/dev/null || { echo "falta $herramienta: prueba omitida"; exit 77; }
+done
+: "${E2E_PARCHIS:?}" "${E2E_UTIL:?}" "${E2E_SONDA:?}"
+CONVERT=/usr/bin/convert
+COMPARE=/usr/bin/compare
+SONDA=$E2E_SONDA
+UTIL=$E2E_UTIL
+
+T=$(mktemp -d "${TMPDIR:-/tmp}/parchis-e2e.XXXXXX")
+CAPTURAS=${E2E_CAPTURAS:-$T/capturas}
+rm -rf "$CAPTURAS"
+mkdir -p "$CAPTURAS"
+PROG=$T/programa
+INI=$PROG/VELDO32.INI
+HIS=$PROG/VELDO32.HIS
+XPID=""
+PID=""
+PIDS=()
+NUM_CAPTURA=0
+
+falla() {
+    echo "FALLO: $*" >&2
+    [ -n "${DISPLAY:-}" ] && captura "fallo" >/dev/null 2>&1 || true
+    for f in "$T"/parchis.*.err; do
+        [ -s "$f" ] && { echo "--- $f" >&2; tail -20 "$f" >&2; }
+    done
+    exit 1
+}
+paso() { echo "== $*"; }
+
+limpia() {
+    local p
+    for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
+    [ -n "$XPID" ] && wait "$XPID" 2>/dev/null || true
+    rm -rf "$T"
+}
+trap limpia EXIT
+
+# ---- X server --------------------------------------------------------------
+
+# inicia_x ANCHOxALTO: an X server on a free display; no window manager. A
+# white root, so that the splash's black is seen when it comes.
+inicia_x() {
+    PANTALLA=$1
+    ANCHO=${1%x*}
+    ALTO=${1#*x}
+    : >"$T/display"
+    Xvfb -displayfd 3 -screen 0 "${PANTALLA}x24" -nolisten tcp -wr -noreset \
+        3>"$T/display" >"$T/xvfb.log" 2>&1 &
+    XPID=$!
+    local i
+    for i in $(seq 200); do
+        grep -q '^[0-9]' "$T/display" 2>/dev/null && break
+        kill -0 "$XPID" 2>/dev/null || { cat "$T/xvfb.log" >&2; falla "Xvfb no arranca"; }
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -1 "$T/display")"
+    [ "$DISPLAY" != ":" ] || falla "Xvfb no da su número de pantalla"
+    LADO=$("$SONDA" lado "$PANTALLA")
+    prepara_dibujos
+}
+
+# The program's pointers and buttons as PAM pictures, for sonda_e2e.
+prepara_dibujos() {
+    local f
+    mkdir -p "$T/recursos" "$T/punteros"
+    "$UTIL" recursos --salida "$T/recursos" >/dev/null
+    for f in "$T"/recursos/Mano*.png "$T"/recursos/Dado*.png; do
+        "$CONVERT" "$f" -depth 8 "pam:$T/punteros/$(basename "${f%.png}").pam"
+    done
+    # Button faces 1..6 and the dialog's three icons, cells of Pic_BmpBoton.
+    local i
+    for i in 1 2 3 4 5 6; do
+        "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop "48x48+$((1 + 49 * (i - 1)))+1" +repage -depth 8 \
+            "pam:$T/recursos/boton$i.pam"
+    done
+    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+246+1 +repage -depth 8 "pam:$T/recursos/salir.pam"
+    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+295+1 +repage -depth 8 "pam:$T/recursos/no.pam"
+    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+344+1 +repage -depth 8 "pam:$T/recursos/si.pam"
+}
+
+# ---- the program -----------------------------------------------------------
+
+# A program folder of its own: the executable is copied, since the program
+# finds its folder through /proc/self/exe and a link would lead back.
+prepara_programa() {
+    mkdir -p "$PROG" "$T/casa" "$T/datos"
+    cp "$E2E_PARCHIS" "$PROG/parchis"
+}
+
+# arranca: starts the program in the background; PID is its process.
+NUM_ARRANQUE=0
+arranca() {
+    NUM_ARRANQUE=$((NUM_ARRANQUE + 1))
+    env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$T/casa" XDG_DATA_HOME="$T/datos" \
+        "$PROG/parchis" >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
+    PID=$!
+    PIDS+=("$PID")
+}
+
+vivo() { kill -0 "${1:-$PID}" 2>/dev/null; }
+
+# termina_espera [LIMITE_S]: waits for the program to end; its exit code in RC.
+termina_espera() {
+    local limite=${1:-20} i
+    for i in $(seq $((limite * 20))); do
+        vivo || break
+        sleep 0.05
+    done
+    vivo && falla "el programa no termina"
+    RC=0
+    wait "$PID" || RC=$?
+}
+
+# ventanas: the program's top-level windows, one id a line.
+ventanas() { xdotool search --name '^Parch.*s$' 2>/dev/null || true; }
+
+# espera_ventana [N]: waits until N windows exist; VENTANA is the last one.
+espera_ventana() {
+    local n=${1:-1} i
+    for i in $(seq 400); do
+        if [ "$(ventanas | wc -l)" -ge "$n" ]; then
+            VENTANA=$(ventanas | tail -1)
+            return 0
+        fi
+        vivo || falla "el programa terminó sin abrir su ventana"
+        sleep 0.05
+    done
+    falla "no aparece la ventana"
+}
+
+foco() { timeout 5 xdotool windowfocus --sync "${1:-$VENTANA}" || falla "no se puede dar el foco a la ventana"; }
+
+# ---- input -----------------------------------------------------------------
+
+tecla() { xdotool key --clearmodifiers "$@"; }
+mueve() { xdotool mousemove --sync "$1" "$2"; }
+# clic X Y [BOTON]
+clic() { mueve "$1" "$2"; xdotool click "${3:-1}"; }
+
+# ---- the screen ------------------------------------------------------------
+
+# captura NOMBRE: a screenshot from the X server into CAPTURAS; prints its path.
+captura() {
+    NUM_CAPTURA=$((NUM_CAPTURA + 1))
+    local f
+    f=$(printf '%s/%02d-%s.png' "$CAPTURAS" "$NUM_CAPTURA" "$1")
+    xwd -root -silent -display "$DISPLAY" | "$CONVERT" xwd:- "png:$f"
+    echo "$f"
+}
+
+# pixel_de FICHERO X Y: rrggbb of a pixel of a picture.
+pixel_de() { "$CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6; }
+# pixel X Y: rrggbb of a pixel on screen now.
+pixel() { "$SONDA" pixel "$1" "$2"; }
+
+# distintos A B GEOMETRIA: how many pixels differ between two pictures in a
+# region (WxH+X+Y).
+distintos() {
+    "$COMPARE" -metric AE <("$CONVERT" "$1" -crop "$3" +repage png:-) <("$CONVERT" "$2" -crop "$3" +repage png:-) \
+        null: 2>&1 | cut -d' ' -f1
+}
+
+# puntero: the name of the pointer shown now (ManoVerde, DadoAmar, ...), or
+# "otro" for the platform's own.
+puntero() { "$SONDA" puntero "$T/punteros" | cut -d' ' -f1; }
+
+# espera LIMITE_S DESCRIPCION ORDEN...: polls the command until it succeeds.
+espera() {
+    local limite=$1 texto=$2
+    shift 2
+    local fin=$((SECONDS + limite))
+    while ! "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$fin" ] && falla "espera agotada: $texto"
+        vivo || falla "el programa terminó esperando: $texto (código $(wait "$PID"; echo $?))"
+        sleep 0.03
+    done
+}
+
+es_puntero() { [ "$(puntero)" = "$1" ]; }
+espera_puntero() { espera "${2:-20}" "el puntero $1" es_puntero "$1"; }
+
+# estable [QUIETO_MS] [LIMITE_MS]: the whole screen stays unchanged so long.
+estable() { "$SONDA" estable 0 0 "$ANCHO" "$ALTO" "${1:-300}" "${2:-20000}"; }
+
+# ---- the program's windows on screen ---------------------------------------
+
+# The message dialog: 400 wide, 16 L + 135 high, centred. dialogo prints
+# "LINEAS BOTONES" for the one shown now (found by its button icons) and
+# fails when none is.
+dialogo() {
+    local l puntos_si=() puntos_salir=() izq r
+    izq=$(((ANCHO - 400) / 2))
+    for l in 1 2 3 4 5; do
+        local alto=$((16 * l + 135)) arriba fondo
+        arriba=$(((ALTO - alto) / 2))
+        fondo=$((50 + 16 * l + 3))
+        puntos_si+=("$((izq + 100 + 4)),$((arriba + fondo + 13 + 4))")
+        puntos_salir+=("$((izq + 400 - 56 - 15 + 4)),$((arriba + fondo + 15 + 4))")
+    done
+    if r=$("$SONDA" busca "$T/recursos/si.pam" 3 "${puntos_si[@]}"); then
+        echo "${r%% *} 2"
+    elif r=$("$SONDA" busca "$T/recursos/salir.pam" 3 "${puntos_salir[@]}"); then
+        echo "${r%% *} 1"
+    else
+        return 1
+    fi
+}
+hay_dialogo() { [ "$(dialogo)" = "$1 $2" ]; }
+sin_dialogo() { ! dialogo >/dev/null; }
+# espera_dialogo LINEAS BOTONES [LIMITE_S]
+espera_dialogo() { espera "${3:-20}" "un mensaje de $1 líneas y $2 botones" hay_dialogo "$1" "$2"; }
+
+# The six command buttons, each found by its face near its place in the
+# strip: prints the face's position of button i (1..6).
+boton_cara() {
+    local i=$1 izq col fila
+    izq=$(((ANCHO - LADO - 122) / 2 + LADO))
+    col=$(((i - 1) / 3))
+    fila=$(((i - 1) % 3))
+    "$SONDA" busca "$T/recursos/boton$i.pam" 4 "$((izq + 5 + 58 * col + 4)),$((27 + 5 + 57 * fila + 4))" | cut -d' ' -f2-
+}
+# pulsa_boton i [BOTON_RATON]: a click on the middle of command button i.
+pulsa_boton() {
+    local p
+    p=$(boton_cara "$1") || falla "no se ve el botón $1"
+    clic $((${p% *} + 24)) $((${p#* } + 24)) "${2:-1}"
+}
+
+# The main window is up: every button face stands in the strip.
+botones_visibles() {
+    local i
+    for i in 1 2 3 4 5 6; do boton_cara "$i" >/dev/null || return 1; done
+}
+espera_mesa() { espera "${1:-20}" "la ventana principal con sus seis botones" botones_visibles; }
+
+# Board geometry of the program, for this screen.
+posicion() { "$SONDA" posicion "$PANTALLA" "$@"; }
+
+# ---- settings files --------------------------------------------------------
+
+# escribe_config FICHERO [clave=valor ...]: a settings file in the program's
+# format (Windows-1252, CR LF). Keys: tipos=2111 (1 computer, 2 person, per
+# player), niveles=50,50,50,50, activos=1111, nombres=A,B,C,D, pausa, tutor,
+# sentido, sonido, info, seisfuera, salida, cincocuatro, cincoobligatorio,
+# velocidad; for a postponed game fichas="J:F:CASILLA ..." (pieces on the
+# track; every other piece in its box, each piece brought out by one manual
+# displacement record) and actual=J (whose roll is next).
+escribe_config() {
+    local fichero=$1
+    shift
+    local tipos=1111 niveles=50,50,50,50 activos=1111 nombres=Amarillo,Azul,Rojo,Verde
+    local pausa=1 tutor=1 sentido=2 sonido=2 info=1 seisfuera=2 salida=1 cincocuatro=1 cincoobligatorio=1
+    local velocidad=100 fichas="" actual=1 kv
+    for kv in "$@"; do
+        case ${kv%%=*} in
+            tipos | niveles | activos | nombres | pausa | tutor | sentido | sonido | info | seisfuera | salida | \
+                cincocuatro | cincoobligatorio | velocidad | fichas | actual)
+                printf -v "${kv%%=*}" '%s' "${kv#*=}" ;;
+            *) falla "escribe_config: clave desconocida: $kv" ;;
+        esac
+    done
+    local -a nivel nombre pos espera casilla registros=()
+    IFS=, read -r -a nivel <<<"$niveles"
+    IFS=, read -r -a nombre <<<"$nombres"
+    local p f s i
+    for p in 1 2 3 4; do
+        espera[p]=4
+        for f in 1 2 3 4; do pos[p * 10 + f]=0; done
+    done
+    for s in $(seq 1 300); do casilla[s]=0; done
+    local ficha
+    for ficha in $fichas; do
+        IFS=: read -r p f s <<<"$ficha"
+        pos[p * 10 + f]=$s
+        espera[p]=$((espera[p] - 1))
+        if [ "${casilla[3 * s - 2]}" -eq 0 ]; then casilla[3 * s - 2]=$((p * 10 + f)); else casilla[3 * s - 1]=$((p * 10 + f)); fi
+        registros+=("$(printf '%1d%1d%1d%2d%1d%3d%3d%1d%1d%1d%1d' "$p" "$p" 0 0 "$f" 0 "$s" 0 1 0 1)")
+    done
+    {
+        for p in 1 2 3 4; do
+            printf '%d,0,%d,%d,%d,%d,"%s",%d,%s,%s\r\n' "${espera[p]}" "${pos[p * 10 + 1]}" "${pos[p * 10 + 2]}" \
+                "${pos[p * 10 + 3]}" "${pos[p * 10 + 4]}" "${nombre[p - 1]}" "${nivel[p - 1]}" \
+                "${tipos:p-1:1}" "${activos:p-1:1}"
+        done
+        printf '"'
+        for s in $(seq 1 300); do printf '%2d' "${casilla[s]}"; done
+        printf '"\r\n'
+        if [ -n "$fichas" ]; then
+            printf -- '-1,%d,%d,#TRUE#,0,' "${#registros[@]}" "$actual"
+        else
+            printf '0,0,0,#TRUE#,0,'
+        fi
+        printf '%s,%s,%s,%s,%s,%s,%s,%s,%s,%s\r\n' "$pausa" "$tutor" "$sentido" "$sonido" "$info" "$seisfuera" \
+            "$salida" "$cincocuatro" "$cincoobligatorio" "$velocidad"
+        for i in "${registros[@]}"; do printf '"%s"\r\n' "$i"; done
+    } >"$fichero"
+    # The program must read it as meant: no message, the game as given.
+    local leido
+    leido=$("$UTIL" lee-config "$fichero") || falla "lee-config no lee el fichero de prueba"
+    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "el fichero de prueba da mensajes: $leido"
+    if [ -n "$fichas" ]; then
+        grep -q '"partida_en_curso":true' <<<"$leido" || falla "el fichero de prueba no tiene la partida"
+    fi
+}
+
+# config CLAVE: a value read back from a settings file by parchis-util, as
+# jq sees it (e.g. config .partida_en_curso FICHERO).
+config() { "$UTIL" lee-config "$2" | tail -1 | jq -r "$1"; }
+
+# huella_carpeta: names, sizes and contents of the program folder.
+huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
