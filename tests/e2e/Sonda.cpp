@@ -9,8 +9,8 @@
 //   pixel X Y                                 colour on screen: rrggbb
 //   huella X Y W H                            hash of a screen region
 //   estable X Y W H QUIETO_MS LIMITE_MS       exit 0 once the region has not changed for QUIETO_MS
-//   espera-color X Y RRGGBB LIMITE_MS         exit 0 once the pixel has that colour; prints the
-//                                             realtime clock then, in nanoseconds
+//   espera-color X Y [!]RRGGBB LIMITE_MS      exit 0 once the pixel has that colour (with "!": any
+//                                             other); prints the realtime clock then, in nanoseconds
 //   vigila MS X,Y,W,H ...                     watch regions for MS milliseconds: prints "listo"
 //                                             once the first look is taken, then per region the
 //                                             number of times it left its first look
@@ -324,9 +324,10 @@ int main(int argc, char** argv) {
         necesita(4);
         Display* d = Abre();
         const int x = Entero(argv[2]), y = Entero(argv[3]), limite = Entero(argv[5]);
-        const unsigned long color = std::strtoul(argv[4], nullptr, 16);
+        const bool otro = argv[4][0] == '!';
+        const unsigned long color = std::strtoul(argv[4] + (otro ? 1 : 0), nullptr, 16);
         const auto inicio = Reloj::now();
-        while (Pixel(d, x, y) != color) {
+        while ((Pixel(d, x, y) == color) == otro) {
             if (Milisegundos(inicio) > limite) return 1;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }

@@ -163,6 +163,8 @@ captura() {
 pixel_de() { "$CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6; }
 # pixel X Y: rrggbb of a pixel on screen now.
 pixel() { "$SONDA" pixel "$1" "$2"; }
+pixel_es() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+pixel_no_es() { [ "$(pixel "$1" "$2")" != "$3" ]; }
 
 # distintos A B GEOMETRIA: how many pixels differ between two pictures in a
 # region (WxH+X+Y).
@@ -188,6 +190,12 @@ espera() {
 }
 
 es_puntero() { [ "$(puntero)" = "$1" ]; }
+# sobre X Y NOMBRE: the pointer, moved to (X, Y), shows NOMBRE there. The
+# board sets its pointer when the pointer moves, so it moves a pixel first.
+sobre() {
+    xdotool mousemove --sync $(($1 + 1)) "$2" mousemove --sync "$1" "$2"
+    [ "$(puntero)" = "$3" ]
+}
 espera_puntero() { espera "${2:-20}" "el puntero $1" es_puntero "$1"; }
 
 # estable [QUIETO_MS] [LIMITE_MS]: the whole screen stays unchanged so long.
@@ -320,3 +328,113 @@ config() { "$UTIL" lee-config "$2" | tail -1 | jq -r "$1"; }
 
 # huella_carpeta: names, sizes and contents of the program folder.
 huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
+
+# ---- common sequences --------------------------------------------------------
+
+# arranca_mesa: starts the program and waits for its main window, focused.
+arranca_mesa() {
+    arranca
+    espera_ventana
+    foco
+    espera_mesa 30
+}
+
+# caja FICHERO GEOMETRIA COLOR: "w h x y" of the box around the pixels of
+# the region that are not COLOR (rrggbb), in screen coordinates; fails when
+# every pixel is COLOR.
+caja() {
+    local r w h x y m gx gy
+    gx=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$2")
+    gy=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/' <<<"$2")
+    r=$("$CONVERT" "$1" -crop "$2" +repage -fill white +opaque "#$3" -fill black -opaque "#$3" \
+        -bordercolor black -border 1 -trim -format '%w %h %X %Y %[fx:maxima.r]' info: 2>/dev/null) || return 1
+    read -r w h x y m <<<"$r"
+    [ "$m" != 0 ] || return 1
+    echo "$w $h $((${x#+} - 1 + gx)) $((${y#+} - 1 + gy))"
+}
+
+# The strip right of the board without its background: "w h x y".
+# The frame's box runs from (0, 0) to (LADO, LADO), both included.
+caja_franja() { caja "$1" "$((ANCHO - LADO - 1))x$ALTO+$((LADO + 1))+0" c0ffff; }
+
+# The move list's region (Lis_Grabadora), for noticing that a line came.
+zona_lista() {
+    local alto=300
+    [ "$ANCHO" -lt 800 ] && alto=180
+    [ "$ANCHO" -gt 800 ] && alto=460
+    echo "$(((ANCHO - LADO - 150) / 2 + LADO)) 304 151 $alto"
+}
+huella_lista() { "$SONDA" huella $(zona_lista); }
+
+es_dado() { [[ $(puntero) == Dado* ]]; }
+# jugador_del_puntero: 1..4 from the die pointer shown, 0 for any other.
+jugador_del_puntero() {
+    case $(puntero) in
+        DadoAmar) echo 1 ;; DadoAzul) echo 2 ;; DadoRojo) echo 3 ;; DadoVerd) echo 4 ;; *) echo 0 ;;
+    esac
+}
+
+# The turn loop waits for a roll: the die pointer on the board and nothing moving.
+esperando_tirada() { es_dado && estable 300 3000 && es_dado; }
+espera_tirada() { espera "${1:-30}" "la espera de la tirada" esperando_tirada; }
+
+# anotada_y_tirada HUELLA: the move list changed since HUELLA and the loop
+# waits for a roll.
+anotada_y_tirada() { [ "$(huella_lista)" != "$1" ] && esperando_tirada; }
+
+# tira_y_espera: a key rolls the die; waits until the move has been listed
+# and the loop waits for the next roll. Message dialogs met on the way
+# (three sixes) are acknowledged.
+tira_y_espera() {
+    local antes
+    antes=$(huella_lista)
+    tecla space
+    local fin=$((SECONDS + 30))
+    while :; do
+        [ "$SECONDS" -ge "$fin" ] && falla "tras la tirada no vuelve la espera de la tirada"
+        anotada_y_tirada "$antes" && break
+        if d=$(dialogo); then
+            captura "mensaje-durante-la-partida" >/dev/null
+            tecla space
+            espera 10 "que se cierre el mensaje" sin_dialogo
+        fi
+        sleep 0.05
+    done
+}
+
+# sale_posponiendo: button 6, "Posponer la partida en curso" answered yes,
+# and the program ends.
+sale_posponiendo() {
+    pulsa_boton 6
+    espera_dialogo 2 2
+    captura "posponer" >/dev/null
+    tecla s
+    termina_espera
+    [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC al salir"
+}
+
+# With a stored game the main window opens and "Continuar la partida
+# anterior" (2 lines, one button) is shown; a key lets the pieces come back.
+continua_partida() {
+    arranca_mesa
+    espera_dialogo 2 1
+    captura "continuar" >/dev/null
+    tecla space
+}
+
+# dibuja FICHERO SALIDA [--dado P,N]: what parchis-util paints for this screen.
+dibuja() {
+    local f=$1 s=$2
+    shift 2
+    "$UTIL" dibuja "$f" --pantalla "$PANTALLA" --salida "$s" "$@" || falla "parchis-util dibuja"
+}
+# tablero_igual CAPTURA DIBUJO: the board area of both (the frame included)
+# is the same, pixel for pixel.
+tablero_igual() {
+    local n g="$((LADO + 1))x$((LADO + 1))+0+0"
+    n=$(distintos "$1" "$2" "$g")
+    [ "$n" = 0 ] || {
+        "$COMPARE" <("$CONVERT" "$1" -crop "$g" +repage png:-) <("$CONVERT" "$2" -crop "$g" +repage png:-) "$CAPTURAS/diferencias.png" 2>/dev/null || true
+        falla "el tablero en pantalla difiere de parchis-util dibuja en $n píxeles ($1, $2, $CAPTURAS/diferencias.png)"
+    }
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Leaving in mid-game with button 6 ("Posponer la partida en curso", yes)
+# keeps the game in VELDO32.INI; the next start continues it ("Continuar la
+# partida anterior") and, once the pieces are back and the roll is awaited,
+# the board on screen is what parchis-util dibuja paints from that file.
+source "$(dirname "$0")/arnes.sh"
+
+inicia_x 800x600
+prepara_programa
+escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
+arranca_mesa
+mueve 300 300
+
+paso "una partida nueva y unas jugadas"
+tecla n
+espera_dialogo 4 2
+tecla Return
+fin=$((SECONDS + 30))
+until esperando_tirada; do
+    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
+    if hay_dialogo 1 1; then
+        tecla space
+        espera 10 "que se cierre el mensaje del sorteo" sin_dialogo
+    fi
+    sleep 0.05
+done
+for i in 1 2 3 4 5 6; do tira_y_espera; done
+f=$(captura antes-de-salir)
+
+paso "botón 6: se pospone la partida"
+sale_posponiendo
+[ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida"
+n=$(config '.jugadas | length' "$INI")
+[ "$n" -ge 6 ] || falla "VELDO32.INI guarda $n jugadas, se hicieron 6 tiradas"
+cp "$INI" "$T/pospuesta.ini"
+# What was on screen when leaving is what was stored.
+jugador=$(config .jugador_actual "$INI")
+cara=5
+[ "$(config .seises "$INI")" -gt 0 ] && cara=6
+dibuja "$INI" "$T/pospuesta.png" --dado "$jugador,$cara"
+tablero_igual "$f" "$T/pospuesta.png"
+
+paso "segundo arranque: la partida continúa"
+continua_partida
+espera_tirada
+f=$(captura continuada)
+[ "$(jugador_del_puntero)" -eq "$jugador" ] || falla "se espera la tirada de $(puntero), no del jugador $jugador"
+tablero_igual "$f" "$T/pospuesta.png"
+
+paso "salir otra vez sin jugar deja el mismo fichero"
+sale_posponiendo
+cmp -s "$INI" "$T/pospuesta.ini" || falla "VELDO32.INI cambia sin jugar"
+echo "continuar: $n jugadas guardadas y continuadas"
