@@ -78,8 +78,12 @@ Zona LeeZona(const char* t) {
     return z;
 }
 
-// FNV-1a over the region's pixels.
-unsigned long long Huella(Display* d, const Zona& z) {
+// FNV-1a over the region's pixels; the part outside the screen is left out.
+unsigned long long Huella(Display* d, Zona z) {
+    const int ancho = DisplayWidth(d, DefaultScreen(d)), alto = DisplayHeight(d, DefaultScreen(d));
+    z.w = std::min(z.w, ancho - z.x);
+    z.h = std::min(z.h, alto - z.y);
+    if (z.x < 0 || z.y < 0 || z.w <= 0 || z.h <= 0) Falla("zona fuera de la pantalla");
     XImage* im = XGetImage(d, DefaultRootWindow(d), z.x, z.y, static_cast<unsigned>(z.w), static_cast<unsigned>(z.h),
                            AllPlanes, ZPixmap);
     if (!im) Falla("XGetImage");

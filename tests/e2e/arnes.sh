@@ -25,7 +25,6 @@ HIS=$PROG/VELDO32.HIS
 XPID=""
 PID=""
 PIDS=()
-NUM_CAPTURA=0
 
 falla() {
     echo "FALLO: $*" >&2
@@ -35,7 +34,7 @@ falla() {
     done
     exit 1
 }
-paso() { echo "== $*"; }
+paso() { echo "== [${SECONDS}s] $*"; }
 
 limpia() {
     local p
@@ -122,8 +121,11 @@ termina_espera() {
     wait "$PID" || RC=$?
 }
 
-# ventanas: the program's top-level windows, one id a line.
-ventanas() { xdotool search --name '^Parch.*s$' 2>/dev/null || true; }
+# ventanas: the program's top-level windows, one id a line. By class: this
+# xdotool does not read a title of the type SDL gives WM_NAME.
+ventanas() { xdotool search --classname '^parchis$' 2>/dev/null || true; }
+# titulo VENTANA: the window's _NET_WM_NAME.
+titulo() { xprop -id "$1" _NET_WM_NAME | sed -E 's/^[^"]*"(.*)"$/\1/'; }
 
 # espera_ventana [N]: waits until N windows exist; VENTANA is the last one.
 espera_ventana() {
@@ -144,17 +146,25 @@ foco() { timeout 5 xdotool windowfocus --sync "${1:-$VENTANA}" || falla "no se p
 # ---- input -----------------------------------------------------------------
 
 tecla() { xdotool key --clearmodifiers "$@"; }
-mueve() { xdotool mousemove --sync "$1" "$2"; }
+# mueve X Y: the pointer there. (--sync waits for a motion, so a move to
+# where the pointer already is would wait for nothing.)
+mueve() {
+    local X Y
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    [ "$X" = "$1" ] && [ "$Y" = "$2" ] || xdotool mousemove --sync "$1" "$2"
+}
 # clic X Y [BOTON]
 clic() { mueve "$1" "$2"; xdotool click "${3:-1}"; }
 
 # ---- the screen ------------------------------------------------------------
 
 # captura NOMBRE: a screenshot from the X server into CAPTURAS; prints its path.
+# Numbered in order; usually called in $(...), so the number comes from the
+# folder.
 captura() {
-    NUM_CAPTURA=$((NUM_CAPTURA + 1))
-    local f
-    f=$(printf '%s/%02d-%s.png' "$CAPTURAS" "$NUM_CAPTURA" "$1")
+    local f n
+    n=$(($(find "$CAPTURAS" -name '*.png' | wc -l) + 1))
+    f=$(printf '%s/%02d-%s.png' "$CAPTURAS" "$n" "$1")
     xwd -root -silent -display "$DISPLAY" | "$CONVERT" xwd:- "png:$f"
     echo "$f"
 }
@@ -167,11 +177,8 @@ pixel_es() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 pixel_no_es() { [ "$(pixel "$1" "$2")" != "$3" ]; }
 
 # distintos A B GEOMETRIA: how many pixels differ between two pictures in a
-# region (WxH+X+Y).
-distintos() {
-    "$COMPARE" -metric AE <("$CONVERT" "$1" -crop "$3" +repage png:-) <("$CONVERT" "$2" -crop "$3" +repage png:-) \
-        null: 2>&1 | cut -d' ' -f1
-}
+# region (WxH+X+Y). (The security policy forbids reading from pipes.)
+distintos() { "$COMPARE" -metric AE "$1[$3]" "$2[$3]" null: 2>&1 | cut -d' ' -f1 || true; }
 
 # puntero: the name of the pointer shown now (ManoVerde, DadoAmar, ...), or
 # "otro" for the platform's own.
@@ -193,7 +200,8 @@ es_puntero() { [ "$(puntero)" = "$1" ]; }
 # sobre X Y NOMBRE: the pointer, moved to (X, Y), shows NOMBRE there. The
 # board sets its pointer when the pointer moves, so it moves a pixel first.
 sobre() {
-    xdotool mousemove --sync $(($1 + 1)) "$2" mousemove --sync "$1" "$2"
+    mueve $(($1 + 1)) "$2"
+    mueve "$1" "$2"
     [ "$(puntero)" = "$3" ]
 }
 espera_puntero() { espera "${2:-20}" "el puntero $1" es_puntero "$1"; }
@@ -226,6 +234,15 @@ dialogo() {
 }
 hay_dialogo() { [ "$(dialogo)" = "$1 $2" ]; }
 sin_dialogo() { ! dialogo >/dev/null; }
+pantalla_cambia() { [ "$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")" != "$1" ]; }
+# contesta TECLA: a key for the message shown; waits until the screen
+# changes (the message closed, or the next one came).
+contesta() {
+    local h
+    h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
+    tecla "$1"
+    espera 10 "que se conteste el mensaje" pantalla_cambia "$h"
+}
 # espera_dialogo LINEAS BOTONES [LIMITE_S]
 espera_dialogo() { espera "${3:-20}" "un mensaje de $1 líneas y $2 botones" hay_dialogo "$1" "$2"; }
 
@@ -238,10 +255,15 @@ boton_cara() {
     fila=$(((i - 1) % 3))
     "$SONDA" busca "$T/recursos/boton$i.pam" 4 "$((izq + 5 + 58 * col + 4)),$((27 + 5 + 57 * fila + 4))" | cut -d' ' -f2-
 }
-# pulsa_boton i [BOTON_RATON]: a click on the middle of command button i.
+# pulsa_boton i [BOTON_RATON]: a click on the middle of command button i. A
+# tooltip may hide a face: the pointer goes off the buttons first.
 pulsa_boton() {
     local p
-    p=$(boton_cara "$1") || falla "no se ve el botón $1"
+    if ! p=$(boton_cara "$1"); then
+        mueve $((LADO / 2)) $((LADO / 2))
+        espera 5 "el botón $1" boton_cara "$1"
+        p=$(boton_cara "$1")
+    fi
     clic $((${p% *} + 24)) $((${p#* } + 24)) "${2:-1}"
 }
 
@@ -333,6 +355,8 @@ huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort &&
 
 # arranca_mesa: starts the program and waits for its main window, focused.
 arranca_mesa() {
+    # no tooltip over the buttons from where the pointer was left
+    mueve $((LADO / 2)) $((LADO / 2))
     arranca
     espera_ventana
     foco
@@ -351,6 +375,13 @@ caja() {
     read -r w h x y m <<<"$r"
     [ "$m" != 0 ] || return 1
     echo "$w $h $((${x#+} - 1 + gx)) $((${y#+} - 1 + gy))"
+}
+
+# centrada X W: a control X..X+W-1 stands where (W_screen - H - W) / 2 + H
+# puts it, the half pixel either way.
+centrada() {
+    local d=$((2 * ($1 - LADO) + $2 - (ANCHO - LADO)))
+    [ "$d" -ge -1 ] && [ "$d" -le 1 ]
 }
 
 # The strip right of the board without its background: "w h x y".
@@ -395,8 +426,7 @@ tira_y_espera() {
         anotada_y_tirada "$antes" && break
         if d=$(dialogo); then
             captura "mensaje-durante-la-partida" >/dev/null
-            tecla space
-            espera 10 "que se cierre el mensaje" sin_dialogo
+            contesta space
         fi
         sleep 0.05
     done
@@ -411,6 +441,23 @@ sale_posponiendo() {
     tecla s
     termina_espera
     [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC al salir"
+}
+
+# sorteo: after "Comienza la Partida" was answered yes, the draw's messages
+# (one line, one button) are acknowledged until the first roll is awaited;
+# SORTEOS counts them.
+sorteo() {
+    SORTEOS=0
+    local fin=$((SECONDS + 30))
+    until esperando_tirada; do
+        [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
+        if hay_dialogo 1 1; then
+            SORTEOS=$((SORTEOS + 1))
+            captura "sorteo-$SORTEOS" >/dev/null
+            contesta space
+        fi
+        sleep 0.05
+    done
 }
 
 # With a stored game the main window opens and "Continuar la partida
@@ -434,7 +481,7 @@ tablero_igual() {
     local n g="$((LADO + 1))x$((LADO + 1))+0+0"
     n=$(distintos "$1" "$2" "$g")
     [ "$n" = 0 ] || {
-        "$COMPARE" <("$CONVERT" "$1" -crop "$g" +repage png:-) <("$CONVERT" "$2" -crop "$g" +repage png:-) "$CAPTURAS/diferencias.png" 2>/dev/null || true
+        "$COMPARE" "$1[$g]" "$2[$g]" "$CAPTURAS/diferencias.png" 2>/dev/null || true
         falla "el tablero en pantalla difiere de parchis-util dibuja en $n píxeles ($1, $2, $CAPTURAS/diferencias.png)"
     }
 }

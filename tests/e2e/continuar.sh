@@ -15,15 +15,7 @@ paso "una partida nueva y unas jugadas"
 tecla n
 espera_dialogo 4 2
 tecla Return
-fin=$((SECONDS + 30))
-until esperando_tirada; do
-    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
-    if hay_dialogo 1 1; then
-        tecla space
-        espera 10 "que se cierre el mensaje del sorteo" sin_dialogo
-    fi
-    sleep 0.05
-done
+sorteo
 for i in 1 2 3 4 5 6; do tira_y_espera; done
 f=$(captura antes-de-salir)
 

@@ -17,6 +17,10 @@ espera_dialogo 2 2
 captura abandonar-la-partida >/dev/null
 tecla Escape
 espera 10 "que se cierre la pregunta" sin_dialogo
+# Back to the board as a hand would move it, across the strip (there the
+# pointer state is reset); a jump straight from the button would keep the
+# arrow until the next change of state.
+mueve $((LADO + 20)) 300
 mueve 300 300
 espera_tirada
 f=$(captura tras-escape)

@@ -37,7 +37,7 @@ termina_espera
 echo "código de salida tras $modo: $RC"
 
 paso "VELDO32.INI guarda la partida"
-[ "$(config .partida_en_curso "$INI")" = true ] || falla "tras $modo VELDO32.INI no guarda la partida"
+head -7 "$INI" | cut -c1-80 >&2; [ "$(config .partida_en_curso "$INI")" = true ] || falla "tras $modo VELDO32.INI no guarda la partida"
 n=$(config '.jugadas | length' "$INI")
 if [ "$modo" = term-en-mensaje ]; then
     # Nothing was played: the file is the one read, written back.

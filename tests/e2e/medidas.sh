@@ -27,23 +27,23 @@ ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) / 1e6 }'; }
 inicia_x 800x600
 prepara_programa
 
-# Exec to the splash: the white root turns black, then the frame appears.
+# Exec to the splash: the white root turns black, then the frame's outer
+# line (#8C9CDC) appears at its corner.
 escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
+read -r mx my <<<"$(((ANCHO - 323) / 2)) $(((ALTO - 209) / 2))"
 for i in 1 2 3; do
     "$SONDA" espera-color 0 0 000000 10000 >"$T/negro" &
     negro=$!
-    "$SONDA" espera-color 400 300 '!000000' 10000 >"$T/marco.tmp" &
+    "$SONDA" espera-color "$mx" "$my" 8c9cdc 10000 >"$T/marco" &
+    marco=$!
     sleep 0.2
     t0=$(date +%s%N)
     arranca
-    wait "$negro"
-    espera 10 "la careta" pixel_es 0 0 000000
-    "$SONDA" espera-color 300 300 '!000000' 10000 >"$T/marco"
-    echo "arranque $i: careta negra a los $(ms "$t0" "$(cat "$T/negro")") ms, el marco a los $(ms "$t0" "$(cat "$T/marco")") ms"
+    wait "$negro" "$marco" || falla "no se ve la careta"
+    echo "arranque $i: pantalla negra a los $(ms "$t0" "$(cat "$T/negro")") ms, el marco de la careta a los $(ms "$t0" "$(cat "$T/marco")") ms"
     kill "$PID"
     termina_espera
-    rm -f "$INI.bak"
-    escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
+    espera 5 "la pantalla vacía" pixel_es 0 0 ffffff
 done
 
 # Waiting for a roll, then in the open "Posponer" message.
@@ -82,12 +82,7 @@ mueve 500 500
 tecla n
 espera_dialogo 4 2
 tecla Return
-fin=$((SECONDS + 30))
-until esperando_tirada; do
-    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
-    hay_dialogo 1 1 && { tecla space; espera 10 "que se cierre el mensaje" sin_dialogo; }
-    sleep 0.05
-done
+sorteo
 for i in 1 2 3 4 5; do tira_y_espera; done
 memoria "1920x1080, en partida"
 cpu_en "1920x1080, esperando la tirada"

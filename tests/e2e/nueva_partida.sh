@@ -26,19 +26,8 @@ done
 
 paso "Intro contesta que sí; el sorteo"
 tecla Return
-mensajes=0
-fin=$((SECONDS + 30))
-until esperando_tirada; do
-    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
-    if hay_dialogo 1 1; then
-        mensajes=$((mensajes + 1))
-        captura "sorteo-$mensajes" >/dev/null
-        tecla space
-        espera 10 "que se cierre el mensaje del sorteo" sin_dialogo
-    fi
-    sleep 0.05
-done
-[ "$mensajes" -ge 1 ] || falla "el sorteo no anuncia quién sale"
+sorteo
+[ "$SORTEOS" -ge 1 ] || falla "el sorteo no anuncia quién sale"
 f=$(captura espera-de-la-tirada)
 
 paso "sale el jugador cuyo dado se espera"

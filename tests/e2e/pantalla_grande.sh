@@ -27,10 +27,6 @@ tablero_igual "$f" "$T/esperado.png"
 [ "$(pixel_de "$f" 1079 540)" != c0ffff ] && [ "$(pixel_de "$f" 1080 540)" = c0ffff ] \
     || falla "el tablero no acaba en la columna 1079"
 [ "$(pixel_de "$f" 540 1079)" != c0ffff ] || falla "el marco no llega a la última fila"
-centrada() { # izquierda anchura: centred in the strip, give or take the half pixel
-    local izq=$(($1 - LADO - 1)) der=$((ANCHO - $1 - $2))
-    [ $((izq - der)) -ge -1 ] && [ $((izq - der)) -le 1 ]
-}
 read -r w h x y <<<"$(caja_franja "$f")"
 [ "$w" -eq 122 ] && [ "$h" -eq 178 ] && [ "$y" -eq 27 ] && centrada "$x" "$w" || falla "el panel de botones: ${w}x$h en ($x, $y)"
 
@@ -40,16 +36,7 @@ tecla n
 espera_dialogo 4 2
 captura comienza-la-partida >/dev/null
 tecla Return
-fin=$((SECONDS + 30))
-until esperando_tirada; do
-    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
-    if hay_dialogo 1 1; then
-        captura sorteo >/dev/null
-        tecla space
-        espera 10 "que se cierre el mensaje del sorteo" sin_dialogo
-    fi
-    sleep 0.05
-done
+sorteo
 tira_y_espera
 f=$(captura partida)
 # The move list is the widest part of the strip: 150 wide, 460 high from 304.

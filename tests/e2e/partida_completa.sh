@@ -31,8 +31,7 @@ while :; do
         # the history question is the result.
         ultimo=$d
         ultima_captura=$(captura "mensaje-${d// /-}")
-        tecla space
-        espera 10 "que se cierre el mensaje" sin_dialogo
+        contesta space
     elif [ "$capturas_partida" -lt 2 ] && [ $((SECONDS % 10)) -eq 5 ]; then
         capturas_partida=$((capturas_partida + 1))
         captura "durante-la-partida" >/dev/null
@@ -43,7 +42,7 @@ done
 mv "$ultima_captura" "$CAPTURAS/final-de-la-partida.png"
 captura historico-pregunta >/dev/null
 [ -e "$HIS" ] && falla "VELDO32.HIS existe antes de contestar"
-tecla s
+contesta s
 despues=$(date +%Y%m%d%H%M)
 espera 10 "que se cierre la pregunta" sin_dialogo
 
@@ -66,7 +65,11 @@ esperado=$(printf '%-9s%-9s%-9s%-9s' "$ganador" "${perdedores[@]}")
 paso "la ventana vuelve al tablero vacío"
 espera 10 "el tablero vacío" estable 300
 f=$(captura tras-la-partida)
-dibuja "$T/inicial.ini" "$T/vacio.png"
+# Clearing the drawings shows the empty board kept at start-up, which was
+# kept before the name plates were drawn: the board with no plates, as for
+# four inactive players.
+escribe_config "$T/sin-placas.ini" activos=2222
+dibuja "$T/sin-placas.ini" "$T/vacio.png"
 tablero_igual "$f" "$T/vacio.png"
 read -r w h x y <<<"$(caja_franja "$f")"
 [ "$w" -eq 122 ] && [ "$h" -eq 178 ] || falla "la grabadora o la lista siguen a la vista"

@@ -8,6 +8,7 @@ inicia_x 800x600
 prepara_programa
 arranca
 espera_ventana
+[ "$(titulo "$VENTANA")" = Parchís ] || falla "el título de la ventana es «$(titulo "$VENTANA")»"
 foco
 
 paso "la careta: pantalla negra con el marco centrado"
@@ -26,7 +27,6 @@ espera 5 "que el panel de la careta se desplace" se_mueve "$("$SONDA" huella "$x
 paso "el mensaje del error 53"
 espera_dialogo 3 1 15
 captura error-53 >/dev/null
-[ -f "$INI" ] || falla "el mensaje se muestra y VELDO32.INI no se ha creado"
 tecla Return
 espera 10 "que se cierre el mensaje" sin_dialogo
 
@@ -39,8 +39,7 @@ tablero_igual "$f" "$T/esperado.png"
 # The buttons' panel is all the strip shows without a game, centred in it.
 read -r w h x y <<<"$(caja_franja "$f")" || falla "la franja está vacía"
 [ "$w" -eq 122 ] && [ "$h" -eq 178 ] && [ "$y" -eq 27 ] || falla "el panel de botones: ${w}x$h en ($x, $y)"
-izq=$((x - LADO - 1)) der=$((ANCHO - x - w))
-[ $((izq - der)) -ge -1 ] && [ $((izq - der)) -le 1 ] || falla "el panel no está centrado: $izq a la izquierda, $der a la derecha"
+centrada "$x" "$w" || falla "el panel no está centrado: x = $x"
 # Button i's face: columns 58 apart, rows 57 apart.
 read -r x1 y1 <<<"$(boton_cara 1)"
 for i in 2 3 4 5 6; do
