@@ -4,7 +4,9 @@
 #
 # The test's environment (set by CMake): E2E_PARCHIS, E2E_UTIL, E2E_SONDA,
 # E2E_CAPTURAS (where screenshots are kept), E2E_NOMBRE.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside a check ends the test: say which.
+trap 'echo "FALLO: «$BASH_COMMAND» falla (código $?), línea $LINENO de ${BASH_SOURCE[0]##*/}" >&2' ERR
 
 for herramienta in Xvfb xdotool xwd /usr/bin/convert /usr/bin/compare; do
     command -v "$herramienta" >/dev/null || { echo "falta $herramienta: prueba omitida"; exit 77; }
@@ -48,11 +50,13 @@ trap limpia EXIT
 # ---- X server --------------------------------------------------------------
 
 # inicia_x ANCHOxALTO: an X server on a free display; no window manager. A
-# white root, so that the splash's black is seen when it comes.
+# white root, so that the splash's black is seen when it comes. E2E_PANTALLA
+# replaces an 800x600 screen by another size.
 inicia_x() {
     PANTALLA=$1
-    ANCHO=${1%x*}
-    ALTO=${1#*x}
+    [ "$PANTALLA" = 800x600 ] && [ -n "${E2E_PANTALLA:-}" ] && PANTALLA=$E2E_PANTALLA
+    ANCHO=${PANTALLA%x*}
+    ALTO=${PANTALLA#*x}
     : >"$T/display"
     Xvfb -displayfd 3 -screen 0 "${PANTALLA}x24" -nolisten tcp -wr -noreset \
         3>"$T/display" >"$T/xvfb.log" 2>&1 &
@@ -97,11 +101,14 @@ prepara_programa() {
     cp "$E2E_PARCHIS" "$PROG/parchis"
 }
 
+# Under LeakSanitizer: what libraries keep until the end is theirs.
+LSAN_E2E="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # arranca: starts the program in the background; PID is its process.
 NUM_ARRANQUE=0
 arranca() {
     NUM_ARRANQUE=$((NUM_ARRANQUE + 1))
-    env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$T/casa" XDG_DATA_HOME="$T/datos" \
+    env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$T/casa" XDG_DATA_HOME="$T/datos" \
         "$PROG/parchis" >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
     PID=$!
     PIDS+=("$PID")
@@ -149,7 +156,7 @@ tecla() { xdotool key --clearmodifiers "$@"; }
 # mueve X Y: the pointer there. (--sync waits for a motion, so a move to
 # where the pointer already is would wait for nothing.)
 mueve() {
-    local X Y
+    local X="" Y=""
     eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
     [ "$X" = "$1" ] && [ "$Y" = "$2" ] || xdotool mousemove --sync "$1" "$2"
 }
@@ -353,15 +360,17 @@ huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort &&
 
 # ---- common sequences --------------------------------------------------------
 
-# arranca_mesa: starts the program and waits for its main window, focused.
+# arranca_mesa: starts the program and waits for its main window, focused,
+# or for a message over it (on a small screen a message hides buttons).
 arranca_mesa() {
     # no tooltip over the buttons from where the pointer was left
     mueve $((LADO / 2)) $((LADO / 2))
     arranca
     espera_ventana
     foco
-    espera_mesa 30
+    espera 30 "la ventana principal con sus seis botones" mesa_o_mensaje
 }
+mesa_o_mensaje() { botones_visibles || { [ "$(pixel 0 0)" != 000000 ] && dialogo; }; }
 
 # caja FICHERO GEOMETRIA COLOR: "w h x y" of the box around the pixels of
 # the region that are not COLOR (rrggbb), in screen coordinates; fails when

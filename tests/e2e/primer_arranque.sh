@@ -14,9 +14,9 @@ foco
 paso "la careta: pantalla negra con el marco centrado"
 espera 10 "la pantalla negra de la careta" pixel_es 0 0 000000
 # The frame stands still while the panel scrolls inside it.
-espera 5 "el marco de la careta" pixel_no_es 400 300 000000
+espera 5 "el marco de la careta" pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) 000000
 f=$(captura careta)
-read -r w h x y <<<"$(caja "$f" 800x600+0+0 000000)" || falla "la careta no tiene marco"
+read -r w h x y <<<"$(caja "$f" "${ANCHO}x$ALTO+0+0" 000000)" || falla "la careta no tiene marco"
 [ "$w" -eq 323 ] && [ "$h" -eq 209 ] || falla "el marco de la careta mide ${w}x$h, no 323x209"
 [ $((2 * x + w - ANCHO)) -ge -1 ] && [ $((2 * x + w - ANCHO)) -le 1 ] || falla "el marco no está centrado en x: $x"
 [ $((2 * y + h - ALTO)) -ge -1 ] && [ $((2 * y + h - ALTO)) -le 1 ] || falla "el marco no está centrado en y: $y"

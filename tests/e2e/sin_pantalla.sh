@@ -8,10 +8,10 @@ driver=$1
 prepara_programa
 rc=0
 if [ "$driver" != ninguno ]; then
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
+    env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
         XDG_DATA_HOME="$T/datos" timeout 10 "$PROG/parchis" >"$T/out" 2>"$T/err" || rc=$?
 else
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy HOME="$T/casa" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS="$LSAN_E2E" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
         XDG_DATA_HOME="$T/datos" timeout 10 "$PROG/parchis" >"$T/out" 2>"$T/err" || rc=$?
 fi
 echo "stderr: $(cat "$T/err")"
