@@ -37,14 +37,15 @@ termina_espera
 echo "código de salida tras $modo: $RC"
 
 paso "VELDO32.INI guarda la partida"
-head -7 "$INI" | cut -c1-80 >&2; [ "$(config .partida_en_curso "$INI")" = true ] || falla "tras $modo VELDO32.INI no guarda la partida"
-n=$(config '.jugadas | length' "$INI")
 if [ "$modo" = term-en-mensaje ]; then
     # Nothing was played: the file is the one read, written back.
-    cmp -s "$INI" "$T/reescrito.ini" || falla "tras $modo VELDO32.INI no es la partida leída"
-else
-    [ "$n" -ge 5 ] || falla "tras $modo VELDO32.INI guarda $n jugadas; se hizo al menos una"
+    cmp -s "$INI" "$T/reescrito.ini" || falla "tras $modo VELDO32.INI no es la partida leída:" \
+        "línea 6 «$(sed -n 6p "$INI" | tr -d '\r')», se leyó «$(sed -n 6p "$T/reescrito.ini" | tr -d '\r')»;" \
+        "$(($(wc -l <"$INI") - 6)) líneas de jugadas de $(($(wc -l <"$T/reescrito.ini") - 6))"
 fi
+[ "$(config .partida_en_curso "$INI")" = true ] || falla "tras $modo VELDO32.INI no guarda la partida"
+n=$(config '.jugadas | length' "$INI")
+[ "$modo" = term-en-mensaje ] || [ "$n" -ge 5 ] || falla "tras $modo VELDO32.INI guarda $n jugadas; se hizo al menos una"
 [ "$(cd "$PROG" && ls -A | LC_ALL=C sort | tr '\n' ' ')" = "VELDO32.INI VELDO32.LCK parchis " ] || falla "en la carpeta: $(ls -A "$PROG")"
 
 paso "el segundo arranque la continúa"
