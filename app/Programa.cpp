@@ -52,6 +52,7 @@ int Programa(Pantalla& pantalla) {
     InterfazMesa ui(mesa, carpeta / FicheroHistorico);
     Juego juego{estado, ui, azar};
     mesa.Recorder().Partida = &juego;
+    mesa.Senala = [&ui, &estado] { ui.SenalaJugada(estado); };
     mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonal(ctx, mesa); };
     mesa.AbreHistorico = [&ctx, &mesa, carpeta] { AbreHistorico(ctx, carpeta / FicheroHistorico, mesa.AbreAyuda); };
     // Help not shown: the program's own one-button message says why.
@@ -86,7 +87,7 @@ int Programa(Pantalla& pantalla) {
             mesa.FinNuevaPartida();
             continue;
         }
-        escritorio.Atiende(100);
+        escritorio.Atiende(Escritorio::EsperaInactiva);
     }
     graba();
     return 0;

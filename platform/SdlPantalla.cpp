@@ -50,7 +50,7 @@ int BotonesDe(Uint32 estado) {
 
 // A longer wait is cut into slices this long, so that a signal is seen
 // even by a driver whose wait a signal does not interrupt.
-constexpr int TrozoEspera = 100;  // ms
+constexpr int TrozoEspera = 250;  // ms
 
 }  // namespace
 
@@ -66,6 +66,13 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     // Closing the window is reported once, as its own close event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw ErrorPantalla(SDL_GetError());
+    // Without a display SDL falls back on drivers that show nothing, and the
+    // game would run unseen. Those are only taken when asked for by name.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !SDL_getenv("SDL_VIDEODRIVER") && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw ErrorPantalla(std::string("solo hay el controlador de vídeo ") + driver);
+    }
 
     SDL_Rect limites;
     if (SDL_GetDisplayBounds(0, &limites) == 0)

@@ -55,7 +55,7 @@ void Escritorio::Modal(Ventana& v) {
     Abre(v);
     v.Activa();
     Presenta();
-    while (!v.Cerrada && !salida_) Atiende(100);
+    while (!v.Cerrada && !salida_) Atiende(EsperaInactiva);
     Cierra(v);
     if (Ventana* cima = Cima()) cima->Activa();
     ActualizaPuntero();

@@ -60,6 +60,10 @@ public:
     double RatonX() const { return ratonX_; }
     double RatonY() const { return ratonY_; }
 
+    // How long a wait with nothing to do blocks before it looks again; input
+    // ends it at once, so this only sets how often an idle program wakes.
+    static constexpr int EsperaInactiva = 250;  // ms
+
     // The tooltip after the pointer rests this long on a control that has one.
     static constexpr int EsperaAyuda = 600;  // ms
     // Whether a tooltip is shown now, and its text (for tests).

@@ -42,7 +42,7 @@ void InterfazMesa::EsperaEventos(ParGbl&) {
     // An end asked for earlier is taken before any more input can end the wait.
     PuntoSeguro();
     if (!ctx_.Estado.PartidaEnCurso) return;
-    ctx_.Pantalla.Atiende(100);
+    ctx_.Pantalla.Atiende(Escritorio::EsperaInactiva);
     PuntoSeguro();
 }
 
@@ -61,7 +61,9 @@ void InterfazMesa::DibujaDado(int jugador, int cara) {
 void InterfazMesa::BorraDados() { mesa_.Tablero().BorraDados(); }
 
 void InterfazMesa::LimpiaTablero() {
+    // The kept empty board has no name plates; an idle board still shows who plays.
     mesa_.Tablero().Limpia();
+    mesa_.DibujaNombres();
     ctx_.Pantalla.Presenta();
 }
 

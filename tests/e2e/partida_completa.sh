@@ -65,11 +65,9 @@ esperado=$(printf '%-9s%-9s%-9s%-9s' "$ganador" "${perdedores[@]}")
 paso "la ventana vuelve al tablero vacío"
 espera 10 "el tablero vacío" estable 300
 f=$(captura tras-la-partida)
-# Clearing the drawings shows the empty board kept at start-up, which was
-# kept before the name plates were drawn: the board with no plates, as for
-# four inactive players.
-escribe_config "$T/sin-placas.ini" activos=2222
-dibuja "$T/sin-placas.ini" "$T/vacio.png"
+# The empty board with the players' name plates, and no pieces.
+escribe_config "$T/placas.ini" nombres=Ana,Bruno,Carmen,Dolores
+dibuja "$T/placas.ini" "$T/vacio.png"
 tablero_igual "$f" "$T/vacio.png"
 read -r w h x y <<<"$(caja_franja "$f")"
 [ "$w" -eq 122 ] && [ "$h" -eq 178 ] || falla "la grabadora o la lista siguen a la vista"

@@ -11,7 +11,10 @@ if [ "$driver" != ninguno ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
         XDG_DATA_HOME="$T/datos" timeout 10 "$PROG/parchis" >"$T/out" 2>"$T/err" || rc=$?
 else
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS="$LSAN_E2E" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
+    # A session always has its runtime folder; without one libwayland,
+    # probed by SDL, prints a line of its own.
+    mkdir -p "$T/runtime" && chmod 700 "$T/runtime"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$T/runtime" LSAN_OPTIONS="$LSAN_E2E" SDL_AUDIODRIVER=dummy HOME="$T/casa" \
         XDG_DATA_HOME="$T/datos" timeout 10 "$PROG/parchis" >"$T/out" 2>"$T/err" || rc=$?
 fi
 echo "stderr: $(cat "$T/err")"
