@@ -20,10 +20,7 @@ public:
     static constexpr int SalirX = 562, SalirY = 397;  // inside the panel
 
     // The selectors' anchors inside the panel.
-    struct Pregunta {
-        int X, Y, Fila;
-        const char* Titulo;
-    };
+    using Pregunta = AnclaSelector;
     static constexpr Pregunta Salida{175, 105, 9, "Cómo se sale si están las 4 fichas en cuadro de espera"};
     static constexpr Pregunta CincoObligatorio{175, 175, 11, "Si saca cinco y hay alguna ficha en cuadro de espera"};
     static constexpr Pregunta CincoConCuatro{175, 245, 10, "Si hay 4 fichas en cuadro de espera y saca un cinco"};

@@ -50,10 +50,7 @@ public:
     PanelNormas Normas;
 
     // The program-wide selectors' anchors.
-    struct General {
-        int X, Y, Fila;
-        const char* Titulo;
-    };
+    using General = AnclaSelector;
     static constexpr General Pausa{450, 65, 1, "Pausa entre jugadas"};
     static constexpr General Tutor{450, 15, 2, "Tutor de juego"};
     static constexpr General Sentido{450, 115, 3, "Sentido del juego"};

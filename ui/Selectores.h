@@ -42,6 +42,12 @@ const FuentesPersonal& Fuentes();
 // embossed captions.
 void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy);
 
+// Where a selector stands, which row of the option table it shows, and its caption.
+struct AnclaSelector {
+    int X, Y, Fila;
+    const char* Titulo;
+};
+
 // A selector of `ancho` x 33 at anchor (x, y) whose option field is
 // `anchoCampo` x 20: 145 and 108 in the settings window, 280 and 243 in the
 // rules panel.
