@@ -8,7 +8,7 @@ PAQUETES=(
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils imagemagick jq libx11-dev libxfixes-dev
-  desktop-file-utils appstream dpkg-dev file libxml2-utils
+  desktop-file-utils appstream dpkg-dev file libxml2-utils python3
 )
 
 instala_dependencias() {

@@ -1,0 +1,169 @@
+# Helpers for the end-to-end tests of the recorder, the settings window, the
+# rules panel, the history window and the help: sourced after arnes.sh.
+
+PARTIDAS_PY=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/partidas.py
+command -v python3 >/dev/null || { echo "falta python3: prueba omitida"; exit 77; }
+partidas() { python3 "$PARTIDAS_PY" "$@"; }
+
+# x / 2 rounded to the nearest whole number, halves to even, for a whole x:
+# how the window system places a control at a fractional left edge.
+mitad_par() {
+    local q=$(($1 / 2))
+    [ $(($1 % 2)) -eq 1 ] && [ $((q % 2)) -eq 1 ] && q=$((q + 1))
+    echo "$q"
+}
+
+# ---- postponed games ---------------------------------------------------------
+
+# partida_pospuesta SEMILLA N FICHERO [clave=valor ...]: the game that
+# parchis-util partida plays with that seed, left after its record N, as a
+# settings file; all four played by the computer. Keys as in partidas.py
+# (pausa, sonido, velocidad, info, ...).
+partida_pospuesta() {
+    local semilla=$1 n=$2 fichero=$3
+    shift 3
+    [ -s "$T/partida-$semilla.jsonl" ] || "$UTIL" partida --semilla "$semilla" >"$T/partida-$semilla.jsonl"
+    partidas genera "$T/partida-$semilla.jsonl" "$n" pausa=1 sonido=2 velocidad=100 "$@" >"$fichero" ||
+        falla "no se puede escribir la partida $semilla hasta la jugada $n"
+    local leido
+    leido=$("$UTIL" lee-config "$fichero") || falla "lee-config no lee $fichero"
+    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "la partida escrita da mensajes: $leido"
+    grep -q '"partida_en_curso":true' <<<"$leido" || falla "$fichero no tiene la partida"
+}
+
+# posicion_en FICHERO K SALIDA [M]: the game of FICHERO with only its first
+# K records played, as the recorder leaves it after stepping back; with M,
+# stepped forward again to record M.
+posicion_en() {
+    partidas retrocede "$1" "$2" ${4:+"$4"} >"$3" || falla "no se puede retroceder $1 hasta la jugada $2"
+    local leido
+    leido=$("$UTIL" lee-config "$3")
+    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "la posición de la jugada $2 da mensajes: $leido"
+}
+
+# registros FICHERO: the record lines of a settings file.
+registros() { partidas registros "$1"; }
+
+# ---- the recorder panel --------------------------------------------------------
+
+# grabadora_xy BOTON: the middle of a recorder button's click area on screen
+# (encender, atras, adelante, retroceso, avance, restaura).
+grabadora_xy() {
+    local x0 y0=220 bx by bw bh
+    x0=$(mitad_par $((ANCHO + LADO - 50)))
+    case $1 in
+        encender) bx=6 by=6 bw=38 bh=13 ;;
+        atras) bx=4 by=25 bw=21 bh=13 ;;
+        adelante) bx=25 by=25 bw=21 bh=13 ;;
+        retroceso) bx=4 by=41 bw=21 bh=13 ;;
+        avance) bx=25 by=41 bw=21 bh=13 ;;
+        restaura) bx=14 by=57 bw=21 bh=13 ;;
+        *) falla "grabadora_xy: botón desconocido $1" ;;
+    esac
+    echo "$((x0 + bx + bw / 2)) $((y0 + by + bh / 2))"
+}
+# pulsa_grabadora BOTON: a click on it; waits until the screen is still.
+pulsa_grabadora() {
+    # shellcheck disable=SC2046
+    clic $(grabadora_xy "$1")
+    estable 300 20000 || falla "la pantalla no se queda quieta tras $1"
+}
+# grabadora_activo BOTON: the pointer over it turns into the pointing hand,
+# as over a button that acts now; grabadora_inactivo BOTON: it does not.
+# The pointer comes from the strip between board and panel, as a hand moving
+# it would: there the board's own pointer (the die) gives way to the default,
+# which the panel's pointer overrides only while it is the default.
+hacia_grabadora() {
+    mueve $((LADO + 10)) "$2"
+    mueve $(($1 + 1)) "$2"
+    mueve "$1" "$2"
+}
+grabadora_activo() {
+    local p
+    p=$(grabadora_xy "$1")
+    hacia_grabadora ${p% *} ${p#* }
+    mueve "${p% *}" "${p#* }"
+    local fin=$((SECONDS + 3))
+    until es_puntero ManoIndice; do
+        [ "$SECONDS" -ge "$fin" ] && return 1
+        sleep 0.03
+    done
+}
+grabadora_inactivo() {
+    local p
+    p=$(grabadora_xy "$1")
+    hacia_grabadora ${p% *} ${p#* }
+    sleep 0.3
+    ! es_puntero ManoIndice
+}
+
+# The board area with its frame, as a region for distintos.
+zona_tablero() { echo "$((LADO + 1))x$((LADO + 1))+0+0"; }
+tableros_iguales() { [ "$(distintos "$1" "$2" "$(zona_tablero)")" = 0 ]; }
+
+# ---- the modal windows ---------------------------------------------------------
+
+# The settings window: 635 x 470, centred, no frame of its own.
+personal_x() { echo $(((ANCHO - 635) / 2)); }
+personal_y() { echo $(((ALTO - 470) / 2)); }
+# clic_personal X Y: a click at client coordinates of the settings window.
+clic_personal() { clic $(($(personal_x) + $1)) $(($(personal_y) + $2)); }
+# The settings window is up: its exit face at (564 + 4, 399 + 4).
+personal_abierta() {
+    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
+}
+abre_personal() {
+    pulsa_boton 3
+    espera 20 "la ventana de personalización" personal_abierta
+    estable 300 10000 || falla "la ventana de personalización no se queda quieta"
+}
+cierra_personal() {
+    clic_personal $((564 + 28)) $((399 + 28))
+    espera 20 "que se cierre la ventana de personalización" botones_visibles
+}
+
+# The history window: a client area of 359 x 372 in a frame (3 pixels round,
+# an 18-pixel caption), centred; the page Pic_Carpeta at (14, 14) of the
+# client area, 330 x 289.
+historico_x() { echo $(((ANCHO - 365) / 2 + 3)); }
+historico_y() { echo $(((ALTO - 396) / 2 + 21)); }
+carpeta_zona() { echo "330x289+$(($(historico_x) + 14))+$(($(historico_y) + 14))"; }
+# clic_carpeta X Y: a click at coordinates of the page.
+clic_carpeta() { clic $(($(historico_x) + 14 + $1)) $(($(historico_y) + 14 + $2)); }
+historico_abierto() {
+    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
+}
+abre_historico() {
+    pulsa_boton 4
+    espera 20 "la ventana del histórico" historico_abierto
+    estable 300 10000 || falla "la ventana del histórico no se queda quieta"
+}
+cierra_historico() {
+    clic $(($(historico_x) + 288 + 28)) $(($(historico_y) + 309 + 28))
+    espera 20 "que se cierre la ventana del histórico" botones_visibles
+}
+
+# caja_de FICHERO GEOMETRIA COLOR: "w h x y" of the box round the pixels of
+# the region that are COLOR (rrggbb), in screen coordinates; fails when none is.
+caja_de() {
+    local r w h x y gx gy
+    gx=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$2")
+    gy=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/' <<<"$2")
+    r=$("$CONVERT" "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" \
+        -format '%[fx:maxima.r]' info: 2>/dev/null) || return 1
+    [ "$r" != 0 ] || return 1
+    r=$("$CONVERT" "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" \
+        -bordercolor black -border 1 -trim -format '%w %h %X %Y' info: 2>/dev/null) || return 1
+    read -r w h x y <<<"$r"
+    echo "$w $h $((${x#+} - 1 + gx)) $((${y#+} - 1 + gy))"
+}
+
+# The move list's highlighted line (navy, as list boxes select): the top of
+# its bar on screen, or nothing when no line is highlighted.
+SELECCION=000080
+linea_marcada() {
+    local z g
+    read -r -a z <<<"$(zona_lista)"
+    g="${z[2]}x$((ALTO - z[1]))+${z[0]}+${z[1]}"
+    caja_de "$1" "$g" "$SELECCION" | cut -d' ' -f4 || true
+}
