@@ -167,3 +167,31 @@ linea_marcada() {
     g="${z[2]}x$((ALTO - z[1]))+${z[0]}+${z[1]}"
     caja_de "$1" "$g" "$SELECCION" | cut -d' ' -f4 || true
 }
+
+# The settings window's switches (Personal): clic_interruptor X Y clicks the
+# switch of the selector anchored at (X, Y) and waits until it is drawn again.
+clic_interruptor() {
+    clic_personal $(($1 + 18)) $(($2 + 21))
+    estable 300 10000 || falla "el selector de ($1, $2) no se queda quieto"
+}
+# The option text's field of a selector anchored at (X, Y) (145 wide), or
+# of a rules panel selector (280 wide, with RESTA 2: the panel's offset),
+# as a region on screen.
+campo_opcion() { echo "103x15+$(($(personal_x) + $1 + 37))+$(($(personal_y) + $2 + 13))"; }
+# arrastra X Y DX: a press at client (X, Y) of the settings window, the
+# pointer DX pixels sideways in steps of 5, and the release.
+arrastra() {
+    local x=$(($(personal_x) + $1)) y=$(($(personal_y) + $2)) d=$3 paso=5 i
+    [ "$d" -lt 0 ] && paso=-5
+    mueve "$x" "$y"
+    xdotool mousedown 1
+    for ((i = 0; i != d; i += paso)); do xdotool mousemove --sync $((x + i + paso)) "$y"; done
+    xdotool mouseup 1
+    estable 300 10000 || falla "el deslizador no se queda quieto"
+}
+# sale_sin_partida: button 6 with no game in progress ends the program at once.
+sale_sin_partida() {
+    pulsa_boton 6
+    termina_espera
+    [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC al salir"
+}
