@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Names typed with accents and capitals in the settings window's name
+# fields are normalised as they are typed (the first character as typed,
+# the rest in lower case, at most nine characters, no leading spaces) and
+# VELDO32.INI holds them in Windows-1252 bytes after leaving.
+source "$(dirname "$0")/arnes.sh"
+source "$(dirname "$0")/arnes_ventanas.sh"
+
+inicia_x 800x600
+prepara_programa
+escribe_config "$INI" pausa=1 sonido=2 velocidad=100
+arranca_mesa
+abre_personal
+antes=$(captura personal)
+
+# Player, keys pressed first, the text typed after them, the name kept
+# (UTF-8 here).
+casos=(
+    "1||JOSÉ|José"
+    "2|space space shift+Aacute|NGELESMARÍA|Ángelesma"
+    "3||josé|josé"
+    "4|shift+Ntilde|ANDÚ Ü|Ñandú ü"
+)
+for caso in "${casos[@]}"; do
+    IFS='|' read -r k teclas tecleado _ <<<"$caso"
+    paso "jugador $k: se teclea «$teclas $tecleado»"
+    # shellcheck disable=SC2086
+    escribe_nombre "$k" "$tecleado" $teclas
+done
+f=$(captura nombres)
+[ "$(distintos "$antes" "$f" "83x19+$(($(personal_x) + 313))+$(($(personal_y) + 325))")" -gt 0 ] ||
+    falla "el campo del nombre de Amarillo no cambia"
+
+cierra_personal
+sale_sin_partida
+for caso in "${casos[@]}"; do
+    IFS='|' read -r k _ _ esperado <<<"$caso"
+    leido=$(config ".jugadores[$((k - 1))].nombre" "$INI")
+    [ "$leido" = "$esperado" ] || falla "el jugador $k se llama «$leido», se esperaba «$esperado»"
+    # The file's own bytes: Windows-1252, one byte a letter.
+    bytes=$(sed -n "${k}p" "$INI" | cut -d, -f7 | tr -d "\n" | od -An -tx1 | tr -d ' \n')
+    quiere=$(printf '"%s"' "$esperado" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1 | tr -d ' \n')
+    [ "$bytes" = "$quiere" ] || falla "en VELDO32.INI el nombre $k es $bytes, se esperaba $quiere"
+done
+echo "personal_nombres: $(sed -n 1,4p "$INI" | cut -d, -f7 | iconv -f WINDOWS-1252 -t UTF-8 | tr '\r\n' '  ')"
