@@ -144,7 +144,8 @@ cierra_historico() {
 }
 
 # caja_de FICHERO GEOMETRIA COLOR: "w h x y" of the box round the pixels of
-# the region that are COLOR (rrggbb), in screen coordinates; fails when none is.
+# the region that are COLOR (rrggbb, not black), in screen coordinates;
+# fails when none is.
 caja_de() {
     local r w h x y gx gy
     gx=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$2")
@@ -209,4 +210,12 @@ escribe_nombre() {
     [ $# -gt 2 ] && xdotool key --delay 30 "${@:3}"
     xdotool type --delay 30 "$2"
     estable 300 10000 || falla "el campo del nombre $1 no se queda quieto"
+}
+# todo_de FICHERO GEOMETRIA COLOR: every pixel of the region is COLOR.
+# (arnes.sh's caja does not fail on such a region: trimming it all away
+# leaves a one-pixel picture.)
+todo_de() {
+    local r
+    r=$("$CONVERT" "$1" -crop "$2" +repage -unique-colors -format '%k %[hex:p{0,0}]' info: 2>/dev/null) || return 1
+    [ "$(tr 'A-F' 'a-f' <<<"$r" | cut -c1-8)" = "1 $3" ]
 }
