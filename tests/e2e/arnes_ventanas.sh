@@ -144,20 +144,23 @@ cierra_historico() {
 }
 
 # caja_de FICHERO GEOMETRIA COLOR: "w h x y" of the box round the pixels of
-# the region that are COLOR (rrggbb, not black), in screen coordinates;
-# fails when none is.
-caja_de() {
-    local r w h x y gx gy
+# the region that are COLOR (rrggbb), in screen coordinates; fails when none
+# is. caja_sin: the same for the pixels that are not COLOR. (arnes.sh's caja
+# cannot tell white from the rest, nor an empty region from a full one.)
+caja_mascara() {
+    local r w h x y gx gy c=$3
     gx=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$2")
     gy=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/' <<<"$2")
-    r=$("$CONVERT" "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" \
-        -format '%[fx:maxima.r]' info: 2>/dev/null) || return 1
-    [ "$r" != 0 ] || return 1
-    r=$("$CONVERT" "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" \
-        -bordercolor black -border 1 -trim -format '%w %h %X %Y' info: 2>/dev/null) || return 1
+    local fx="abs(r-0x${c:0:2}/255)+abs(g-0x${c:2:2}/255)+abs(b-0x${c:4:2}/255)<0.002"
+    [ "$4" = sin ] && fx="1-($fx)"
+    "$CONVERT" "$1" -crop "$2" +repage -alpha off -fx "$fx" -bordercolor black -border 1 "$T/mascara.png" || return 1
+    [ "$("$CONVERT" "$T/mascara.png" -format '%[fx:maxima.r]' info:)" != 0 ] || return 1
+    r=$("$CONVERT" "$T/mascara.png" -trim -format '%w %h %X %Y' info:) || return 1
     read -r w h x y <<<"$r"
     echo "$w $h $((${x#+} - 1 + gx)) $((${y#+} - 1 + gy))"
 }
+caja_de() { caja_mascara "$1" "$2" "$3" de; }
+caja_sin() { caja_mascara "$1" "$2" "$3" sin; }
 
 # The move list's highlighted line (navy, as list boxes select): the top of
 # its bar on screen, or nothing when no line is highlighted.
@@ -218,4 +221,23 @@ todo_de() {
     local r
     r=$("$CONVERT" "$1" -crop "$2" +repage -unique-colors -format '%k %[hex:p{0,0}]' info: 2>/dev/null) || return 1
     [ "$(tr 'A-F' 'a-f' <<<"$r" | cut -c1-8)" = "1 $3" ]
+}
+
+# escribe_historico FICHERO N: a history of N games in the file's 53-byte
+# records, oldest first. Game i (0 ..) is of 2024, month 1 + i % 12, day
+# 1 + i, at 10:i; won by "Ganaii"; with i % 3 losers (so a page's records
+# show their loser lines in a pattern of their own); i * 37 % 1000
+# hundredths of points.
+escribe_historico() {
+    local i k perdedores
+    : >"$1"
+    for ((i = 0; i < $2; i++)); do
+        perdedores=""
+        for k in 1 2 3; do
+            if [ "$k" -le $((i % 3)) ]; then perdedores+=$(printf '%-9s' "Pier$i$k"); else perdedores+="         "; fi
+        done
+        printf '2024%02d%02d10%02d%-9s%s%03d\r\n' $((1 + i % 12)) $((1 + i)) "$i" "Gana$(printf '%02d' "$i")" \
+            "$perdedores" $((i * 37 % 1000)) >>"$1"
+    done
+    [ "$(stat -c %s "$1")" -eq $((53 * $2)) ] || falla "el histórico de prueba no tiene registros de 53 bytes"
 }
