@@ -241,3 +241,39 @@ escribe_historico() {
     done
     [ "$(stat -c %s "$1")" -eq $((53 * $2)) ] || falla "el histórico de prueba no tiene registros de 53 bytes"
 }
+
+# ---- the help ------------------------------------------------------------------
+
+# arranca_con VARIABLE=VALOR ...: arranca with these in the program's
+# environment too (PATH, to choose the help viewer it finds).
+arranca_con() {
+    NUM_ARRANQUE=$((NUM_ARRANQUE + 1))
+    env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$T/casa" \
+        XDG_DATA_HOME="$T/datos" "$@" "$PROG/parchis" >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
+    PID=$!
+    PIDS+=("$PID")
+}
+# arranca_mesa_con VARIABLE=VALOR ...: arranca_mesa with arranca_con.
+arranca_mesa_con() {
+    mueve $((LADO / 2)) $((LADO / 2))
+    arranca_con "$@"
+    espera_ventana
+    foco
+    espera 30 "la ventana principal con sus seis botones" mesa_o_mensaje
+}
+
+# A stand-in help viewer, $T/visor/xdg-open, that appends its arguments to
+# $T/ayuda.log, one call a line.
+prepara_visor() {
+    mkdir -p "$T/visor"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$T/ayuda.log" >"$T/visor/xdg-open"
+    chmod +x "$T/visor/xdg-open"
+    : >"$T/ayuda.log"
+}
+llamadas_visor() { wc -l <"$T/ayuda.log"; }
+hay_llamadas() { [ "$(llamadas_visor)" -ge "$1" ]; }
+# ayuda_pedida ANTES: waits for the viewer's next call; prints its argument.
+ayuda_pedida() {
+    espera 10 "que se abra la ayuda" hay_llamadas $(($1 + 1))
+    sed -n "$(($1 + 1))p" "$T/ayuda.log"
+}
