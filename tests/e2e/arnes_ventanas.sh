@@ -178,9 +178,8 @@ clic_interruptor() {
     clic_personal $(($1 + 18)) $(($2 + 21))
     estable 300 10000 || falla "el selector de ($1, $2) no se queda quieto"
 }
-# The option text's field of a selector anchored at (X, Y) (145 wide), or
-# of a rules panel selector (280 wide, with RESTA 2: the panel's offset),
-# as a region on screen.
+# campo_opcion X Y: the region on screen where the option text of the
+# selector anchored at client (X, Y) is printed (the left part of its field).
 campo_opcion() { echo "103x15+$(($(personal_x) + $1 + 37))+$(($(personal_y) + $2 + 13))"; }
 # arrastra X Y DX: a press at client (X, Y) of the settings window, the
 # pointer DX pixels sideways in steps of 5, and the release.
