@@ -198,18 +198,16 @@ sale_sin_partida() {
     termina_espera
     [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC al salir"
 }
-# escribe_nombre K TEXTO [TECLAS...]: player K's name field (Txt_Nombre)
-# clicked and emptied, the keys pressed (xdotool key names), then TEXTO
-# typed. (xdotool types an accented capital missing from the keyboard map
-# as its small letter: the X server lowers a key's only letter without
-# Shift; "shift+Aacute" as a key gives the capital.)
+# escribe_nombre K TEXTO: player K's name field (Txt_Nombre) clicked,
+# emptied and TEXTO typed into it. (xdotool types an accented capital
+# missing from the keyboard map as its small letter: the X server lowers a
+# key's only letter when Shift is not down.)
 escribe_nombre() {
     local x y
     case $1 in 1) x=261 y=281 ;; 2) x=261 y=18 ;; 3) x=23 y=18 ;; 4) x=23 y=281 ;; esac
     clic_personal $((x + 52 + 41)) $((y + 44 + 9))
     tecla End
     xdotool key --clearmodifiers --repeat 12 --delay 10 BackSpace
-    [ $# -gt 2 ] && xdotool key --delay 30 "${@:3}"
     xdotool type --delay 30 "$2"
     estable 300 10000 || falla "el campo del nombre $1 no se queda quieto"
 }

@@ -13,19 +13,20 @@ arranca_mesa
 abre_personal
 antes=$(captura personal)
 
-# Player, keys pressed first, the text typed after them, the name kept
-# (UTF-8 here).
+# Player, what is typed, the name kept (UTF-8 here). An accented capital
+# cannot come first: xdotool types one missing from the keyboard map as its
+# small letter, and giving it as the key "shift+Aacute" makes SDL (2.26)
+# read past a buffer of its own under AddressSanitizer.
 casos=(
-    "1||JOSÉ|José"
-    "2|space space shift+Aacute|NGELESMARÍA|Ángelesma"
-    "3||josé|josé"
-    "4|shift+Ntilde|ANDÚ Ü|Ñandú ü"
+    "1|JOSÉ|José"
+    "2|  MARÍALUISA|Maríaluis"
+    "3|josé|josé"
+    "4|ñANDÚ Ü|ñandú ü"
 )
 for caso in "${casos[@]}"; do
-    IFS='|' read -r k teclas tecleado _ <<<"$caso"
-    paso "jugador $k: se teclea «$teclas $tecleado»"
-    # shellcheck disable=SC2086
-    escribe_nombre "$k" "$tecleado" $teclas
+    IFS='|' read -r k tecleado _ <<<"$caso"
+    paso "jugador $k: se teclea «$tecleado»"
+    escribe_nombre "$k" "$tecleado"
 done
 f=$(captura nombres)
 [ "$(distintos "$antes" "$f" "83x19+$(($(personal_x) + 313))+$(($(personal_y) + 325))")" -gt 0 ] ||
@@ -34,7 +35,7 @@ f=$(captura nombres)
 cierra_personal
 sale_sin_partida
 for caso in "${casos[@]}"; do
-    IFS='|' read -r k _ _ esperado <<<"$caso"
+    IFS='|' read -r k _ esperado <<<"$caso"
     leido=$(config ".jugadores[$((k - 1))].nombre" "$INI")
     [ "$leido" = "$esperado" ] || falla "el jugador $k se llama «$leido», se esperaba «$esperado»"
     # The file's own bytes: Windows-1252, one byte a letter.
