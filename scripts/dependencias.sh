@@ -7,7 +7,7 @@ PAQUETES=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   clang libclang-rt-dev
-  xvfb xdotool x11-apps x11-utils imagemagick jq libx11-dev libxfixes-dev
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libx11-dev libxfixes-dev
   desktop-file-utils appstream dpkg-dev file libxml2-utils python3
 )
 

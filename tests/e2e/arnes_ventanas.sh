@@ -199,10 +199,25 @@ sale_sin_partida() {
     [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC al salir"
 }
 # escribe_nombre K TEXTO: player K's name field (Txt_Nombre) clicked,
-# emptied and TEXTO typed into it. (xdotool types an accented capital
-# missing from the keyboard map as its small letter: the X server lowers a
-# key's only letter when Shift is not down.)
+# emptied and TEXTO typed into it, accented letters from keys of their own.
+# mapa_acentos: the accented letters get keys of their own in the X
+# server's keyboard map. Otherwise xdotool maps one for a moment for each
+# such letter and puts the map back, and a program slower to read its
+# events (under AddressSanitizer) finds the key already gone.
+mapa_acentos() {
+    [ -n "${ACENTOS_MAPEADOS:-}" ] && return 0
+    local libres pares=(aacute:Aacute eacute:Eacute iacute:Iacute oacute:Oacute uacute:Uacute ntilde:Ntilde
+        udiaeresis:Udiaeresis) i=0 par
+    read -r -a libres <<<"$(xmodmap -pke | awk 'NF == 3 && $1 == "keycode" { print $2 }' | tail -n ${#pares[@]} | tr '\n' ' ')"
+    [ ${#libres[@]} -eq ${#pares[@]} ] || falla "no hay teclas libres en el mapa del teclado"
+    for par in "${pares[@]}"; do
+        xmodmap -e "keycode ${libres[$i]} = ${par%%:*} ${par##*:}"
+        i=$((i + 1))
+    done
+    ACENTOS_MAPEADOS=1
+}
 escribe_nombre() {
+    mapa_acentos
     local x y
     case $1 in 1) x=261 y=281 ;; 2) x=261 y=18 ;; 3) x=23 y=18 ;; 4) x=23 y=281 ;; esac
     clic_personal $((x + 52 + 41)) $((y + 44 + 9))

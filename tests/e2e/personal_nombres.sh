@@ -13,12 +13,11 @@ arranca_mesa
 abre_personal
 antes=$(captura personal)
 
-# Player, what is typed, the name kept (UTF-8 here). An accented capital
-# cannot come first: xdotool types one missing from the keyboard map as its
-# small letter, and giving it as the key "shift+Aacute" makes SDL (2.26)
-# read past a buffer of its own under AddressSanitizer.
+# Player, what is typed, the name kept (UTF-8 here). The accented letters
+# have keys of their own in the keyboard map (mapa_acentos), so capitals
+# are typed with Shift as on a Spanish keyboard.
 casos=(
-    "1|JOSÉ|José"
+    "1|ÁNGEL JOSÉ|Ángel jos"
     "2|  MARÍALUISA|Maríaluis"
     "3|josé|josé"
     "4|ñANDÚ Ü|ñandú ü"
