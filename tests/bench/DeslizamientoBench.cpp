@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/SalidaSonido.h"
 #include "platform/SdlPantalla.h"
@@ -14,37 +15,59 @@
 namespace parchis {
 namespace {
 
+// The main window open on the real screen, made once for every repetition.
+struct Escena {
+    std::unique_ptr<PantallaSdl> Pantalla;
+    std::unique_ptr<Escritorio> Desktop;
+    ParGbl Estado;
+    Sonido Sonidos{std::make_unique<SalidaMuda>()};
+    std::unique_ptr<Contexto> Ctx;
+    std::unique_ptr<VentanaMesa> Ventana;
+    std::string Error;
+    int Y = 0;
+};
+
+Escena& LaEscena() {
+    static Escena e = [] {
+        Escena e;
+        try {
+            e.Pantalla = std::make_unique<PantallaSdl>(Superficie());
+        } catch (const ErrorPantalla& error) {
+            e.Error = error.Detalle();
+            return e;
+        }
+        VaciaTablero(e.Estado);
+        e.Desktop = std::make_unique<Escritorio>(*e.Pantalla);
+        e.Ctx = std::make_unique<Contexto>(Contexto{*e.Desktop, e.Estado, e.Sonidos});
+        e.Ventana = std::make_unique<VentanaMesa>(*e.Ctx);
+        e.Ventana->AbreMesa();
+        e.Desktop->Abre(*e.Ventana);
+        e.Ventana->Activa();
+        e.Desktop->Presenta();
+        e.Ventana->Tablero().GuardaTableroLleno();
+        return e;
+    }();
+    return e;
+}
+
 void BM_DeslizamientoUnFotograma(benchmark::State& estado) {
-    std::unique_ptr<PantallaSdl> pantalla;
-    try {
-        pantalla = std::make_unique<PantallaSdl>(Superficie());
-    } catch (const ErrorPantalla& e) {
-        estado.SkipWithError(e.Detalle().c_str());
+    Escena& e = LaEscena();
+    if (!e.Ventana) {
+        estado.SkipWithError(e.Error.c_str());
         return;
     }
-    Escritorio escritorio(*pantalla);
-    ParGbl e;
-    VaciaTablero(e);
-    Sonido sonido(std::make_unique<SalidaMuda>());
-    Contexto ctx{escritorio, e, sonido};
-    VentanaMesa mesa(ctx);
-    mesa.AbreMesa();
-    escritorio.Abre(mesa);
-    mesa.Activa();
-    escritorio.Presenta();
-    Mesa& tablero = mesa.Tablero();
-    tablero.GuardaTableroLleno();
-    const Geometria& g = mesa.G();
+    Mesa& tablero = e.Ventana->Tablero();
+    const Geometria& g = e.Ventana->G();
     const int d = g.DiametroFicha;
     const Posicion desde = g.PosicionCasilla(1, 1, 0, 0), hasta = g.PosicionCasilla(8, 1, 0, 0);
-    int y = desde.PosY;
+    if (e.Y == 0) e.Y = desde.PosY;
     for (auto _ : estado) {
-        tablero.RestauraDeLleno(desde.PosX - d / 2, y - d / 2, d + 1, d + 1);
-        y = y - 5 < hasta.PosY ? desde.PosY : y - 5;
-        tablero.DibujaFicha(desde.PosX, y, 1);
-        escritorio.Presenta();
+        tablero.RestauraDeLleno(desde.PosX - d / 2, e.Y - d / 2, d + 1, d + 1);
+        e.Y = e.Y - 5 < hasta.PosY ? desde.PosY : e.Y - 5;
+        tablero.DibujaFicha(desde.PosX, e.Y, 1);
+        e.Desktop->Presenta();
     }
-    estado.SetLabel(std::to_string(pantalla->Ancho()) + " x " + std::to_string(pantalla->Alto()));
+    estado.SetLabel(std::to_string(e.Pantalla->Ancho()) + " x " + std::to_string(e.Pantalla->Alto()));
 }
 BENCHMARK(BM_DeslizamientoUnFotograma)
     ->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
