@@ -40,13 +40,9 @@ void ComienzaPartida(VentanaMesa& mesa, Juego& j) {
         }
         if (ctx.Pantalla.SalidaPedida()) return;
         // Cancelar: the settings window as button 3 opens it, then the start again.
-        mesa.EstadoBoton[3] = true;
-        ctx.TocaSonido(1);
-        mesa.DibuBot(3);
-        ctx.Pantalla.Presenta();
+        mesa.MuestraPulsado(3, true);
         if (mesa.AbrePersonal) mesa.AbrePersonal();
-        mesa.EstadoBoton[3] = false;
-        mesa.DibuBot(3);
+        mesa.MuestraPulsado(3, false);
     }
 }
 

@@ -249,12 +249,7 @@ void VentanaMesa::Atiende(const Evento& ev) {
 void VentanaMesa::PulsaBoton(int i, int boton) {
     (void)boton;
     ParGbl& e = ctx_.Estado;
-    auto pulsado = [&](bool abajo) {
-        EstadoBoton[i] = abajo;
-        if (abajo) ctx_.TocaSonido(1);
-        DibuBot(i);
-        ctx_.Pantalla.Presenta();
-    };
+    auto pulsado = [&](bool abajo) { MuestraPulsado(i, abajo); };
     switch (i) {
         case 1:
             pulsado(true);
@@ -305,10 +300,7 @@ void VentanaMesa::PulsaBoton(int i, int boton) {
 
 void VentanaMesa::BotonNuevaPartida() {
     ParGbl& e = ctx_.Estado;
-    EstadoBoton[2] = true;
-    ctx_.TocaSonido(1);
-    DibuBot(2);
-    ctx_.Pantalla.Presenta();
+    MuestraPulsado(2, true);
     bool alguno = false;
     for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == 1;
     if (!alguno) {
@@ -321,15 +313,20 @@ void VentanaMesa::BotonNuevaPartida() {
         Pendiente = Pedido::NuevaPartida;
         return;  // drawn up again once the new game's loop has returned
     }
-    EstadoBoton[2] = false;
-    DibuBot(2);
+    MuestraPulsado(2, false);
 }
 
 void VentanaMesa::FinNuevaPartida() {
     ctx_.Pantalla.PunteroNormal();
     EstadoCursor = 0;
-    EstadoBoton[2] = false;
-    DibuBot(2);
+    MuestraPulsado(2, false);
+}
+
+void VentanaMesa::MuestraPulsado(int i, bool abajo) {
+    EstadoBoton[i] = abajo;
+    if (abajo) ctx_.TocaSonido(1);
+    DibuBot(i);
+    ctx_.Pantalla.Presenta();
 }
 
 }  // namespace parchis

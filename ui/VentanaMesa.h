@@ -39,6 +39,8 @@ public:
     // Command buttons.
     void DibuBot(int i);
     void DibujaBotones();
+    // A command button shown pressed (with its click) or up again.
+    void MuestraPulsado(int i, bool abajo);
     std::array<bool, 7> EstadoBoton{};
 
     // Drawing the game.
