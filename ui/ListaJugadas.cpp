@@ -82,12 +82,17 @@ void ListaJugadas::Pulsa(const Evento& e) {
     else if (e.Y >= alto - Borde - AnchoBarra) Desplaza(primera_ + 1);
     else {
         // The track: a page towards the press, as a list box does.
-        const int pista = alto - 2 * Borde - 2 * AnchoBarra;
-        const int y = static_cast<int>(e.Y) - Borde - AnchoBarra;
-        const int total = std::max(1, Cuenta() - pagina);
-        const int pulgar = Borde + AnchoBarra + primera_ * std::max(0, pista - AnchoBarra) / total;
-        Desplaza(y + Borde + AnchoBarra < pulgar ? primera_ - pagina : primera_ + pagina);
+        Desplaza(e.Y < Pulgar().Y ? primera_ - pagina : primera_ + pagina);
     }
+}
+
+Rectangulo ListaJugadas::Pulgar() const {
+    const int alto = caja_.Sup.Alto();
+    const int pista = alto - 2 * Borde - 2 * AnchoBarra;
+    const int total = std::max(1, Cuenta() - Visibles());
+    const int largo = std::max(8, pista * Visibles() / std::max(1, Cuenta()));
+    const int y = Borde + AnchoBarra + primera_ * std::max(0, pista - largo) / total;
+    return {caja_.Sup.Ancho() - Borde - AnchoBarra, y, AnchoBarra, largo};
 }
 
 void ListaJugadas::Dibuja() {
@@ -112,10 +117,8 @@ void ListaJugadas::Dibuja() {
         s.RellenaRect(x0, Borde, AnchoBarra, alto - 2 * Borde, PistaBarra);
         Flecha(s, x0, Borde, AnchoBarra, true);
         Flecha(s, x0, alto - Borde - AnchoBarra, AnchoBarra, false);
-        const int pista = alto - 2 * Borde - 2 * AnchoBarra;
-        const int total = std::max(1, Cuenta() - Visibles());
-        const int largo = std::max(8, pista * Visibles() / Cuenta());
-        const int y = Borde + AnchoBarra + primera_ * std::max(0, pista - largo) / total;
+        const Rectangulo pulgar = Pulgar();
+        const int y = pulgar.Y, largo = pulgar.Alto;
         s.RellenaRect(x0, y, AnchoBarra, largo, GrisClaro);
         s.Linea(x0, y, x0 + AnchoBarra - 1, y, Blanco);
         s.Linea(x0, y, x0, y + largo - 1, Blanco);

@@ -42,6 +42,8 @@ public:
 private:
     void Dibuja();
     void Desplaza(int primera);
+    // The scroll bar's thumb, as drawn and as the track's presses compare with.
+    Rectangulo Pulgar() const;
 
     Control caja_;
     Fuente fuente_;
