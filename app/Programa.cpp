@@ -1,8 +1,14 @@
 #include "app/Programa.h"
 
-#include <chrono>
+#include "app/BuclePrograma.h"
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "core/Acciones.h"
 #include "core/Aleatorio.h"
+#include "core/Grabadora.h"
 #include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
@@ -26,71 +32,98 @@ uint64_t SemillaDelReloj() {
            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
+// The program: it owns the windows and the game, dispatches what the main
+// window's buttons ask for, and runs the one loop.
+class Aplicacion {
+public:
+    explicit Aplicacion(Pantalla& pantalla);
+    int Ejecuta();
 
-int Programa(Pantalla& pantalla) {
-    Escritorio escritorio(pantalla);
-    ParGbl estado;
-    Sonido sonido(AbreSalidaSonido(), [&escritorio] { escritorio.Atiende(0); });
-    Contexto ctx{escritorio, estado, sonido};
+private:
 
+    Tarea<> Arranque();
+    Tarea<> NuevaPartida();
+
+    Escritorio escritorio_;
+    ParGbl estado_;
+    Sonido sonido_;
+    Contexto ctx_;
+    std::filesystem::path carpeta_, ini_;
+    Aleatorio azar_;
+    VentanaMesa mesa_;
+    InterfazMesa ui_;
+    Juego juego_;
+    BuclePrograma bucle_;
+};
+
+Aplicacion::Aplicacion(Pantalla& pantalla)
+    : escritorio_(pantalla),
+      sonido_(AbreSalidaSonido()),
+      ctx_{escritorio_, estado_, sonido_},
+      carpeta_(PreparaCarpetaTrabajo(CarpetaPrograma())),
+      ini_(carpeta_ / FicheroConfiguracion),
+      azar_(SemillaDelReloj()),
+      mesa_(ctx_),
+      ui_(mesa_, carpeta_ / FicheroHistorico),
+      juego_{estado_, ui_, azar_},
+      bucle_(ctx_, juego_) {
+    mesa_.AbrePersonal = [this] { AbrePersonal(ctx_, mesa_); };
+    mesa_.AbreHistorico = [this] { AbreHistorico(ctx_, carpeta_ / FicheroHistorico, mesa_.AbreAyuda); };
+    // Help not shown: the program's own one-button message says why.
+    mesa_.AbreAyuda = [this](int tema) {
+        if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
+            Mensaje(ctx_, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
+    };
+    bucle_.Siguiente = [this]() -> std::optional<Tarea<>> {
+        if (mesa_.Pendiente != Pedido::NuevaPartida) return std::nullopt;
+        mesa_.Pendiente = Pedido::Ninguno;
+        return NuevaPartida();
+    };
+}
+
+int Aplicacion::Ejecuta() {
     // One program per working folder: a second one would later overwrite the
     // first one's postponed game.
-    const std::filesystem::path carpeta = PreparaCarpetaTrabajo(CarpetaPrograma());
-    BloqueoCarpeta bloqueo(carpeta);
+    BloqueoCarpeta bloqueo(carpeta_);
     if (!bloqueo.Toma()) {
-        Mensaje(ctx, "Parchís ya está en marcha",
+        Mensaje(ctx_, "Parchís ya está en marcha",
                 "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
         return 0;
     }
-
-    MuestraCareta(ctx);
-    escritorio.PonPunteroAplicacion(PunteroSistema::Espera);
-
-    Aleatorio azar(SemillaDelReloj());
-    VentanaMesa mesa(ctx);
-    InterfazMesa ui(mesa, carpeta / FicheroHistorico);
-    Juego juego{estado, ui, azar};
-    mesa.Recorder().Partida = &juego;
-    mesa.Senala = [&ui, &estado] { ui.SenalaJugada(estado); };
-    mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonal(ctx, mesa); };
-    mesa.AbreHistorico = [&ctx, &mesa, carpeta] { AbreHistorico(ctx, carpeta / FicheroHistorico, mesa.AbreAyuda); };
-    // Help not shown: the program's own one-button message says why.
-    mesa.AbreAyuda = [&ctx](int tema) {
-        if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
-            Mensaje(ctx, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
-    };
-    const std::filesystem::path ini = carpeta / FicheroConfiguracion;
-
+    MuestraCareta(ctx_);
+    escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
+    bucle_.Arranca(Arranque());
     // Every way of ending writes the settings once, while the position is whole.
-    bool grabada = false;
-    auto graba = [&] {
-        if (grabada) return;
-        grabada = true;
-        GrabaConfiguracion(estado, ini);
-    };
-    ui.AlSalir = graba;
-
-    LeeConfiguracion(juego, ini);
-    mesa.AbreMesa();
-    escritorio.Abre(mesa);
-    mesa.Activa();
-    escritorio.Presenta();
-    if (estado.PartidaEnCurso && !escritorio.SalidaPedida()) ContinuaPartida(mesa, juego);
-    escritorio.PunteroNormal();
-    mesa.EstadoCursor = 0;
-
-    while (!escritorio.SalidaPedida()) {
-        if (mesa.Pendiente == Pedido::NuevaPartida) {
-            mesa.Pendiente = Pedido::Ninguno;
-            ComienzaPartida(mesa, juego);
-            mesa.FinNuevaPartida();
-            continue;
-        }
-        escritorio.Atiende(Escritorio::EsperaInactiva);
-    }
-    graba();
+    bucle_.Ejecuta([this] { GrabaConfiguracion(estado_, ini_); });
     return 0;
+}
+
+Tarea<> Aplicacion::Arranque() {
+    LeeConfiguracion(juego_, ini_);
+    // What the reader had to say, in its order, before the main window shows.
+    for (const InterfazMesa::Aviso& a : ui_.TomaAvisos()) co_await PreguntaMensaje(a.Titulo, a.Texto, a.Lineas, 1);
+    mesa_.AbreMesa();
+    escritorio_.Abre(mesa_);
+    mesa_.Activa();
+    escritorio_.Presenta();
+    if (estado_.PartidaEnCurso && !escritorio_.SalidaPedida()) {
+        co_await ColocaPartidaAplazada(mesa_, juego_);
+        co_await BuclePartida(juego_);
+    }
+    escritorio_.PunteroNormal();
+    mesa_.EstadoCursor = 0;
+}
+
+Tarea<> Aplicacion::NuevaPartida() {
+    co_await ComienzaPartida(mesa_, juego_);
+    mesa_.FinNuevaPartida();
+}
+
+}  // namespace
+
+int Programa(Pantalla& pantalla) {
+    Aplicacion aplicacion(pantalla);
+    return aplicacion.Ejecuta();
 }
 
 }  // namespace parchis

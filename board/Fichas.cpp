@@ -15,8 +15,12 @@ void Mesa::DibujaFicha(int x, int y, int jugador) {
 
 void Mesa::DibujaCasilla(const ParGbl& e, int s) {
     if (s < 1 || s > NumCasillas) return;
+    DibujaCasilla(s, e.Casilla[s]);
+}
+
+void Mesa::DibujaCasilla(int s, const std::array<int, 4>& slots) {
+    if (s < 1 || s > NumCasillas) return;
     if (s == CasillaMeta[1] || s == CasillaMeta[2] || s == CasillaMeta[3] || s == CasillaMeta[4]) return;
-    const auto& slots = e.Casilla[s];
     const auto [x, y] = G.PosicionCasilla(s, 0, 0, 0);
     // A lone piece stands on the centre; a pair is pushed apart.
     const Medidas desvio = slots[1] != 0 && slots[2] != 0 ? G.MedidasCasilla(s) : Medidas{};

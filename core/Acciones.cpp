@@ -67,6 +67,34 @@ void DevuelveFicha(ParGbl& e) {
     e.DesplazamientoManual = false;
 }
 
+bool PulsaGrabadora(ParGbl& e, BotonGrabadora b) {
+    using B = BotonGrabadora;
+    const bool on = e.GrabadoraEncendida, automatico = e.RetrocesoAuto || e.AvanceAuto;
+    // The automatic modes run inside the roll wait's request: their second
+    // press is the only one taken meanwhile.
+    if (b == B::RetrocesoAutomatico && e.RetrocesoAuto) return !(e.RetrocesoAuto = false);
+    if (b == B::AvanceAutomatico && e.AvanceAuto) return !(e.AvanceAuto = false);
+    if (!e.EsperaDado || !e.PartidaEnCurso || automatico || e.PeticionGrabadora != B::Ninguno) return false;
+    bool vale = false;
+    switch (b) {
+        case B::EncenderApagar: vale = on || e.NumJugada > 1; break;
+        case B::Retroceder: vale = on && e.NumJugada >= 2; break;
+        case B::Avanzar: vale = on && e.NumJugada < e.NumJugadaGrabadora; break;
+        case B::RetrocesoAutomatico:
+        case B::AvanceAutomatico:
+        case B::Restaurar: vale = on; break;
+        case B::Ninguno: break;
+    }
+    if (vale) e.PeticionGrabadora = b;
+    return vale;
+}
+
+bool PideTutor(ParGbl& e) {
+    if (!e.EsperaJugada || !e.PartidaEnCurso) return false;
+    e.PeticionTutor = true;
+    return true;
+}
+
 void DetenEnLaProximaTirada(ParGbl& e) { e.DetenerEnTirada = true; }
 
 void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }

@@ -28,6 +28,12 @@ bool SueltaFicha(ParGbl& e, int destino);
 // A refused drop: the mode is on again and nothing is held.
 void DevuelveFicha(ParGbl& e);
 
+// A recorder button, during the roll wait: carried out by the wait. A
+// second press of a running automatic mode stops it at once.
+bool PulsaGrabadora(ParGbl& e, BotonGrabadora b);
+// The tutor's pointing hand over the suggested piece, during a person's move wait.
+bool PideTutor(ParGbl& e);
+
 // The turn loop stops at its next roll wait, also with the pause between
 // moves off; the position and its records agree there.
 void DetenEnLaProximaTirada(ParGbl& e);

@@ -6,33 +6,32 @@ namespace parchis {
 
 void PreparaPartida(Juego& j) {
     ParGbl& e = j.Estado;
+    TerminaEsperas(e);
     e.RepiteTurno = false;
     e.TiraDado = true;
-    e.EsperaJugada = false;
     e.Captura = 0;
     e.GrabadoraEncendida = false;
-    e.DetenerEnTirada = false;
     j.Ui.LimpiaLista("Inicio de la partida");
     VaciaTablero(e);
 }
 
-void EmpiezaPartida(Juego& j) {
+Tarea<> EmpiezaPartida(Juego& j) {
     j.Estado.PartidaEnCurso = true;
-    Sorteo(j);
-    JuegaTrasSorteo(j);
+    co_await Sorteo(j);
+    co_await JuegaTrasSorteo(j);
 }
 
-void JuegaTrasSorteo(Juego& j) {
+Tarea<> JuegaTrasSorteo(Juego& j) {
     ParGbl& e = j.Estado;
-    j.Ui.Mensaje("Sorteo del jugador que comienza", "Sale " + SinEspacios(e.Config.NombreJugador[e.JugadorActual]) + ".",
-                 1, 1);
+    co_await PreguntaMensaje("Sorteo del jugador que comienza",
+                             "Sale " + SinEspacios(e.Config.NombreJugador[e.JugadorActual]) + ".", 1, 1);
     j.Ui.BorraDados();
     JugadorAnterior(e);
     e.NumJugada = 0;
     e.Jugadas.assign(CrecimientoJugadas + 1, RegistroJugada{});
     j.Ui.EmpiezaJuego();
-    j.Ui.Pausa(15);
-    BuclePartida(j);
+    co_await Pausa(15);
+    co_await BuclePartida(j);
 }
 
 std::string SinEspacios(const std::string& s) {

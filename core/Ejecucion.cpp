@@ -27,7 +27,7 @@ void QuitaDeCasilla(ParGbl& e, int s, int codigo) {
     ActualizaOcupacion(e, s);
 }
 
-void PonEnCasilla(ParGbl& e, int s, int codigo, int modo, int capturaRegistro) {
+void PonEnCasilla(ParGbl& e, int s, int codigo, ModoJugada modo, int capturaRegistro) {
     auto& c = e.Casilla[s];
     const int J = e.JugadorActual;
     int libre = 4;  // none free: the piece is then not entered
@@ -44,7 +44,7 @@ void PonEnCasilla(ParGbl& e, int s, int codigo, int modo, int capturaRegistro) {
         }
         // Leaving the waiting box onto a full exit square captures there;
         // exit squares are safe, so this never meets the test above.
-        if (s == CasillaSalida[J] && libre == 3 && modo == 1) {
+        if (s == CasillaSalida[J] && libre == 3 && modo == ModoJugada::Adelante) {
             const int cap = EsDe(e, s, 2, J) ? 1 : 2;
             c[3] = c[cap];
             if (cap == 1) c[1] = c[2];
@@ -54,35 +54,36 @@ void PonEnCasilla(ParGbl& e, int s, int codigo, int modo, int capturaRegistro) {
         }
     }
     if (e.DesplazamientoManual || e.GrabadoraEncendida) e.Captura = 0;
-    if (modo == 2 && capturaRegistro == 2) libre = 3;  // the captured piece goes back to slot 3
+    if (modo == ModoJugada::Atras && capturaRegistro == 2) libre = 3;  // the captured piece goes back to slot 3
     if (libre <= 3) c[libre] = codigo;
     ActualizaOcupacion(e, s);
 }
 
-void MuestraPaso(Juego& j, int p) {
-    j.Ui.Pausa(45);
+Tarea<> MuestraPaso(Juego& j, int p) {
+    co_await Pausa(45);
     for (int i = 0; i < 3; ++i) {
         j.Ui.MuestraImagen(Interfaz::Imagen::Paso, p, true);
         j.Ui.TocaSonido(Sonidos::Paso);
-        j.Ui.Pausa(55);
+        co_await Pausa(55);
         j.Ui.MuestraImagen(Interfaz::Imagen::Paso, p, false);
-        j.Ui.Pausa(20);
+        co_await Pausa(20);
     }
 }
 
 }  // namespace
 
-void EjecutaJugada(Juego& j, int modo) {
+Tarea<> EjecutaJugada(Juego& j, ModoJugada modo, bool animada) {
     ParGbl& e = j.Estado;
     const RegistroJugada r = e.Jugadas[e.NumJugada];
-    const int desde = modo == 1 ? r.Desde : r.Hasta;
-    const int hasta = modo == 1 ? r.Hasta : r.Desde;
+    const bool adelante = modo == ModoJugada::Adelante;
+    const int desde = adelante ? r.Desde : r.Hasta;
+    const int hasta = adelante ? r.Hasta : r.Desde;
     const int p = r.Jugador;
 
     if (r.Ficha == 0 || p < 1 || p > NumJugadores || r.Ficha > NumFichas) {
-        if (r.Ficha == 0 && e.Seises < 3 && p >= 1 && p <= NumJugadores) MuestraPaso(j, p);
+        if (animada && r.Ficha == 0 && e.Seises < 3 && p >= 1 && p <= NumJugadores) co_await MuestraPaso(j, p);
         j.Ui.JugadaEjecutada(e);
-        return;
+        co_return;
     }
     const int codigo = CodigoFicha(p, r.Ficha);
 
@@ -90,11 +91,9 @@ void EjecutaJugada(Juego& j, int modo) {
     else if (desde == CasillaMeta[p]) --e.FichasEnMeta[p];
     else if (EnTablero(desde)) QuitaDeCasilla(e, desde, codigo);
 
-    j.Ui.SaleFicha(e, p, desde);
-    j.Ui.AnimaFicha(e, p, desde, hasta);
-    if (!e.PartidaEnCurso) {
-        j.Ui.LimpiaTablero();
-        return;
+    if (animada) {
+        j.Ui.SaleFicha(e, p, desde);
+        co_await j.Ui.AnimaFicha(e, p, desde, hasta);
     }
 
     if (hasta == 0) ++e.FichasEnEspera[p];
@@ -102,7 +101,7 @@ void EjecutaJugada(Juego& j, int modo) {
     else if (EnTablero(hasta)) PonEnCasilla(e, hasta, codigo, modo, r.Captura);
     e.PosicionFicha[p][r.Ficha] = hasta;
 
-    j.Ui.LlegaFicha(e);
+    if (animada) j.Ui.LlegaFicha(e);
     j.Ui.JugadaEjecutada(e);
 }
 

@@ -92,6 +92,9 @@ struct Ocupacion {
     bool operator==(const Ocupacion&) const = default;
 };
 
+// The recorder's six buttons.
+enum class BotonGrabadora { Ninguno = -1, EncenderApagar = 0, Retroceder, Avanzar, RetrocesoAutomatico, AvanceAutomatico, Restaurar };
+
 struct ParGbl {
     // Board. Casilla(square 1..100, slot 1..3) holds piece codes
     // player * 10 + piece; 0 is an empty slot.
@@ -153,6 +156,10 @@ struct ParGbl {
     int JugadorGrabadora = 0;
     bool RetrocesoAuto = false;
     bool AvanceAuto = false;
+    // A button pressed during the roll wait, which the wait carries out.
+    BotonGrabadora PeticionGrabadora = BotonGrabadora::Ninguno;
+    // The tutor's button pressed during a person's move wait.
+    bool PeticionTutor = false;
 
     Ajustes Config;
 

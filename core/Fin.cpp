@@ -41,23 +41,23 @@ int PuntosPartida(const ParGbl& e, int ganador) {
     return puntos >= 1000 ? PuntosMaximos : puntos;
 }
 
-void FinPartida(Juego& j) {
+Tarea<> FinPartida(Juego& j) {
     ParGbl& e = j.Estado;
     const int ganador = e.JugadorActual;
     j.Ui.PunteroNormal();
     j.Ui.TocaSonido(Sonidos::Victoria);
-    j.Ui.Pausa(45);
+    co_await Pausa(45);
     for (int i = 0; i < 4; ++i) {
         j.Ui.MuestraImagen(Interfaz::Imagen::Ganoyo, ganador, true);
-        j.Ui.Pausa(55);
+        co_await Pausa(55);
         j.Ui.MuestraImagen(Interfaz::Imagen::Ganoyo, ganador, false);
-        j.Ui.Pausa(20);
+        co_await Pausa(20);
     }
     const int puntos = PuntosPartida(e, ganador);
     const std::string& nombre = e.Config.NombreJugador[ganador];
-    j.Ui.Mensaje("Final de la Partida",
-                 "Puntos : " + FormatoPuntos(puntos) + FinLinea + "Ha ganado la partida " + nombre, 2, 1);
-    if (j.Ui.Mensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?", 1, 2)) {
+    co_await PreguntaMensaje("Final de la Partida",
+                             "Puntos : " + FormatoPuntos(puntos) + FinLinea + "Ha ganado la partida " + nombre, 2, 1);
+    if (co_await PreguntaMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?", 1, 2)) {
         std::vector<std::string> nombres;
         for (int p : Perdedores(e, ganador)) nombres.push_back(e.Config.NombreJugador[p]);
         j.Ui.GrabaHistorico(nombre, nombres, puntos);

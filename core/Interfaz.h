@@ -1,14 +1,19 @@
-// What the game core asks of the world outside it: messages, sounds,
-// pauses, drawing, the move list and the event pump. The real program
-// implements it with its windows; the default does nothing, which is what
-// a headless run (tests, tools) needs.
+// What the game core asks of the world outside it: sounds, drawing, the move
+// list, the history file. The real program implements it with its windows;
+// the default does nothing, which is what a headless run (tests, tools)
+// needs. What the core waits for (a roll, a move, a message's answer, a
+// pause) it does not ask here: it gives control back to the program's loop
+// (core/Tarea.h). A headless run answers those waits at once, through the
+// four hooks under "Answers of a headless run".
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/Estado.h"
 #include "core/Sonidos.h"
+#include "core/Tarea.h"
 
 namespace parchis {
 
@@ -21,34 +26,32 @@ class Interfaz {
 public:
     virtual ~Interfaz() = default;
 
+    // Answers of a headless run (core/Juego.h, Corre).
     // The message dialog. buttons 1 acknowledges; 2 asks Sí / No and the
     // result is true for Sí. One-button dialogs return false.
     virtual bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) {
         (void)titulo; (void)texto; (void)lineas;
         return botones == 2;
     }
+    // A pause of hundredths of a second before scaling by the game speed.
+    virtual void Pausa(int centesimas) { (void)centesimas; }
+    // The pending events, at the top of every pass.
+    virtual void AtiendeEventos() {}
+    // A look at the input while the turn loop waits for a roll or a person's
+    // move: it must clear the wait flag, or the loop never ends.
+    virtual void EsperaEventos(ParGbl& e) { (void)e; }
 
     // clip: one of the program's clip numbers, those of Sonidos among them.
     virtual void TocaSonido(int clip) { (void)clip; }
-    // Hundredths of a second before scaling by the game speed.
-    virtual void Pausa(int centesimas) { (void)centesimas; }
-
-    // Lets the interface handle pending events without waiting.
-    virtual void AtiendeEventos() {}
-    // Waits briefly for events and handles them; called in a loop while the
-    // turn loop waits for a roll or a person's move. A headless run must
-    // clear the wait flag here, or the loop never ends.
-    virtual void EsperaEventos(ParGbl& e) { (void)e; }
 
     // The screen pointer back to the default arrow.
     virtual void PunteroNormal() {}
     // The board pointer's shape after the state changed (start of a roll wait).
     virtual void ActualizaPuntero() {}
 
-    // The ten frames of a roll of `jugador`'s die, already drawn: by default
-    // each face is shown with its sound and pause. A run that shows nothing
-    // overrides it to skip the frames.
-    virtual void AnimaDado(int jugador, const std::array<int, 10>& caras);
+    // Whether the ten faces of a roll are shown, each with its sound and
+    // pause; a run that shows nothing skips them.
+    virtual bool ConTiradas() const { return true; }
 
     // Die drawing in a player's corner box.
     virtual void DibujaDado(int jugador, int cara) { (void)jugador; (void)cara; }
@@ -62,8 +65,23 @@ public:
     // False when nobody reads the list, so that its lines are not even made.
     virtual bool ConLista() const { return true; }
 
+    // The recorder's view: a button lit or back to normal, the selected line
+    // of the move list (-1: none, a line not listed: none) and the list cut
+    // back to its first n record lines.
+    virtual void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) { (void)b; (void)iluminado; }
+    virtual void SeleccionaLinea(int n) { (void)n; }
+    virtual void RecortaLista(int n) { (void)n; }
+    // The screen pointer to the hourglass.
+    virtual void PunteroEspera() {}
+
     // Points at the piece of the chosen move (the tutor's pointing hand).
-    virtual void SenalaJugada(const ParGbl& e) { (void)e; }
+    virtual Tarea<> SenalaJugada(const ParGbl& e) {
+        (void)e;
+        return Nada();
+    }
+
+    // The tutor's button asked for the pointing hand, and it is done.
+    virtual void FinTutor() {}
 
     // The 32 x 32 images shown over a player's corner box: the pass image
     // and the trophy. Shows or hides it and refreshes the window.
@@ -75,10 +93,10 @@ public:
     // After the piece left its square: repaint the pieces, erase it from its
     // box or goal slot and take the background snapshot for the slide.
     virtual void SaleFicha(const ParGbl& e, int jugador, int desde) { (void)e; (void)jugador; (void)desde; }
-    // The slide from `desde` to `hasta`; may end early when PartidaEnCurso
-    // is cleared by an event handled inside a sound.
-    virtual void AnimaFicha(ParGbl& e, int jugador, int desde, int hasta) {
+    // The slide from `desde` to `hasta`.
+    virtual Tarea<> AnimaFicha(const ParGbl& e, int jugador, int desde, int hasta) {
         (void)e; (void)jugador; (void)desde; (void)hasta;
+        return Nada();
     }
     // After the piece was placed: repaint the pieces.
     virtual void LlegaFicha(const ParGbl& e) { (void)e; }

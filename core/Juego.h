@@ -8,6 +8,7 @@
 #include "core/Aleatorio.h"
 #include "core/Estado.h"
 #include "core/Interfaz.h"
+#include "core/Tarea.h"
 
 namespace parchis {
 
@@ -22,37 +23,47 @@ void JugadorSiguiente(ParGbl& e);
 void JugadorAnterior(ParGbl& e);
 // Next record index; the records grow by 40 when full.
 void NuevaJugada(ParGbl& e);
+// The waits and requests of a game that stopped are cleared, so that
+// nothing of it is answered or carried out in the next one.
+void TerminaEsperas(ParGbl& e);
 
 // The ten-frame die roll; leaves the face in Dado.
-void LanzaDado(Juego& j);
+Tarea<> LanzaDado(Juego& j);
 // The draw for the first player; leaves the winner in JugadorActual.
-void Sorteo(Juego& j);
-// The turn loop: returns when the game ended or PartidaEnCurso was cleared.
-void BuclePartida(Juego& j);
+Tarea<> Sorteo(Juego& j);
+// The turn loop: ends when the game ended or PartidaEnCurso was cleared.
+Tarea<> BuclePartida(Juego& j);
 // Steps 1 to 4 of a pass of the turn loop (turn order, sixes, NuevaJugada).
-void ComienzaPasada(Juego& j);
+Tarea<> ComienzaPasada(Juego& j);
 
 // Move log.
 void RegistraJugada(Juego& j);
 void AnotaJugada(Juego& j, int n);
 std::string LineaJugada(const RegistroJugada& r, int n);
 
-// Move execution of record NumJugada: modo 1 forward, 2 backward.
-void EjecutaJugada(Juego& j, int modo);
+// Move execution of record NumJugada, forward or backward. Without
+// animation only the position changes: nothing is drawn and nothing waits.
+enum class ModoJugada { Adelante = 1, Atras = 2 };
+Tarea<> EjecutaJugada(Juego& j, ModoJugada modo, bool animada = true);
 
 // Start of a game: the board cleared and the pieces in their boxes
 // (PreparaPartida), then the draw, the announcement and the turn loop
 // (EmpiezaPartida). The main window draws the pieces in between.
 void PreparaPartida(Juego& j);
-void EmpiezaPartida(Juego& j);
+Tarea<> EmpiezaPartida(Juego& j);
 // What EmpiezaPartida does after the draw.
-void JuegaTrasSorteo(Juego& j);
+Tarea<> JuegaTrasSorteo(Juego& j);
 // The text without leading and trailing spaces.
 std::string SinEspacios(const std::string& s);
 
 // End of game.
 // Points of the winner in hundredths (0..999); 999 when there is no loser.
 int PuntosPartida(const ParGbl& e, int ganador);
-void FinPartida(Juego& j);
+Tarea<> FinPartida(Juego& j);
+
+// Runs `t` to its end, every wait answered at once through the game's
+// Interfaz (its Mensaje, Pausa, AtiendeEventos and EsperaEventos): how
+// tests and tools play without a display.
+void Corre(Juego& j, Tarea<> t);
 
 }  // namespace parchis

@@ -3,22 +3,22 @@
 
 namespace parchis {
 
-void Sorteo(Juego& j) {
+Tarea<> Sorteo(Juego& j) {
     ParGbl& e = j.Estado;
     std::array<bool, 5> enSorteo{};
     bool alguno = false;
     for (int p = 1; p <= NumJugadores; ++p) alguno |= enSorteo[p] = e.Config.EstadoJugador[p] == Activo;
-    if (!alguno) return;  // nobody to roll: the caller refuses to start such a game
+    if (!alguno) co_return;  // nobody to roll: the caller refuses to start such a game
 
     while (true) {
-        j.Ui.Pausa(90);
+        co_await Pausa(90);
         std::array<int, 5> cara{};
         for (int p = 1; p <= NumJugadores; ++p) {
             e.JugadorActual = p;
             if (!enSorteo[p]) continue;
-            LanzaDado(j);
+            co_await LanzaDado(j);
             cara[p] = e.Dado;
-            j.Ui.Pausa(100);
+            co_await Pausa(100);
         }
         int mejor = 0;
         for (int p = 1; p <= NumJugadores; ++p)
@@ -31,8 +31,8 @@ void Sorteo(Juego& j) {
             if (cara[p] < mejor) enSorteo[p] = false;
             empatados += cara[p] == mejor;
         }
-        if (empatados == 1) return;
-        j.Ui.Mensaje("Sorteo del jugador que comienza", "Hay empate y se va a desempatar", 1, 1);
+        if (empatados == 1) co_return;
+        co_await PreguntaMensaje("Sorteo del jugador que comienza", "Hay empate y se va a desempatar", 1, 1);
         j.Ui.BorraDados();
     }
 }

@@ -44,13 +44,22 @@ int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
 void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
 void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.PasoTurno); }
 
+void TerminaEsperas(ParGbl& e) {
+    e.EsperaDado = e.EsperaJugada = false;
+    e.ModoDesplazamiento = e.DesplazamientoManual = false;
+    e.DetenerEnTirada = false;
+    e.RetrocesoAuto = e.AvanceAuto = false;
+    e.PeticionGrabadora = BotonGrabadora::Ninguno;
+    e.PeticionTutor = false;
+}
+
 void NuevaJugada(ParGbl& e) {
     ++e.NumJugada;
     const int limite = static_cast<int>(e.Jugadas.size()) - 1;
     if (e.NumJugada >= limite) e.Jugadas.resize(e.Jugadas.size() + CrecimientoJugadas);
 }
 
-void LanzaDado(Juego& j) {
+Tarea<> LanzaDado(Juego& j) {
     ParGbl& e = j.Estado;
     std::array<int, 10> caras;
     // The game's own generator is read without a virtual call per draw; a
@@ -58,18 +67,17 @@ void LanzaDado(Juego& j) {
     Aleatorio& a = j.Azar;
     e.Dado = typeid(a) == typeid(Aleatorio) ? TiraCaras(caras, [&a] { return a.Aleatorio::Rnd(); })
                                             : TiraCaras(caras, [&a] { return a.Rnd(); });
-    j.Ui.AnimaDado(e.JugadorActual, caras);
-    j.Ui.Tirada(e);
-}
-
-void Interfaz::AnimaDado(int jugador, const std::array<int, 10>& caras) {
-    for (int i = 1; i <= 10; ++i) {
-        if (i == 1 || i == 3) TocaSonido(Sonidos::DadoRueda);
-        else if (i == 5) TocaSonido(Sonidos::DadoRebota);
-        else if (i == 7) TocaSonido(Sonidos::DadoSePara);
-        DibujaDado(jugador, caras[i - 1]);
-        Pausa(10 - i);
+    if (j.Ui.ConTiradas()) {
+        // Each face with its sound, a little slower every time.
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 1 || i == 3) j.Ui.TocaSonido(Sonidos::DadoRueda);
+            else if (i == 5) j.Ui.TocaSonido(Sonidos::DadoRebota);
+            else if (i == 7) j.Ui.TocaSonido(Sonidos::DadoSePara);
+            j.Ui.DibujaDado(e.JugadorActual, caras[i - 1]);
+            co_await Pausa(10 - i);
+        }
     }
+    j.Ui.Tirada(e);
 }
 
 }  // namespace parchis

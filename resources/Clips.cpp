@@ -240,7 +240,9 @@ static_assert(EnOrden(), "clip n is entry n - 1");
 constexpr bool Igual(int sonido, int clip) { return sonido == clip; }
 static_assert(Igual(Sonidos::Turno, Clip::Turno) && Igual(Sonidos::Paso, Clip::Paso) &&
               Igual(Sonidos::Victoria, Clip::Victoria) && Igual(Sonidos::DadoRueda, Clip::DadoRueda) &&
-              Igual(Sonidos::DadoRebota, Clip::DadoRebota) && Igual(Sonidos::DadoSePara, Clip::DadoSePara));
+              Igual(Sonidos::DadoRebota, Clip::DadoRebota) && Igual(Sonidos::DadoSePara, Clip::DadoSePara) &&
+              Igual(Sonidos::Ficha, Clip::Ficha) && Igual(Sonidos::Desliza, Clip::Desliza) &&
+              Igual(Sonidos::Tutor, Clip::Tutor) && Igual(Sonidos::TeclaGrabadora, Clip::TeclaGrabadora));
 
 const DefinicionClip* Definicion(int n) {
     if (n < 1 || n > NumClips) return nullptr;

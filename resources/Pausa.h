@@ -36,13 +36,13 @@ Duracion DuracionPausa(int n, int velocidad);
 Duracion DuracionRetardo(int unidades, int velocidad);
 
 // Waits the duration on `reloj` until its deadline, however often it wakes.
-void Espera(Duracion d, Reloj& reloj);
+void Duerme(Duracion d, Reloj& reloj);
 
 inline void Pausa(int n, int velocidad, Reloj& reloj = RelojPrograma()) {
-    Espera(DuracionPausa(n, velocidad), reloj);
+    Duerme(DuracionPausa(n, velocidad), reloj);
 }
 inline void Retardo(int unidades, int velocidad, Reloj& reloj = RelojPrograma()) {
-    Espera(DuracionRetardo(unidades, velocidad), reloj);
+    Duerme(DuracionRetardo(unidades, velocidad), reloj);
 }
 
 }  // namespace parchis

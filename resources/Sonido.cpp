@@ -6,18 +6,16 @@
 
 namespace parchis {
 
-Sonido::Sonido(std::unique_ptr<SalidaSonido> salida, std::function<void()> atiendeEventos)
-    : salida_(salida ? std::move(salida) : std::make_unique<SalidaMuda>()),
-      atiendeEventos_(std::move(atiendeEventos)) {}
+Sonido::Sonido(std::unique_ptr<SalidaSonido> salida)
+    : salida_(salida ? std::move(salida) : std::make_unique<SalidaMuda>()) {}
 
 void Sonido::TocaSonido(int n, int ajusteSonido) {
-    if (ajusteSonido != 1) return;
+    if (ajusteSonido != 1) return;  // the setting is 1 (on) or 2 (off)
     const std::vector<std::uint8_t>& wave = DatosClip(n);
     if (!wave.empty()) {
         actual_ = n;
         salida_->Toca(n, wave);
     }
-    if (atiendeEventos_) atiendeEventos_();
 }
 
 }  // namespace parchis

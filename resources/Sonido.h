@@ -4,7 +4,6 @@
 // data alive while it sounds.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/SalidaSonido.h"
@@ -13,9 +12,8 @@ namespace parchis {
 
 class Sonido {
 public:
-    // `atiendeEventos` lets the interface handle pending events once after a
-    // clip starts; it may be empty.
-    Sonido(std::unique_ptr<SalidaSonido> salida, std::function<void()> atiendeEventos = {});
+    // Starting a clip never waits and never handles events.
+    explicit Sonido(std::unique_ptr<SalidaSonido> salida);
 
     // Clip n (1..19) when `ajusteSonido` (the setting `Sonido`) is 1; any
     // other setting plays nothing and changes nothing. An unknown clip
@@ -28,7 +26,6 @@ public:
 
 private:
     std::unique_ptr<SalidaSonido> salida_;
-    std::function<void()> atiendeEventos_;
     int actual_ = 0;
 };
 

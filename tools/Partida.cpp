@@ -57,10 +57,10 @@ int Partida(const std::vector<std::string>& lista) {
 
     PreparaPartida(j);
     e.PartidaEnCurso = true;
-    Sorteo(j);
+    Corre(j, Sorteo(j));
     std::printf("{\"empieza\":%d}\n", e.JugadorActual);
     ui.EnSorteo = false;
-    JuegaTrasSorteo(j);
+    Corre(j, JuegaTrasSorteo(j));
     const int ganador = e.FichasEnMeta[e.JugadorActual] == NumFichas ? e.JugadorActual : 0;
     std::printf("{\"fin\":{\"ganador\":%d,\"puntos\":%d,\"jugadas\":%d}}\n", ganador, ui.Puntos, ui.UltimaJugada);
     return 0;

@@ -35,7 +35,7 @@ public:
     }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
     bool ConLista() const override { return false; }
-    void AnimaDado(int, const std::array<int, 10>&) override {}
+    bool ConTiradas() const override { return false; }
 
 private:
     bool verifica_;
@@ -51,7 +51,7 @@ ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool ver
     InterfazTorneo ui(verifica);
     Juego j{e, ui, azar};
     PreparaPartida(j);
-    EmpiezaPartida(j);
+    Corre(j, EmpiezaPartida(j));
     ResultadoPartida r;
     r.Ganador = e.FichasEnMeta[e.JugadorActual] == NumFichas ? e.JugadorActual : 0;
     r.Puntos = ui.Puntos;

@@ -1,55 +1,83 @@
 #include "ui/InterfazMesa.h"
 
-#include "core/Acciones.h"
+#include <cstdlib>
+
+#include "resources/Clips.h"
 #include "files/Historico.h"
-#include "ui/Mensajes.h"
 
 namespace parchis {
+
+namespace {
+
+int Signo(int v) { return (v > 0) - (v < 0); }
+}  // namespace
+
+// The slide of a piece: square by square along its path, or straight to its
+// place in one segment for a replay, a hand move and a piece sent home.
+Tarea<> InterfazMesa::AnimaFicha(const ParGbl& e, int p, int desde, int hasta) {
+    const Geometria& g = mesa_.G();
+    Mesa& tablero = mesa_.Tablero();
+    const int d = g.DiametroFicha;
+    const bool grabadora = e.GrabadoraEncendida, manual = e.DesplazamientoManual;
+    int a = Avanza(desde - 1, 1, p);
+    int b = Avanza(a, 1, p);
+    // A path is at most 72 squares; a record whose target is not on it
+    // (a damaged file) must not slide forever.
+    for (int segmentos = 0; segmentos <= PasosHastaMeta + 1; ++segmentos) {
+        if (!grabadora && a == 0) b = CasillaSalida[p];
+        if (grabadora || hasta == 0 || manual) {
+            b = hasta;
+            ctx_.TocaSonido(Clip::Desliza);
+        }
+        const Posicion uno = g.PosicionCasilla(a, p, e.FichasEnEspera[p] + 1, e.FichasEnMeta[p] + 1);
+        const Posicion dos = g.PosicionCasilla(b, p, e.FichasEnEspera[p] + 1, e.FichasEnMeta[p] + 1);
+        int x1 = uno.PosX, y1 = uno.PosY;
+        const int x2 = dos.PosX, y2 = dos.PosY;
+        int sx = 0, sy = 0;
+        if (x1 != x2 || y1 != y2) {
+            const int paso = grabadora || hasta == 0 ? 8 : manual ? 2000 : 5;
+            sx = paso * Signo(x1 - x2);
+            sy = paso * Signo(y1 - y2);
+            const int ax = std::abs(x1 - x2), ay = std::abs(y1 - y2);
+            if (ax < ay) sx = Nearest(static_cast<double>(sx) * ax / ay);
+            else sy = Nearest(static_cast<double>(sy) * ay / ax);
+        }
+        while (x1 != x2 || y1 != y2) {
+            if (x1 == x2) sx = 0;
+            if (y1 == y2) sy = 0;
+            tablero.RestauraDeLleno(x1 - d / 2, y1 - d / 2, d + 1, d + 1);
+            x1 = Signo(x1 - sx - x2) == Signo(sx) ? x1 - sx : x2;
+            y1 = Signo(y1 - sy - y2) == Signo(sy) ? y1 - sy : y2;
+            tablero.DibujaFicha(x1, y1, p);
+            co_await parchis::Retardo(80);
+        }
+        ctx_.TocaSonido(Clip::Ficha);
+        co_await parchis::Pausa(15);
+        if (!grabadora && a == 0) a = CasillaSalida[p] - 1;
+        if (b == hasta) co_return;
+        a = Avanza(a, 1, p);
+        b = Avanza(a, 1, p);
+    }
+}
+
 
 InterfazMesa::InterfazMesa(VentanaMesa& mesa, std::filesystem::path historico)
     : mesa_(mesa), ctx_(mesa.Ctx()), historico_(std::move(historico)) {}
 
 bool InterfazMesa::Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) {
-    return parchis::Mensaje(ctx_, titulo, texto, lineas, botones);
+    avisos_.push_back({titulo, texto, lineas});
+    (void)botones;
+    return false;
 }
 
 void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }
-
-void InterfazMesa::Pausa(int centesimas) { ctx_.Pausa(centesimas); }
-
-void InterfazMesa::PuntoSeguro() {
-    ParGbl& e = ctx_.Estado;
-    if (!ctx_.Pantalla.SalidaPedida() || !e.PartidaEnCurso) return;
-    // Only while the loop waits does NumJugada stand for the move about to be
-    // made, as the settings file keeps it; between moves the last record
-    // would be lost. So the loop is asked to wait at its next roll.
-    if (!e.EsperaDado && !e.EsperaJugada) {
-        DetenEnLaProximaTirada(e);
-        return;
-    }
-    // The board back to the present first, so that the whole game is kept.
-    mesa_.Recorder().VuelveAlPresente();
-    if (AlSalir) AlSalir();
-    AbandonaPartida(e);
-}
-
-void InterfazMesa::AtiendeEventos() {
-    ctx_.Pantalla.Atiende(0);
-    PuntoSeguro();
-}
-
-void InterfazMesa::EsperaEventos(ParGbl&) {
-    // An end asked for earlier is taken before any more input can end the wait.
-    PuntoSeguro();
-    if (!ctx_.Estado.PartidaEnCurso) return;
-    ctx_.Pantalla.Atiende(Escritorio::EsperaInactiva);
-    PuntoSeguro();
-}
 
 void InterfazMesa::PunteroNormal() {
     ctx_.Pantalla.PunteroNormal();
     mesa_.EstadoCursor = 0;
 }
+
+void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
 
 void InterfazMesa::ActualizaPuntero() { mesa_.FormMouseMove(mesa_.UltimoPunteroX, 1); }
 
@@ -78,7 +106,17 @@ void InterfazMesa::AnotaLinea(int n, const std::string& linea) {
     mesa_.Lista().Agrega(linea);
 }
 
-void InterfazMesa::SenalaJugada(const ParGbl& e) {
+void InterfazMesa::MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) {
+    mesa_.Recorder().DibujaBoton(b, iluminado);
+}
+
+void InterfazMesa::SeleccionaLinea(int n) {
+    if (n < mesa_.Lista().Cuenta()) mesa_.Lista().Selecciona(n);
+}
+
+void InterfazMesa::RecortaLista(int n) { mesa_.Lista().Recorta(n); }
+
+Tarea<> InterfazMesa::SenalaJugada(const ParGbl& e) {
     const Geometria& g = mesa_.G();
     const int J = e.JugadorActual, o = e.ElegidaOrigen;
     const Posicion q = g.PosicionCasilla(o, J, e.FichasEnEspera[J], 0);
@@ -92,14 +130,15 @@ void InterfazMesa::SenalaJugada(const ParGbl& e) {
     mano.X = primera ? q.PosX - ox : q.PosX + ox;
     mano.Y = (primera ? q.PosY - oy : q.PosY + oy) - 11;
     for (int i = 0; i < 3; ++i) {
-        ctx_.TocaSonido(15);
+        ctx_.TocaSonido(Clip::Tutor);
         mano.Visible = true;
-        ctx_.Pausa(25);
+        co_await parchis::Pausa(25);
         mano.Visible = false;
-        ctx_.Pausa(15);
+        co_await parchis::Pausa(15);
     }
-    ctx_.Pantalla.Presenta();
 }
+
+void InterfazMesa::FinTutor() { mesa_.MuestraPulsado(5, false); }
 
 void InterfazMesa::MuestraImagen(Imagen imagen, int jugador, bool visible) {
     const Geometria& g = mesa_.G();
@@ -109,7 +148,6 @@ void InterfazMesa::MuestraImagen(Imagen imagen, int jugador, bool visible) {
         c.Y = g.CuadroY[jugador] + g.LadoCuadro / 2 - 16;
     }
     c.Visible = visible;
-    ctx_.Pantalla.Presenta();
 }
 
 void InterfazMesa::SaleFicha(const ParGbl& e, int p, int desde) {
@@ -123,10 +161,7 @@ void InterfazMesa::SaleFicha(const ParGbl& e, int p, int desde) {
     mesa_.Tablero().GuardaTableroLleno();
 }
 
-void InterfazMesa::LlegaFicha(const ParGbl&) {
-    mesa_.RedibujaFichas();
-    ctx_.Pantalla.Presenta();
-}
+void InterfazMesa::LlegaFicha(const ParGbl&) { mesa_.RedibujaFichas(); }
 
 void InterfazMesa::GrabaHistorico(const std::string& ganador, const std::vector<std::string>& perdedores, int puntos) {
     parchis::GrabaHistorico(historico_, ganador, perdedores, puntos);

@@ -7,8 +7,10 @@
 
 namespace parchis {
 
-// Returns when the game's turn loop has returned.
-void ComienzaPartida(VentanaMesa& mesa, Juego& j);
-void ContinuaPartida(VentanaMesa& mesa, Juego& j);
+// A new game: ends when its turn loop has ended.
+Tarea<> ComienzaPartida(VentanaMesa& mesa, Juego& j);
+// The postponed game just read, announced and put on the board piece by
+// piece; its turn loop is the caller's to run.
+Tarea<> ColocaPartidaAplazada(VentanaMesa& mesa, Juego& j);
 
 }  // namespace parchis

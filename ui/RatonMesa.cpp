@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/Acciones.h"
+#include "core/Desplazamiento.h"
+#include "resources/Clips.h"
 #include "ui/Mensajes.h"
 #include "ui/VentanaMesa.h"
 
@@ -64,7 +66,7 @@ void VentanaMesa::FormMouseDown(int boton, double x, double y) {
     // The later piece in this order wins when two hit boxes overlap.
     int jugador = 0, ficha = 0, origen = 0, slot = 0;
     for (int i = 1; i <= NumJugadores; ++i) {
-        if (e.Config.EstadoJugador[i] != 1) continue;
+        if (e.Config.EstadoJugador[i] != Activo) continue;
         for (int j = 1; j <= NumFichas; ++j) {
             const int s = e.PosicionFicha[i][j];
             const CajaToque caja = g.Toca(s, i, e.FichasEnEspera[i], e.FichasEnMeta[i]);
@@ -83,15 +85,7 @@ void VentanaMesa::FormMouseDown(int boton, double x, double y) {
         }
     }
     if (jugador == 0 || !LevantaFicha(e, jugador, ficha, origen)) return;
-    // The board is drawn without the lifted piece; the state is put back as it was.
-    const int guardado = origen >= 1 ? e.Casilla[origen][slot] : 0;
-    if (origen == 0) --e.FichasEnEspera[jugador];
-    if (origen == CasillaMeta[jugador]) --e.FichasEnMeta[jugador];
-    if (origen >= 1) e.Casilla[origen][slot] = 0;
-    RedibujaTablero();
-    if (origen >= 1) e.Casilla[origen][slot] = guardado;
-    if (origen == 0) ++e.FichasEnEspera[jugador];
-    if (origen == CasillaMeta[jugador]) ++e.FichasEnMeta[jugador];
+    RedibujaTablero(FichaFuera{jugador, origen, slot});
     FormMouseMove(1, 1);
 }
 
@@ -100,28 +94,15 @@ void VentanaMesa::FormMouseUp(double x, double y) {
     const Geometria& g = G();
     if (!e.DesplazamientoManual || e.GrabadoraEncendida) return;
     const int J = e.JugadorActual;
-    int destino = 999;
-    for (int i = 1; i <= NumJugadores; ++i)
-        if (g.CuadroX[i] <= x && x <= g.CuadroX[i] + g.LadoCuadro && g.CuadroY[i] <= y &&
-            y <= g.CuadroY[i] + g.LadoCuadro && i == J)
-            destino = 0;
+    const bool enCuadro = g.CuadroX[J] <= x && x <= g.CuadroX[J] + g.LadoCuadro && g.CuadroY[J] <= y &&
+                          y <= g.CuadroY[J] + g.LadoCuadro;
     const int c = g.AnchoCasilla, m = g.MargenTablero, H = g.LadoTablero;
-    if (destino == 999 && m + 8 * c <= x && x <= H - 8 * c - m && m + 8 * c <= y && y <= H - 8 * c - m) {
-        // The drop must land on a pixel of the owner's own goal triangle.
-        if (Sup().Punto(Nearest(x), Nearest(y)) == DesdeBgr(mesa_->ColorJugador[J])) destino = CasillaMeta[J];
-    }
-    if (destino == 999) {
-        for (int k = 1; k <= 99; ++k) {
-            if (k == 76 || k == 84 || k == 92) continue;
-            if (!g.Toca(k, 0, 0, 0).Contiene(x, y)) continue;
-            if (e.Casilla[k][2] != 0 && k != e.CasillaOrigen) continue;
-            if (!(k <= 68 || (CasillaMeta[J] - 7 <= k && k <= CasillaMeta[J]))) continue;
-            if (CasillaSalida[J] - 4 <= k && k < CasillaSalida[J]) continue;
-            destino = k;
-            break;
-        }
-    }
-    if (destino == 999 || destino == e.CasillaOrigen) {
+    // The goal takes a drop on a pixel of the owner's own triangle.
+    const bool enMeta = m + 8 * c <= x && x <= H - 8 * c - m && m + 8 * c <= y && y <= H - 8 * c - m &&
+                        Sup().Punto(Nearest(x), Nearest(y)) == DesdeBgr(mesa_->ColorJugador[J]);
+    const int destino =
+        DestinoDesplazamiento(e, enCuadro, enMeta, [&](int k) { return g.Toca(k, 0, 0, 0).Contiene(x, y); });
+    if (destino < 0) {
         DevuelveFicha(e);
         RedibujaTablero();
         FormMouseMove(1, 1);
@@ -134,7 +115,7 @@ void VentanaMesa::FormMouseUp(double x, double y) {
 void VentanaMesa::FormClick() {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    if (e.Config.TipoJugador[e.JugadorActual] == 2 && e.EsperaJugada && BotonRaton == BotonIzquierdo &&
+    if (e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada && BotonRaton == BotonIzquierdo &&
         !e.GrabadoraEncendida) {
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
@@ -174,7 +155,7 @@ int VentanaMesa::BotonEn(double x, double y) const {
 
 bool VentanaMesa::TutorDisponible() const {
     const ParGbl& e = ctx_.Estado;
-    return e.Config.TipoJugador[e.JugadorActual] == 2 && e.EsperaJugada;
+    return e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada;
 }
 
 bool VentanaMesa::PersonalDisponible() const {
@@ -274,11 +255,9 @@ void VentanaMesa::PulsaBoton(int i, int boton) {
             pulsado(false);
             break;
         case 5:
-            if (!TutorDisponible()) return;
+            // The move wait shows the hand and then draws the button up (FinTutor).
+            if (!TutorDisponible() || !PideTutor(e)) return;
             pulsado(true);
-            ctx_.Pausa(15);
-            if (Senala) Senala();
-            pulsado(false);
             break;
         case 6:
             if (e.GrabadoraEncendida) {
@@ -302,7 +281,7 @@ void VentanaMesa::BotonNuevaPartida() {
     ParGbl& e = ctx_.Estado;
     MuestraPulsado(2, true);
     bool alguno = false;
-    for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == 1;
+    for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == Activo;
     if (!alguno) {
         // Only a settings file can leave everybody out; the draw would have nobody to roll.
         Mensaje(ctx_, "Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
@@ -324,7 +303,7 @@ void VentanaMesa::FinNuevaPartida() {
 
 void VentanaMesa::MuestraPulsado(int i, bool abajo) {
     EstadoBoton[i] = abajo;
-    if (abajo) ctx_.TocaSonido(1);
+    if (abajo) ctx_.TocaSonido(Clip::Boton);
     DibuBot(i);
     ctx_.Pantalla.Presenta();
 }

@@ -97,7 +97,7 @@ void VentanaMesa::MuestraPanelYLista(bool visibles) {
 }
 
 void VentanaMesa::PonInformacionBotones() {
-    for (int i = 1; i <= 6; ++i) picBoton_[i].Ayuda = ctx_.Estado.Config.InformacionBotones == 1 ? AyudaBoton[i] : "";
+    for (int i = 1; i <= 6; ++i) picBoton_[i].Ayuda = ctx_.Estado.Config.InformacionBotones == Encendido ? AyudaBoton[i] : "";
 }
 
 void VentanaMesa::DibuBot(int i) {
@@ -143,23 +143,30 @@ void VentanaMesa::RedibujaFichas() {
     for (int s = 1; s <= NumCasillas; ++s) mesa_->DibujaCasilla(ctx_.Estado, s);
 }
 
-void VentanaMesa::RedibujaTablero() {
+void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
     const ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
     mesa_->Limpia();
     DibujaNombres();
     for (int p = 1; p <= NumJugadores; ++p) {
-        if (e.Config.EstadoJugador[p] != 1) continue;
-        for (int k = 1; k <= e.FichasEnEspera[p]; ++k) {
+        if (e.Config.EstadoJugador[p] != Activo) continue;
+        const bool deAqui = fuera.Jugador == p;
+        const int enEspera = e.FichasEnEspera[p] - (deAqui && fuera.Casilla == 0);
+        const int enMeta = e.FichasEnMeta[p] - (deAqui && fuera.Casilla == CasillaMeta[p]);
+        for (int k = 1; k <= enEspera; ++k) {
             const Posicion q = g.PosicionCasilla(0, p, k, 0);
             mesa_->DibujaFicha(q.PosX, q.PosY, p);
         }
-        for (int k = 1; k <= e.FichasEnMeta[p]; ++k) {
+        for (int k = 1; k <= enMeta; ++k) {
             const Posicion q = g.PosicionCasilla(CasillaMeta[p], p, 0, k);
             mesa_->DibujaFicha(q.PosX, q.PosY, p);
         }
     }
-    for (int s = 1; s <= NumCasillas; ++s) mesa_->DibujaCasilla(e, s);
+    for (int s = 1; s <= NumCasillas; ++s) {
+        std::array<int, 4> slots = e.Casilla[s];
+        if (s == fuera.Casilla) slots[fuera.Slot] = 0;
+        mesa_->DibujaCasilla(s, slots);
+    }
     mesa_->DibujaDado(e.JugadorDesplazado, e.Seises != 0 ? 6 : 5);
     ctx_.Pantalla.Presenta();
 }

@@ -21,6 +21,11 @@ namespace parchis {
 // game's loop has returned, so that games never nest.
 enum class Pedido { Ninguno, NuevaPartida };
 
+// A piece carried by hand, which the board is drawn without.
+struct FichaFuera {
+    int Jugador = 0, Casilla = -1, Slot = 0;  // Casilla 0: the box; CasillaMeta: the goal
+};
+
 class VentanaMesa : public Ventana {
 public:
     explicit VentanaMesa(Contexto& ctx);
@@ -44,7 +49,8 @@ public:
     std::array<bool, 7> EstadoBoton{};
 
     // Drawing the game.
-    void RedibujaTablero();
+    // The whole board again; a piece being carried by hand is left out.
+    void RedibujaTablero(FichaFuera fuera = {});
     void RedibujaFichas();
     void DibujaNombres() { mesa_->DibujaNombres(ctx_.Estado.Config); }
     // Grabadora panel in its idle (switched-off) look; shown or hidden.
@@ -66,8 +72,6 @@ public:
     std::function<void()> AbrePersonal;
     std::function<void()> AbreHistorico;
     std::function<void(int tema)> AbreAyuda;
-    // The tutor's pointing hand over the suggested piece (button 5).
-    std::function<void()> Senala;
 
     // Button 2 as the key with no game in progress uses it.
     void BotonNuevaPartida();

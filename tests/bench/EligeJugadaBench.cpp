@@ -109,7 +109,7 @@ const std::vector<ParGbl>& PosicionesDePartidas() {
             Recolector ui;
             Juego j{e, ui, azar};
             PreparaPartida(j);
-            EmpiezaPartida(j);
+            Corre(j, EmpiezaPartida(j));
             // Every fifth board, with a player and a throw that vary along
             // the game, so that the whole game is sampled.
             for (size_t b = 0; b < ui.Tableros.size() && v.size() < Cuantas; b += 5) {

@@ -9,7 +9,7 @@ namespace {
 class SinLista : public parchis::InterfazAutomatica {
 public:
     bool ConLista() const override { return false; }
-    void AnimaDado(int, const std::array<int, 10>&) override {}
+    bool ConTiradas() const override { return false; }
 };
 
 void JuegaPartidas(benchmark::State& estado, int nivel) {
@@ -22,7 +22,7 @@ void JuegaPartidas(benchmark::State& estado, int nivel) {
         SinLista ui;
         parchis::Juego j{e, ui, azar};
         parchis::PreparaPartida(j);
-        parchis::EmpiezaPartida(j);
+        Corre(j, parchis::EmpiezaPartida(j));
         benchmark::DoNotOptimize(e.FichasEnMeta);
     }
     estado.counters["partidas/s"] = benchmark::Counter(double(estado.iterations()), benchmark::Counter::kIsRate);

@@ -21,7 +21,7 @@ struct Mesa {
     void Juega(int primero, size_t registros) {
         PreparaBucle(e, primero);
         ui.TrasJugada = [this, registros](ParGbl&) { return ui.Ejecutadas.size() < registros; };
-        BuclePartida(j);
+        Corre(j, BuclePartida(j));
     }
 };
 
@@ -38,7 +38,7 @@ TEST(LanzaDado, DiezCarasDistintasDeLaAnteriorYSusSonidos) {
     for (int tirada = 0; tirada < 200; ++tirada) {
         ui.Dibujadas.clear();
         ui.Sonidos.clear();
-        LanzaDado(j);
+        Corre(j, LanzaDado(j));
         ASSERT_EQ(ui.Dibujadas.size(), 10u);
         for (size_t i = 0; i < ui.Dibujadas.size(); ++i) {
             EXPECT_GE(ui.Dibujadas[i], 1);
@@ -261,7 +261,7 @@ TEST(BuclePartida, AbandonarDuranteLaEsperaNoTiraNiMueve) {
     Abandona ui;
     Juego j{m.e, ui, m.dado};
     PreparaBucle(m.e, 1);
-    BuclePartida(j);
+    Corre(j, BuclePartida(j));
     EXPECT_TRUE(ui.Tiradas.empty());
     EXPECT_TRUE(ui.Ejecutadas.empty());
     EXPECT_TRUE(ui.Lineas.empty());
@@ -286,7 +286,7 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
     ui.TrasJugada = [&ui](ParGbl&) { return ui.Ejecutadas.size() < 2; };
     Juego j{m.e, ui, m.dado};
     PreparaBucle(m.e, 1);
-    BuclePartida(j);
+    Corre(j, BuclePartida(j));
     ASSERT_EQ(ui.Ejecutadas.size(), 2u);
     EXPECT_TRUE(ui.Ejecutadas[0].Manual);
     EXPECT_EQ(ui.Ejecutadas[0].JugadorTurno, 1);
@@ -301,7 +301,7 @@ TEST(Sorteo, DesempateSoloEntreLosEmpatados) {
     DadoGuionado dado({6, 2, 6, 3, 4, 5});
     InterfazGrabada ui;
     Juego j{e, ui, dado};
-    Sorteo(j);
+    Corre(j, Sorteo(j));
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{16, 22, 36, 43, 14, 35}));
     EXPECT_EQ(e.JugadorActual, 3);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
@@ -314,14 +314,14 @@ TEST(Sorteo, UnSoloJugadorYNadieActivo) {
     DadoGuionado dado({2});
     InterfazGrabada ui;
     Juego j{e, ui, dado};
-    Sorteo(j);
+    Corre(j, Sorteo(j));
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{32}));
     EXPECT_EQ(e.JugadorActual, 3);
     EXPECT_TRUE(ui.Mensajes.empty());
 
     e.Config.EstadoJugador = {0, 2, 2, 2, 2};
     ui.Tiradas.clear();
-    Sorteo(j);
+    Corre(j, Sorteo(j));
     EXPECT_TRUE(ui.Tiradas.empty());
 }
 
@@ -338,7 +338,7 @@ TEST(PartidaCompleta, TerminaConPuntosYPreguntaPorElHistorico) {
     } ui;
     Juego j{e, ui, azar};
     PreparaPartida(j);
-    EmpiezaPartida(j);
+    Corre(j, EmpiezaPartida(j));
     EXPECT_FALSE(e.PartidaEnCurso);
     EXPECT_EQ(e.NumJugada, 0);
     ASSERT_GE(ui.Mensajes.size(), 3u);

@@ -27,7 +27,7 @@ struct Ejecutor {
         r.Desde = desde;
         r.Hasta = hasta;
         r.Captura = captura;
-        EjecutaJugada(j, modo);
+        Corre(j, EjecutaJugada(j, static_cast<ModoJugada>(modo)));
     }
 };
 
@@ -215,10 +215,10 @@ TEST(EjecutaJugada, UnPaseNoCambiaNadaYParpadeaTresVeces) {
     EXPECT_TRUE(x.ui.Sonidos.empty()) << "a pass after three sixes shows nothing";
 }
 
-TEST(EjecutaJugada, AnimacionInterrumpidaNoColocaLaFicha) {
+TEST(EjecutaJugada, AbandonadaDuranteElDeslizamientoNoColocaLaFicha) {
     Ejecutor x;
-    struct Corta : InterfazGrabada {
-        void AnimaFicha(ParGbl& e, int, int, int) override { e.PartidaEnCurso = false; }
+    struct Desliza : InterfazGrabada {
+        Tarea<> AnimaFicha(const ParGbl&, int, int, int) override { co_await Retardo(80); }
     } ui;
     Juego j{x.e, ui, x.azar};
     Pon(x.e, 1, 1, 30);
@@ -228,9 +228,45 @@ TEST(EjecutaJugada, AnimacionInterrumpidaNoColocaLaFicha) {
     x.e.Jugadas[1].Ficha = 1;
     x.e.Jugadas[1].Desde = 30;
     x.e.Jugadas[1].Hasta = 33;
-    EjecutaJugada(j, 1);
+    // A conductor that answers nothing, as the program's: the move stops at
+    // its first frame and is dropped there.
+    Conductor c;
+    c.Arranca(EjecutaJugada(j, ModoJugada::Adelante));
+    ASSERT_TRUE(c.EnMarcha());
+    EXPECT_EQ(c.Esperando().Que, Espera::Tipo::Retardo);
+    EXPECT_EQ(c.Esperando().Unidades, 80);
+    c.Abandona();
+    EXPECT_FALSE(c.EnMarcha());
     EXPECT_EQ(x.e.Casilla[33][1], 0);
     EXPECT_EQ(x.e.PosicionFicha[1][1], 30);
+    EXPECT_TRUE(ui.Ejecutadas.empty());
+}
+
+TEST(EjecutaJugada, SinAnimacionNoDibujaNiEspera) {
+    Ejecutor x;
+    struct Cuenta : InterfazGrabada {
+        int Dibujos = 0;
+        void SaleFicha(const ParGbl&, int, int) override { ++Dibujos; }
+        void LlegaFicha(const ParGbl&) override { ++Dibujos; }
+        Tarea<> AnimaFicha(const ParGbl&, int, int, int) override {
+            ++Dibujos;
+            co_await Retardo(80);
+        }
+    } ui;
+    Juego j{x.e, ui, x.azar};
+    Pon(x.e, 1, 1, 30);
+    x.e.NumJugada = 1;
+    x.e.Jugadas[1] = {};
+    x.e.Jugadas[1].Jugador = 1;
+    x.e.Jugadas[1].Ficha = 1;
+    x.e.Jugadas[1].Desde = 30;
+    x.e.Jugadas[1].Hasta = 33;
+    Conductor c;
+    c.Arranca(EjecutaJugada(j, ModoJugada::Adelante, false));
+    EXPECT_FALSE(c.EnMarcha()) << "nothing to wait for";
+    EXPECT_EQ(ui.Dibujos, 0);
+    EXPECT_EQ(DuenoDe(x.e.Casilla[33][1]), 1);
+    EXPECT_EQ(x.e.PosicionFicha[1][1], 33);
 }
 
 TEST(PuntosPartida, CasosDelCalculo) {

@@ -129,7 +129,7 @@ public:
             Fallo = "record " + std::to_string(e.NumJugada) + " forward";
     }
     bool ConLista() const override { return false; }
-    void AnimaDado(int, const std::array<int, 10>&) override {}
+    bool ConTiradas() const override { return false; }
 };
 
 }  // namespace
@@ -151,7 +151,7 @@ TEST(Ocupacion, AlDiaEnPartidasJugadasHaciaDelanteYHaciaAtras) {
         Vigilante ui;
         Juego j{e, ui, dado};
         PreparaPartida(j);
-        EmpiezaPartida(j);
+        Corre(j, EmpiezaPartida(j));
         ASSERT_EQ(ui.Fallo, "") << "game " << partida;
         ASSERT_GT(ui.Comprobadas, 50);
 
@@ -163,7 +163,7 @@ TEST(Ocupacion, AlDiaEnPartidasJugadasHaciaDelanteYHaciaAtras) {
         e.GrabadoraEncendida = true;
         for (e.NumJugada = n; e.NumJugada >= 1; --e.NumJugada) {
             capturas += e.Jugadas[e.NumJugada].Captura != 0;
-            EjecutaJugada(j, 2);
+            Corre(j, EjecutaJugada(j, ModoJugada::Atras));
             ASSERT_EQ(e.Ocupada, OcupacionLlana(e)) << "game " << partida << " record " << e.NumJugada << " backward";
         }
         ASSERT_EQ(CompruebaInvariantes(e), "") << "game " << partida;

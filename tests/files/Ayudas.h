@@ -96,7 +96,7 @@ inline ParGbl PartidaTrasRegistros(int registros, uint64_t semilla = 1) {
         Aleatorio azar(s);
         Juego j{e, ui, azar};
         PreparaPartida(j);
-        EmpiezaPartida(j);
+        Corre(j, EmpiezaPartida(j));
         if (ui.Tomada && ui.Instantanea.NumJugada - 1 == registros) return ui.Instantanea;
     }
     std::abort();

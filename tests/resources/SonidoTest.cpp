@@ -25,39 +25,33 @@ private:
     std::vector<int>& tocados_;
 };
 
-TEST(TocaSonido, ConSonidoApagadoNoSuenaNadaNiAtiendeEventos) {
+TEST(TocaSonido, ConSonidoApagadoNoSuenaNada) {
     std::vector<int> tocados;
-    int eventos = 0;
-    Sonido sonido(std::make_unique<SalidaAnotada>(tocados), [&] { ++eventos; });
+    Sonido sonido(std::make_unique<SalidaAnotada>(tocados));
     for (int n = 1; n <= NumClips; ++n) sonido.TocaSonido(n, 2);
     EXPECT_TRUE(tocados.empty());
-    EXPECT_EQ(eventos, 0);
     EXPECT_EQ(sonido.SonidoActual(), 0);
 }
 
-TEST(TocaSonido, ConSonidoEncendidoTocaYAtiendeEventosUnaVez) {
+TEST(TocaSonido, ConSonidoEncendidoToca) {
     std::vector<int> tocados;
-    int eventos = 0;
-    Sonido sonido(std::make_unique<SalidaAnotada>(tocados), [&] { ++eventos; });
+    Sonido sonido(std::make_unique<SalidaAnotada>(tocados));
     sonido.TocaSonido(17, 1);
     sonido.TocaSonido(17, 1);
     sonido.TocaSonido(18, 1);
     sonido.TocaSonido(19, 1);
     EXPECT_EQ(tocados, (std::vector<int>{17, 17, 18, 19}));
-    EXPECT_EQ(eventos, 4);
     EXPECT_EQ(sonido.SonidoActual(), 19);
 }
 
 TEST(TocaSonido, ClipDesconocidoNoSeOye) {
     std::vector<int> tocados;
-    int eventos = 0;
-    Sonido sonido(std::make_unique<SalidaAnotada>(tocados), [&] { ++eventos; });
+    Sonido sonido(std::make_unique<SalidaAnotada>(tocados));
     sonido.TocaSonido(4, 1);
     sonido.TocaSonido(0, 1);
     sonido.TocaSonido(20, 1);
     EXPECT_EQ(tocados, std::vector<int>{4});
     EXPECT_EQ(sonido.SonidoActual(), 4);
-    EXPECT_EQ(eventos, 3);
 }
 
 // The real SDL2_mixer player on SDL's dummy audio driver.

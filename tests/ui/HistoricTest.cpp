@@ -45,16 +45,13 @@ struct Mundo {
     Escritorio escritorio{pantalla, reloj};
     Ventana fondo;
     ParGbl estado;
-    bool bombeaAlSonar = false;  // the program's clips let pending events through
 
 private:
     std::unique_ptr<SalidaGrabada> salida_ = std::make_unique<SalidaGrabada>();
 
 public:
     std::vector<int>& clips = salida_->Clips;
-    Sonido sonido{std::move(salida_), [this] {
-                      if (bombeaAlSonar) escritorio.Atiende(0);
-                  }};
+    Sonido sonido{std::move(salida_)};
     Contexto ctx{escritorio, estado, sonido, reloj};
 
     // The history window while it is open; events a script adds after it
@@ -227,7 +224,6 @@ TEST(Historic, LaManoSoloDondeUnaPaginaSePuedeGirar) {
 
 TEST(Historic, UnaPulsacionMientrasSuenaLaPaginaNoLaGiraOtraVez) {
     Mundo m;
-    m.bombeaAlSonar = true;
     Historic h(m.ctx, Registros(20), ".");
     m.escritorio.Abre(h);
     m.PulsaPagina(h, AntiguaX, EsquinaY);

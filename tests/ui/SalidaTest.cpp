@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/BuclePrograma.h"
 #include "core/InterfazAutomatica.h"
 #include "files/Configuracion.h"
 #include "tests/ui/FixtureMesa.h"
@@ -33,16 +34,17 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
     };
     std::string guardado;
     int escrituras = 0;
-    ui.AlSalir = [&] {
-        ++escrituras;
-        guardado = TextoConfiguracion(e);
-    };
     PreparaPartida(j);
     e.PartidaEnCurso = true;
     e.JugadorActual = 1;
     JugadorAnterior(e);
     e.NumJugada = 0;
-    BuclePartida(j);
+    BuclePrograma bucle(m.Ctx, j);
+    bucle.Arranca(BuclePartida(j));
+    bucle.Ejecuta([&] {
+        ++escrituras;
+        guardado = TextoConfiguracion(e);
+    });
 
     ASSERT_EQ(escrituras, 1);
     EXPECT_FALSE(e.PartidaEnCurso) << "abandoned once written";

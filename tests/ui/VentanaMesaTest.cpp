@@ -227,10 +227,8 @@ TEST(VentanaMesa, BotonesRechazados) {
     const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
     m.Mueve(b5.X + 20, b5.Y + 20);
     EXPECT_EQ(b5.Puntero.Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
-    int senalada = 0;
-    m.mesa->Senala = [&] { ++senalada; };
     m.Clic(b5.X + 20, b5.Y + 20);
-    EXPECT_EQ(senalada, 0);
+    EXPECT_FALSE(m.e.PeticionTutor);
     EXPECT_TRUE(m.sonidos.empty()) << "a refused button is silent";
 
     m.e.EsperaDado = false;
@@ -239,7 +237,7 @@ TEST(VentanaMesa, BotonesRechazados) {
     m.Mueve(b5.X + 21, b5.Y + 20);
     EXPECT_NE(b5.Puntero.Imagen, nullptr) << "the pointing hand again";
     m.Clic(b5.X + 20, b5.Y + 20);
-    EXPECT_EQ(senalada, 1);
+    EXPECT_TRUE(m.e.PeticionTutor) << "the move wait shows the hand";
     EXPECT_EQ(m.sonidos, (std::vector<int>{1}));
 
     const Control& b3 = m.ControlLlamado("Pic_Boton(3)");

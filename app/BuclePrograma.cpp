@@ -1,0 +1,134 @@
+#include "app/BuclePrograma.h"
+
+#include "core/Acciones.h"
+#include "core/Grabadora.h"
+
+namespace parchis {
+
+namespace {
+
+// Once the end of the program was asked for, pauses and animation frames
+// pass at once and messages take their default answer, so that a game
+// reaches its next wait quickly.
+class ConductorPrograma final : public Conductor {
+public:
+    ConductorPrograma(const Escritorio& escritorio, ParGbl& estado) : escritorio_(escritorio), estado_(estado) {}
+
+    bool ContestaYa(Espera& w, bool& si) override {
+        if (!escritorio_.SalidaPedida()) return false;
+        // A game that never waits for input (the pause between moves off)
+        // must still stop at a roll.
+        DetenEnLaProximaTirada(estado_);
+        using T = Espera::Tipo;
+        si = false;
+        return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
+    }
+
+private:
+    const Escritorio& escritorio_;
+    ParGbl& estado_;
+};
+
+}  // namespace
+
+BuclePrograma::BuclePrograma(Contexto& ctx, Juego& juego)
+    : ctx_(ctx), juego_(juego), conductor_(std::make_unique<ConductorPrograma>(ctx.Pantalla, ctx.Estado)) {}
+
+BuclePrograma::~BuclePrograma() = default;
+
+void BuclePrograma::Arranca(Tarea<> t) { conductor_->Arranca(std::move(t)); }
+
+void BuclePrograma::Ejecuta(const std::function<void()>& graba) {
+    while (!(ctx_.Pantalla.SalidaPedida() && Termina(graba))) Paso();
+}
+
+void BuclePrograma::Paso() {
+    Escritorio& d = ctx_.Pantalla;
+    if (!conductor_->EnMarcha()) {
+        if (Siguiente)
+            if (std::optional<Tarea<>> t = Siguiente()) {
+                Arranca(std::move(*t));
+                return;
+            }
+        d.Atiende(Escritorio::EsperaInactiva);
+        return;
+    }
+    const Espera& w = conductor_->Esperando();
+    using T = Espera::Tipo;
+    switch (w.Que) {
+        case T::Eventos:
+            d.Atiende(0);
+            conductor_->Reanuda();
+            return;
+        case T::Entrada:
+        case T::Ninguna:
+            d.Atiende(Escritorio::EsperaInactiva);
+            conductor_->Reanuda();
+            return;
+        case T::Pausa:
+        case T::Retardo: {
+            const int v = ctx_.Estado.Config.VelocidadJuego;
+            const Duracion duracion = w.Que == T::Pausa ? DuracionPausa(w.Unidades, v) : DuracionRetardo(w.Unidades, v);
+            d.Presenta();
+            const Instante fin = ctx_.Tiempo.Ahora() + duracion;
+            while (ctx_.Tiempo.Ahora() < fin) ctx_.Tiempo.DuermeHasta(fin);
+            conductor_->Reanuda();
+            return;
+        }
+        case T::Mensaje: AtiendeMensaje(w); return;
+    }
+}
+
+void BuclePrograma::AtiendeMensaje(const Espera& w) {
+    Escritorio& d = ctx_.Pantalla;
+    if (!dialogo_) {
+        dialogo_ = std::make_unique<Mensajes>(ctx_, w.Titulo, w.Texto, w.Lineas, w.Botones);
+        d.Abre(*dialogo_);
+        dialogo_->Activa();
+        d.Presenta();
+    }
+    d.Atiende(Escritorio::EsperaInactiva);
+    if (!dialogo_->Cerrada) return;
+    const bool si = dialogo_->MensajeRespuesta != 0;
+    CierraMensaje();
+    conductor_->Contesta(si);
+}
+
+void BuclePrograma::CierraMensaje() {
+    if (!dialogo_) return;
+    Escritorio& d = ctx_.Pantalla;
+    d.Cierra(*dialogo_);
+    dialogo_.reset();
+    if (Ventana* cima = d.Cima()) cima->Activa();
+    d.Presenta();
+}
+
+bool BuclePrograma::Termina(const std::function<void()>& graba) {
+    ParGbl& e = ctx_.Estado;
+    if (conductor_->EnMarcha() && e.PartidaEnCurso) {
+        // Only while the turn loop waits for a roll or a move does NumJugada
+        // stand for the move about to be made, as the settings file keeps it;
+        // the loop is asked to wait at its next roll and stepped there.
+        DetenEnLaProximaTirada(e);
+        const bool espera = conductor_->Esperando().Que == Espera::Tipo::Entrada && (e.EsperaDado || e.EsperaJugada) &&
+                            e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
+        if (!espera) {
+            if (dialogo_) {
+                CierraMensaje();
+                conductor_->Contesta(false);
+            } else {
+                Paso();
+            }
+            return false;
+        }
+        // The whole game is kept: the board back to the present, at once.
+        Corre(juego_, VuelveAlPresente(juego_, false));
+    }
+    if (graba) graba();
+    CierraMensaje();
+    conductor_->Abandona();
+    AbandonaPartida(e);
+    return true;
+}
+
+}  // namespace parchis

@@ -1,0 +1,55 @@
+// The program's one event loop: it waits for the next event or the next
+// deadline, gives the events to the window stack, then steps the game. The
+// game (start-up, a new game, a postponed one) is one stepped task at a
+// time; what it waits for decides how the loop waits:
+//
+//   Entrada  events handled as they come, the task looks again after each batch
+//   Eventos  the pending events handled, the task goes on at once
+//   Pausa    a timed step: drawing shown, input kept until its deadline
+//   Retardo  an animation frame, likewise
+//   Mensaje  the message dialog pushed on the stack; its answer resumes the task
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Juego.h"
+#include "ui/Contexto.h"
+#include "ui/Mensajes.h"
+
+namespace parchis {
+
+class BuclePrograma {
+public:
+    BuclePrograma(Contexto& ctx, Juego& juego);
+    ~BuclePrograma();
+
+    // The next task, asked for whenever none is running (a new game the
+    // main window asked for); none: the loop just waits for events.
+    std::function<std::optional<Tarea<>>()> Siguiente;
+
+    void Arranca(Tarea<> t);
+    bool EnMarcha() const { return conductor_->EnMarcha(); }
+    const Espera& Esperando() const { return conductor_->Esperando(); }
+
+    // One turn: the events, then the task.
+    void Paso();
+
+    // Runs until the end of the program was asked for and `graba` has
+    // written the settings at a point where a game in progress is whole.
+    void Ejecuta(const std::function<void()>& graba);
+
+private:
+    // At the end of the program: true once the settings are written.
+    bool Termina(const std::function<void()>& graba);
+    void AtiendeMensaje(const Espera& w);
+    void CierraMensaje();
+
+    Contexto& ctx_;
+    Juego& juego_;
+    std::unique_ptr<Conductor> conductor_;
+    std::unique_ptr<Mensajes> dialogo_;  // the message the task waits for
+};
+
+}  // namespace parchis

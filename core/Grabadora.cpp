@@ -1,0 +1,156 @@
+#include "core/Grabadora.h"
+
+#include <utility>
+
+namespace parchis {
+
+namespace {
+
+using B = BotonGrabadora;
+
+bool EnAutomatico(const ParGbl& e) { return e.RetrocesoAuto || e.AvanceAuto; }
+
+void Enciende(Juego& j) {
+    ParGbl& e = j.Estado;
+    j.Ui.MuestraBotonGrabadora(B::EncenderApagar, true);
+    j.Ui.SeleccionaLinea(e.NumJugada - 1);
+    e.GrabadoraEncendida = true;
+    e.NumJugadaGrabadora = e.NumJugada;
+    e.JugadorGrabadora = e.JugadorActual;
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+}
+
+Tarea<> Apaga(Juego& j) {
+    j.Estado.GrabadoraEncendida = false;
+    j.Ui.SeleccionaLinea(-1);
+    j.Ui.MuestraBotonGrabadora(B::EncenderApagar, false);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    co_await Pausa(10);
+    j.Ui.PunteroNormal();
+}
+
+Tarea<> Retrocede(Juego& j) {
+    ParGbl& e = j.Estado;
+    if (e.NumJugada < 2) co_return;
+    --e.NumJugada;
+    co_await EjecutaJugada(j, ModoJugada::Atras);
+    e.JugadorActual = e.Jugadas[e.NumJugada].Jugador;
+    j.Ui.SeleccionaLinea(e.NumJugada - 1);
+}
+
+Tarea<> Avanza(Juego& j, bool animada = true) {
+    ParGbl& e = j.Estado;
+    if (e.NumJugada >= e.NumJugadaGrabadora) co_return;
+    co_await EjecutaJugada(j, ModoJugada::Adelante, animada);
+    ++e.NumJugada;
+    e.JugadorActual = e.NumJugada < e.NumJugadaGrabadora ? e.Jugadas[e.NumJugada].Jugador : e.JugadorGrabadora;
+    if (animada) j.Ui.SeleccionaLinea(e.NumJugada - 1);
+}
+
+// One move back or forward with the button shown pressed.
+Tarea<> UnPaso(Juego& j, B b, bool atras) {
+    j.Ui.MuestraBotonGrabadora(b, true);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    if (atras) co_await Retrocede(j);
+    else co_await Avanza(j);
+    j.Ui.MuestraBotonGrabadora(b, false);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+}
+
+// Steps on until the end, a second press of the button (which clears the
+// mode) or the end of the program.
+Tarea<> Automatico(Juego& j, B b, bool atras) {
+    ParGbl& e = j.Estado;
+    bool& modo = atras ? e.RetrocesoAuto : e.AvanceAuto;
+    j.Ui.MuestraBotonGrabadora(b, true);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    modo = true;
+    while (modo && !e.DetenerEnTirada && (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora)) {
+        if (atras) co_await Retrocede(j);
+        else co_await Avanza(j);
+        co_await Pausa(5);
+        co_await AtiendeEventos();
+    }
+    j.Ui.MuestraBotonGrabadora(b, false);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    modo = false;
+}
+
+Tarea<> Restaura(Juego& j) {
+    ParGbl& e = j.Estado;
+    if (e.NumJugada == e.NumJugadaGrabadora) {
+        co_await PreguntaMensaje(
+            "Tecla no activa",
+            "La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla le "
+            "permite restaurar la partida a una situación anterior una vez que se ha modificado el desarrollo de la "
+            "misma mediante la teclas de Avance y Rebobinado.",
+            5, 1);
+        co_return;
+    }
+    j.Ui.MuestraBotonGrabadora(B::Restaurar, true);
+    j.Ui.PunteroEspera();
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    co_await Pausa(8);
+    // Back to the nearest record a game can go on from.
+    while (e.NumJugada > 1 && !e.Jugadas[e.NumJugada].Reanudable) co_await Retrocede(j);
+    const RegistroJugada& r = e.Jugadas[e.NumJugada];
+    if (r.JugadorTurno != 0) e.JugadorActual = r.JugadorTurno;
+    j.Ui.RecortaLista(e.NumJugada);
+    j.Ui.BorraDados();
+    const RegistroJugada& previo = e.Jugadas[e.NumJugada - 1];
+    e.Seises = previo.Seises == 2 && previo.Jugador != e.JugadorActual ? 0 : previo.Seises;
+    j.Ui.DibujaDado(e.JugadorActual, e.Seises != 0 ? 6 : 5);
+    j.Ui.MuestraBotonGrabadora(B::Restaurar, false);
+    j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
+    co_await Pausa(8);
+    co_await Apaga(j);
+}
+
+}  // namespace
+
+bool BotonGrabadoraActivo(const ParGbl& e, BotonGrabadora b) {
+    const bool on = e.GrabadoraEncendida, automatico = EnAutomatico(e);
+    switch (b) {
+        case B::EncenderApagar: return e.EsperaDado;
+        case B::Retroceder: return on && e.NumJugada > 1 && !automatico;
+        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora && !automatico;
+        case B::RetrocesoAutomatico: return on && e.NumJugada >= 2 && !e.AvanceAuto;
+        case B::AvanceAutomatico: return on && e.NumJugada < e.NumJugadaGrabadora && !e.RetrocesoAuto;
+        case B::Restaurar: return on && e.NumJugada != e.NumJugadaGrabadora && !automatico;
+        case B::Ninguno: return false;
+    }
+    return false;
+}
+
+Tarea<> VuelveAlPresente(Juego& j, bool animada) {
+    ParGbl& e = j.Estado;
+    if (!e.GrabadoraEncendida) co_return;
+    e.RetrocesoAuto = e.AvanceAuto = false;
+    if (animada) {
+        j.Ui.PunteroEspera();
+        co_await Pausa(10);
+    }
+    while (e.NumJugada < e.NumJugadaGrabadora) co_await Avanza(j, animada);
+    if (animada) co_await Apaga(j);
+    else e.GrabadoraEncendida = false;
+    e.JugadorActual = e.JugadorGrabadora;
+}
+
+Tarea<> AtiendeGrabadora(Juego& j) {
+    ParGbl& e = j.Estado;
+    const B b = std::exchange(e.PeticionGrabadora, B::Ninguno);
+    switch (b) {
+        case B::EncenderApagar:
+            if (e.GrabadoraEncendida) co_await VuelveAlPresente(j);
+            else Enciende(j);
+            break;
+        case B::Retroceder: co_await UnPaso(j, b, true); break;
+        case B::Avanzar: co_await UnPaso(j, b, false); break;
+        case B::RetrocesoAutomatico: co_await Automatico(j, b, true); break;
+        case B::AvanceAutomatico: co_await Automatico(j, b, false); break;
+        case B::Restaurar: co_await Restaura(j); break;
+        case B::Ninguno: break;
+    }
+}
+
+}  // namespace parchis

@@ -1,0 +1,23 @@
+// The recorder: steps back and forth through the records of the game in
+// progress and can cut it back to an earlier position. It works while the
+// turn loop waits for a roll: a button's press is a request (Acciones), which
+// the roll wait carries out as a stepped procedure.
+#pragma once
+
+#include "core/Juego.h"
+
+namespace parchis {
+
+// Whether button b may act now (and so shows the pointing hand).
+bool BotonGrabadoraActivo(const ParGbl& e, BotonGrabadora b);
+
+// Carries out the pending request (PeticionGrabadora) with its sounds,
+// lit buttons and animation.
+Tarea<> AtiendeGrabadora(Juego& j);
+
+// Forward to the present and off, as before the recorder is switched off.
+// Without animation nothing is drawn and nothing waits: how the program
+// keeps the whole game when it ends.
+Tarea<> VuelveAlPresente(Juego& j, bool animada = true);
+
+}  // namespace parchis

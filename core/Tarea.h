@@ -1,0 +1,220 @@
+// Stepped procedures. A procedure of the game that has to wait (for a roll, a
+// person's move, a message's answer, a pause or an animation frame) is a
+// coroutine returning Tarea: it runs until it needs something, says what in
+// an Espera and gives control back to the program's loop, which resumes it
+// once that came. Nothing here sleeps, blocks or handles events.
+//
+// A Tarea starts only when awaited by another Tarea or handed to a Conductor,
+// the owner of the outermost one. A Conductor may answer a wait at once
+// (ContestaYa), in which case nothing is given back: headless runs (tests and
+// tools) answer every wait that way and play a whole game in one call.
+#pragma once
+
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace parchis {
+
+// What a stepped procedure waits for.
+struct Espera {
+    enum class Tipo {
+        Ninguna,  // running, or ended
+        Eventos,  // the pending events handled, then on at once
+        Entrada,  // input: resumed after each batch of events, it looks again
+        Pausa,    // Unidades hundredths of a second, scaled by the game speed; input waits
+        Retardo,  // an animation frame: Unidades delay units; input waits
+        Mensaje,  // the message dialog; the answer is given with Conductor::Contesta
+    };
+    Tipo Que = Tipo::Ninguna;
+    int Unidades = 0;
+    std::string Titulo, Texto;
+    int Lineas = 0, Botones = 0;
+};
+
+class Conductor;
+
+namespace detalle {
+
+// Coroutine frames come and go at every move of a game; a small free list
+// per thread keeps that off the general allocator.
+void* PideMarco(std::size_t n);
+void DevuelveMarco(void* p, std::size_t n) noexcept;
+
+struct PromesaBase {
+    Conductor* Raiz = nullptr;
+    std::coroutine_handle<> Continuacion;
+    std::exception_ptr Error;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct AlTerminar {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+            const std::coroutine_handle<> c = h.promise().Continuacion;
+            return c ? c : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+    };
+    AlTerminar final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { Error = std::current_exception(); }
+
+    static void* operator new(std::size_t n) { return PideMarco(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { DevuelveMarco(p, n); }
+};
+
+template <class T>
+struct Promesa : PromesaBase {
+    std::optional<T> Valor;
+    template <class U>
+    void return_value(U&& v) { Valor.emplace(std::forward<U>(v)); }
+    T Toma() { return std::move(*Valor); }
+};
+
+template <>
+struct Promesa<void> : PromesaBase {
+    void return_void() noexcept {}
+    void Toma() {}
+};
+
+}  // namespace detalle
+
+template <class T = void>
+class [[nodiscard]] Tarea {
+public:
+    struct promise_type : detalle::Promesa<T> {
+        Tarea get_return_object() { return Tarea(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    };
+    using Mango = std::coroutine_handle<promise_type>;
+
+    Tarea() = default;
+    explicit Tarea(Mango h) : h_(h) {}
+    Tarea(Tarea&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Tarea& operator=(Tarea&& o) noexcept {
+        if (this != &o) {
+            Destruye();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Tarea() { Destruye(); }
+
+    bool Terminada() const { return !h_ || h_.done(); }
+
+    // Awaited by another Tarea: runs inside the same Conductor and gives
+    // the awaiting one its result when it ends.
+    struct Aguarda {
+        Mango h;
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> padre) noexcept {
+            h.promise().Raiz = padre.promise().Raiz;
+            h.promise().Continuacion = padre;
+            return h;
+        }
+        T await_resume() {
+            if (h.promise().Error) std::rethrow_exception(h.promise().Error);
+            return h.promise().Toma();
+        }
+    };
+    Aguarda operator co_await() && noexcept { return Aguarda{h_}; }
+
+private:
+    friend class Conductor;
+    void Destruye() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
+    Mango h_;
+};
+
+// Owns the outermost Tarea and knows what it waits for now.
+class Conductor {
+public:
+    Conductor() = default;
+    Conductor(const Conductor&) = delete;
+    Conductor& operator=(const Conductor&) = delete;
+    virtual ~Conductor() = default;
+
+    // Takes `t` and runs it up to its first wait that is not answered at once.
+    void Arranca(Tarea<> t);
+    // Runs on after the wait in Esperando(). A Mensaje wait takes its answer first.
+    void Reanuda();
+    void Contesta(bool si) {
+        respuesta_ = si;
+        Reanuda();
+    }
+    // Drops the task wherever it waits, without running any more of it.
+    void Abandona();
+
+    bool EnMarcha() const { return !tarea_.Terminada(); }
+    const Espera& Esperando() const { return espera_; }
+
+    // A wait answered without giving control back: true when it was (a
+    // Mensaje wait leaves its answer in `si`). The default answers nothing.
+    virtual bool ContestaYa(Espera& e, bool& si) {
+        (void)e;
+        (void)si;
+        return false;
+    }
+
+private:
+    template <class P>
+    bool Suspende(std::coroutine_handle<P> h, Espera&& e);
+    void Sigue(std::coroutine_handle<> h);
+
+    Tarea<> tarea_;
+    std::coroutine_handle<> actual_;
+    Espera espera_;
+    bool respuesta_ = false;
+
+public:
+    // The awaitable of a wait; made by the functions below.
+    struct Aguarda {
+        Espera e;
+        Conductor* raiz = nullptr;
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        bool await_suspend(std::coroutine_handle<P> h) {
+            raiz = h.promise().Raiz;
+            return raiz->Suspende(h, std::move(e));
+        }
+        bool await_resume() noexcept { return raiz->respuesta_; }
+    };
+};
+
+template <class P>
+bool Conductor::Suspende(std::coroutine_handle<P> h, Espera&& e) {
+    bool si = false;
+    if (ContestaYa(e, si)) {
+        respuesta_ = si;
+        return false;
+    }
+    espera_ = std::move(e);
+    actual_ = h;
+    return true;
+}
+
+// The waits, for `co_await` in a Tarea.
+inline Conductor::Aguarda EsperaDe(Espera::Tipo que, int unidades = 0) {
+    Espera e;
+    e.Que = que;
+    e.Unidades = unidades;
+    return {std::move(e)};
+}
+inline Conductor::Aguarda AtiendeEventos() { return EsperaDe(Espera::Tipo::Eventos); }
+inline Conductor::Aguarda EsperaEntrada() { return EsperaDe(Espera::Tipo::Entrada); }
+inline Conductor::Aguarda Pausa(int centesimas) { return EsperaDe(Espera::Tipo::Pausa, centesimas); }
+inline Conductor::Aguarda Retardo(int unidades) { return EsperaDe(Espera::Tipo::Retardo, unidades); }
+// Gives true when a two-button dialog was answered Sí.
+inline Conductor::Aguarda PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones) {
+    return {Espera{Espera::Tipo::Mensaje, 0, std::move(titulo), std::move(texto), lineas, botones}};
+}
+
+// A Tarea that does nothing: the default of a stepped interface hook.
+inline Tarea<> Nada() { co_return; }
+
+}  // namespace parchis

@@ -1,0 +1,236 @@
+#include "core/Grabadora.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/Acciones.h"
+#include "tests/InterfazGrabada.h"
+
+using namespace parchis;
+using namespace parchis::prueba;
+
+namespace {
+
+struct Estados {
+    const char* Caso;
+    bool EsperaDado, Encendida;
+    int NumJugada, NumJugadaGrabadora;
+    bool RetrocesoAuto, AvanceAuto;
+    // on/off, back, forward, auto rewind, auto advance, restore
+    bool Activos[6];
+};
+
+class ActivosGrabadora : public ::testing::TestWithParam<Estados> {};
+
+}  // namespace
+
+TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
+    const Estados c = GetParam();
+    ParGbl e;
+    e.EsperaDado = c.EsperaDado;
+    e.GrabadoraEncendida = c.Encendida;
+    e.NumJugada = c.NumJugada;
+    e.NumJugadaGrabadora = c.NumJugadaGrabadora;
+    e.RetrocesoAuto = c.RetrocesoAuto;
+    e.AvanceAuto = c.AvanceAuto;
+    for (int b = 0; b < 6; ++b)
+        EXPECT_EQ(BotonGrabadoraActivo(e, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, ActivosGrabadora,
+    ::testing::Values(
+        Estados{"off, a roll awaited", true, false, 5, 0, false, false, {true, false, false, false, false, false}},
+        Estados{"off, no roll awaited", false, false, 5, 0, false, false, {false, false, false, false, false, false}},
+        Estados{"on at the present", true, true, 5, 5, false, false, {true, true, false, true, false, false}},
+        Estados{"on, rewound", true, true, 3, 5, false, false, {true, true, true, true, true, true}},
+        Estados{"on at the first record", true, true, 1, 5, false, false, {true, false, true, false, true, true}},
+        Estados{"automatic rewind running", true, true, 3, 5, true, false, {true, false, false, true, false, false}},
+        Estados{"automatic advance running", true, true, 3, 5, false, true, {true, false, false, false, true, false}}));
+
+namespace {
+
+// The recorder's view as a record: the lit buttons, the selected line.
+struct VistaGrabadora : InterfazGrabada {
+    int Seleccionada = -1;
+    std::vector<std::pair<BotonGrabadora, bool>> Botones;
+    void SeleccionaLinea(int n) override {
+        if (n < static_cast<int>(Lineas.size())) Seleccionada = n;
+    }
+    void RecortaLista(int n) override { Lineas.resize(static_cast<size_t>(n)); }
+    void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override { Botones.push_back({b, iluminado}); }
+};
+
+// A seeded game of four computer players stopped at a roll wait after some
+// records, as the recorder finds it.
+struct PartidaParada {
+    struct Vista : VistaGrabadora {
+        void EsperaEventos(ParGbl& e) override {
+            if (e.EsperaDado && e.NumJugada >= 150) e.PartidaEnCurso = false;  // stop here, the position whole
+            else VistaGrabadora::EsperaEventos(e);
+        }
+    };
+    PartidaParada() {
+        e.Config.PausaEntreJugadas = Encendido;
+        e.AplicaAjustes();
+        PreparaPartida(j);
+        e.PartidaEnCurso = true;
+        e.JugadorActual = 1;
+        JugadorAnterior(e);
+        e.NumJugada = 0;
+        Corre(j, BuclePartida(j));
+        // Back in the roll wait the loop left.
+        e.PartidaEnCurso = true;
+        e.EsperaDado = true;
+    }
+    ParGbl e;
+    Vista ui;
+    Aleatorio azar{5};
+    Juego j{e, ui, azar};
+};
+
+bool MismoTablero(const ParGbl& a, const ParGbl& b) {
+    for (int s = 1; s <= NumCasillas; ++s)
+        if (a.Casilla[s][1] != b.Casilla[s][1] || a.Casilla[s][2] != b.Casilla[s][2]) return false;
+    return a.PosicionFicha == b.PosicionFicha && a.FichasEnEspera == b.FichasEnEspera && a.FichasEnMeta == b.FichasEnMeta;
+}
+
+// A press of the button and its request carried out, as the roll wait does.
+bool Pulsa(PartidaParada& m, BotonGrabadora b) {
+    if (!PulsaGrabadora(m.e, b)) return false;
+    Corre(m.j, AtiendeGrabadora(m.j));
+    return true;
+}
+
+}  // namespace
+
+// Back to the first record and forward again, then off: the board, the
+// current player and the list are as they were; no capture happens while
+// replaying, the capture records carry the pieces home and back.
+TEST(Grabadora, AtrasHastaElPrincipioYAdelanteDejaLaPartidaIgual) {
+    PartidaParada m;
+    ParGbl& e = m.e;
+    ASSERT_GE(e.NumJugada, 150);
+    bool conCaptura = false;
+    for (int n = 1; n < e.NumJugada; ++n) conCaptura = conCaptura || e.Jugadas[n].Captura != 0;
+    ASSERT_TRUE(conCaptura) << "the seed should give a game with a capture";
+    const ParGbl antes = e;
+    const size_t lineas = m.ui.Lineas.size();
+
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
+    EXPECT_TRUE(e.GrabadoraEncendida);
+    EXPECT_EQ(m.ui.Seleccionada, e.NumJugada - 1);
+    while (e.NumJugada > 1) ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
+    EXPECT_FALSE(Pulsa(m, BotonGrabadora::Retroceder)) << "nothing before the first record";
+    for (int p = 1; p <= NumJugadores; ++p) EXPECT_EQ(e.FichasEnEspera[p], 4) << "every piece back in its box";
+    EXPECT_EQ(m.ui.Seleccionada, 0);
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));  // off: forward to the present first
+    EXPECT_FALSE(e.GrabadoraEncendida);
+    EXPECT_TRUE(MismoTablero(e, antes));
+    EXPECT_EQ(e.NumJugada, antes.NumJugada);
+    EXPECT_EQ(e.JugadorActual, antes.JugadorActual);
+    EXPECT_EQ(m.ui.Lineas.size(), lineas);
+    EXPECT_EQ(m.ui.Seleccionada, -1);
+}
+
+// The automatic rewind steps back until the first record, its button lit
+// meanwhile; a second press while it runs stops it where it is.
+TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
+    PartidaParada m;
+    ParGbl& e = m.e;
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
+    const int presente = e.NumJugada;
+    int pasos = 0;
+    m.ui.Estado = &e;
+    m.ui.TrasJugada = [&](ParGbl& estado) {
+        if (++pasos == 10) {
+            EXPECT_TRUE(PulsaGrabadora(estado, BotonGrabadora::RetrocesoAutomatico));
+        }
+        return true;
+    };
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
+    EXPECT_FALSE(e.RetrocesoAuto);
+    EXPECT_EQ(e.NumJugada, presente - 10);
+    ASSERT_GE(m.ui.Botones.size(), 2u);
+    EXPECT_EQ(m.ui.Botones[m.ui.Botones.size() - 2], std::make_pair(BotonGrabadora::RetrocesoAutomatico, true));
+    EXPECT_EQ(m.ui.Botones.back(), std::make_pair(BotonGrabadora::RetrocesoAutomatico, false));
+    // Let run, it reaches the first record.
+    m.ui.TrasJugada = nullptr;
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
+    EXPECT_EQ(e.NumJugada, 1);
+    // And forward to the present the same way.
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::AvanceAutomatico));
+    EXPECT_EQ(e.NumJugada, presente);
+    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::Avanzar)) << "nothing after the present";
+}
+
+// Restore after rewinding into the middle of a turn goes back to the
+// nearest resumable record and cuts the list back to it.
+TEST(Grabadora, RestaurarVaAlRegistroReanudableYCortaLaLista) {
+    PartidaParada m;
+    ParGbl& e = m.e;
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
+    // Rewind until the record to be played next is not resumable.
+    do {
+        ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
+    } while (e.NumJugada > 2 && e.Jugadas[e.NumJugada].Reanudable);
+    ASSERT_FALSE(e.Jugadas[e.NumJugada].Reanudable) << "the seed should give a bonus or capture record";
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::Restaurar));
+    EXPECT_FALSE(e.GrabadoraEncendida);
+    EXPECT_TRUE(e.Jugadas[e.NumJugada].Reanudable);
+    EXPECT_EQ(static_cast<int>(m.ui.Lineas.size()), e.NumJugada) << "heading and one line per record before it";
+    if (e.Jugadas[e.NumJugada].JugadorTurno != 0) {
+        EXPECT_EQ(e.JugadorActual, e.Jugadas[e.NumJugada].JugadorTurno);
+    }
+}
+
+TEST(Grabadora, RestaurarSinRetrocederSoloAvisa) {
+    PartidaParada m;
+    const int n = m.e.NumJugada;
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
+    m.ui.Mensajes.clear();
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::Restaurar));
+    ASSERT_EQ(m.ui.Mensajes.size(), 1u);
+    EXPECT_EQ(m.ui.Mensajes[0].Titulo, "Tecla no activa");
+    EXPECT_TRUE(m.e.GrabadoraEncendida);
+    EXPECT_EQ(m.e.NumJugada, n);
+}
+
+// Requests are taken only in the roll wait, one at a time.
+TEST(Grabadora, SoloEnLaEsperaDeLaTirada) {
+    PartidaParada m;
+    ParGbl& e = m.e;
+    e.EsperaDado = false;
+    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar));
+    e.EsperaDado = true;
+    EXPECT_TRUE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar));
+    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar)) << "the first is still pending";
+    Corre(m.j, AtiendeGrabadora(m.j));
+    EXPECT_EQ(e.PeticionGrabadora, BotonGrabadora::Ninguno);
+    EXPECT_TRUE(e.GrabadoraEncendida);
+}
+
+// The end of the program brings the board back to the present at once:
+// nothing drawn, nothing waited for.
+TEST(Grabadora, AlPresenteSinAnimacion) {
+    PartidaParada m;
+    ParGbl& e = m.e;
+    const ParGbl antes = e;
+    ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
+    struct Vigila : Conductor {
+        int Esperas = 0;
+        bool ContestaYa(Espera&, bool&) override {
+            ++Esperas;
+            return true;
+        }
+    } c;
+    c.Arranca(VuelveAlPresente(m.j, false));
+    EXPECT_EQ(c.Esperas, 0);
+    EXPECT_FALSE(c.EnMarcha());
+    EXPECT_FALSE(e.GrabadoraEncendida);
+    EXPECT_TRUE(MismoTablero(e, antes));
+    EXPECT_EQ(e.NumJugada, antes.NumJugada);
+    EXPECT_EQ(e.JugadorActual, antes.JugadorActual);
+}
