@@ -14,13 +14,13 @@ class ConductorPrograma final : public Conductor {
 public:
     ConductorPrograma(const Escritorio& escritorio, ParGbl& estado) : escritorio_(escritorio), estado_(estado) {}
 
-    bool ContestaYa(Espera& w, bool& si) override {
+    bool ContestaYa(const Espera& w, Respuesta& r) override {
         if (!escritorio_.SalidaPedida()) return false;
         // A game that never waits for input (the pause between moves off)
         // must still stop at a roll.
         DetenEnLaProximaTirada(estado_);
         using T = Espera::Tipo;
-        si = false;
+        r = w.Mensaje && w.Mensaje->Botones == 2 ? Respuesta::No : Respuesta::Aceptar;
         return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
     }
 
@@ -82,16 +82,17 @@ void BuclePrograma::Paso() {
 void BuclePrograma::AtiendeMensaje(const Espera& w) {
     Escritorio& d = ctx_.Pantalla;
     if (!dialogo_) {
-        dialogo_ = std::make_unique<Mensajes>(ctx_, w.Titulo, w.Texto, w.Lineas, w.Botones);
+        const MensajePedido& m = *w.Mensaje;
+        dialogo_ = std::make_unique<Mensajes>(ctx_, m.Titulo, m.Texto, m.Lineas, m.Botones);
         d.Abre(*dialogo_);
         dialogo_->Activa();
         d.Presenta();
     }
     d.Atiende(Escritorio::EsperaInactiva);
     if (!dialogo_->Cerrada) return;
-    const bool si = dialogo_->MensajeRespuesta != 0;
+    const Respuesta r = w.Mensaje->Botones != 2 ? Respuesta::Aceptar : dialogo_->MensajeRespuesta != 0 ? Respuesta::Si : Respuesta::No;
     CierraMensaje();
-    conductor_->Contesta(si);
+    conductor_->Contesta(r);
 }
 
 void BuclePrograma::CierraMensaje() {
@@ -114,8 +115,9 @@ bool BuclePrograma::Termina(const std::function<void()>& graba) {
                             e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
         if (!espera) {
             if (dialogo_) {
+                const bool dos = conductor_->Esperando().Mensaje->Botones == 2;
                 CierraMensaje();
-                conductor_->Contesta(false);
+                conductor_->Contesta(dos ? Respuesta::No : Respuesta::Aceptar);
             } else {
                 Paso();
             }

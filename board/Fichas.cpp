@@ -13,7 +13,7 @@ void Mesa::DibujaFicha(int x, int y, int jugador) {
     ventana_.Arco(x, y, r, 1.0, 3.5, ColorBrillo);
 }
 
-void Mesa::DibujaCasilla(const ParGbl& e, int s) {
+void Mesa::DibujaCasilla(const EstadoTablero& e, int s) {
     if (s < 1 || s > NumCasillas) return;
     DibujaCasilla(s, e.Casilla[s]);
 }

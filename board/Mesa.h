@@ -54,7 +54,7 @@ public:
     void DibujaFicha(int x, int y, int jugador);
     // The pieces standing on square 1..100 by `Casilla`; nothing for the
     // waiting box and the goal squares, whose pieces are drawn at their slots.
-    void DibujaCasilla(const ParGbl& e, int casilla);
+    void DibujaCasilla(const EstadoTablero& e, int casilla);
     // The same with the square's slots given.
     void DibujaCasilla(int casilla, const std::array<int, 4>& slots);
     // The four name plates; an inactive player's plate area shows the empty board.

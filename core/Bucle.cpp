@@ -4,6 +4,8 @@
 #include "core/Juego.h"
 #include "core/Reglas.h"
 
+#include <array>
+
 namespace parchis {
 
 namespace {
@@ -14,8 +16,9 @@ constexpr int RegistrosPorPasada = 4;
 
 const char* const TituloTresSeises = "Ha sacado 3 seises";
 
+// Descanso: the pause between two passes; Fin: a player has won.
 // Detiene: the game was abandoned; Terminada: it ended with a winner.
-enum class Paso { Inicio, Elige, Mueve, Despues, Detiene, Terminada };
+enum class Paso { Inicio, Elige, Mueve, Despues, Descanso, Fin, Detiene, Terminada };
 
 bool LimiteAlcanzado(const ParGbl& e) { return e.NumJugada + RegistrosPorPasada > LimiteNumJugada; }
 
@@ -58,173 +61,117 @@ Tarea<Paso> TresSeises(Juego& j) {
     co_return Paso::Mueve;
 }
 
-// The roll wait. The recorder works meanwhile: each of its requests is
-// carried out here, between two looks at the input.
-Tarea<> EsperaTirada(Juego& j) {
-    ParGbl& e = j.Estado;
-    while (e.EsperaDado && e.PartidaEnCurso) {
-        if (e.PeticionGrabadora != BotonGrabadora::Ninguno) co_await AtiendeGrabadora(j);
-        else co_await EsperaEntrada();
-    }
-}
-
-// The wait for a person's move; the tutor's button points at the suggestion meanwhile.
-Tarea<> EsperaMovimiento(Juego& j) {
-    ParGbl& e = j.Estado;
-    while (e.EsperaJugada && e.PartidaEnCurso) {
-        if (e.PeticionTutor) {
-            e.PeticionTutor = false;
-            co_await Pausa(15);
-            co_await j.Ui.SenalaJugada(e);
-            j.Ui.FinTutor();
-        } else {
-            co_await EsperaEntrada();
-        }
-    }
-}
-
-// Steps 5 to 9: the roll (or a hand move) and its classification.
-Tarea<Paso> Tira(Juego& j) {
-    ParGbl& e = j.Estado;
+// Steps 5 and 8 to 9 of a pass once the face is known: the sixes.
+// Gives Elige, or Mueve with the three-sixes move set (TresSeises).
+bool ClasificaTirada(ParGbl& e) {
     const int J = e.JugadorActual;
-    if (e.TiraDado) {
-        j.Ui.DibujaDado(J, e.Seises == 0 ? 5 : 6);
-        j.Ui.TocaSonido(Sonidos::Turno);
-        e.EsperaDado = false;
-        e.DesplazamientoManual = false;
-        e.ModoDesplazamiento = false;
-        if (e.Config.PausaEntreJugadas == Encendido || e.DetenerEnTirada) e.EsperaDado = true;
-        j.Ui.ActualizaPuntero();
-        co_await EsperaTirada(j);
-        if (!e.PartidaEnCurso) co_return Paso::Detiene;
-        if (e.DesplazamientoManual) {
-            RegistraJugada(j);
-            co_await EjecutaJugada(j, ModoJugada::Adelante);
-            e.DesplazamientoManual = false;
-            e.JugadorActual = e.JugadorDesplazado;
-            if (!e.RepiteTurno) JugadorAnterior(e);
-            co_return Paso::Inicio;
-        }
-        co_await LanzaDado(j);
-        e.Cuenta = e.Dado;
-    }
-    if (!e.PartidaEnCurso) co_return Paso::Detiene;
     e.TiraDado = true;
     e.JugadaExtra = 0;  // cleared at every throw, not on the return for a second exit
     if (e.Dado == 6) {
-        if (++e.Seises >= 3) co_return co_await TresSeises(j);
+        if (++e.Seises >= 3) return false;
         e.RepiteTurno = true;
         if (e.FichasEnEspera[J] == 0) e.Cuenta = e.CuentaSeisFuera;
     } else if (e.Dado >= 1) {
         e.Seises = 0;
         e.RepiteTurno = false;
     }
-    co_return Paso::Elige;
+    return true;
 }
 
-// Step 10: the move choice, and the wait for a person's move.
-Tarea<Paso> Elige(Juego& j) {
+// Step 6 up to the roll wait: the die shown, the wait set.
+void EmpiezaTirada(Juego& j) {
     ParGbl& e = j.Estado;
+    j.Ui.DibujaDado(e.JugadorActual, e.Seises == 0 ? 5 : 6);
+    j.Ui.TocaSonido(Sonidos::Turno);
+    e.EsperaDado = false;
+    e.DesplazamientoManual = false;
+    e.ModoDesplazamiento = false;
+    if (e.Config.PausaEntreJugadas == Encendido || e.DetenerEnTirada) e.EsperaDado = true;
+    j.Ui.ActualizaPuntero();
+}
+
+// Step 10 up to the wait: the move choice. True when the move was settled
+// for the player (no choice to make, or a computer player).
+bool Elegida(ParGbl& e) {
     EligeJugada(e);
     e.EsperaJugada = true;
-    if (!e.PartidaEnCurso) co_return Paso::Detiene;
     if (e.ElegidaFicha == 0) {
         e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
-    } else if (e.Config.TipoJugador[e.JugadorActual] == Computadora || e.NumJugadasPosibles == 1) {
+        return false;
+    }
+    if (e.Config.TipoJugador[e.JugadorActual] == Computadora || e.NumJugadasPosibles == 1) {
         e.FichaJugada = e.ElegidaFicha;
         e.CasillaOrigen = e.ElegidaOrigen;
         e.CasillaDestino = e.ElegidaDestino;
         e.EsperaJugada = false;
-        co_await Pausa(15);
-        co_await j.Ui.SenalaJugada(e);
-    } else if (e.Config.TutorJuego == Encendido) {
-        co_await j.Ui.SenalaJugada(e);
+        return true;
     }
-    co_await EsperaMovimiento(j);
-    j.Ui.PunteroNormal();
-    co_return Paso::Mueve;
+    return false;
 }
 
-// Step 11: record and execute the move, and send a captured piece home.
-Tarea<Paso> Mueve(Juego& j) {
+// Step 11 after the move: a capture's return home is set up (true), or the
+// turn goes on (the step that follows in `paso`).
+bool TrasMover(Juego& j, Paso& paso) {
     ParGbl& e = j.Estado;
-    if (!e.PartidaEnCurso) co_return Paso::Detiene;
-    RegistraJugada(j);
-    co_await EjecutaJugada(j, ModoJugada::Adelante);
     if (e.FichaJugada == 0 && e.Seises == 0) {
         j.Ui.BorraDados();
-        co_return Paso::Inicio;
+        paso = Paso::Inicio;
+        return false;
     }
-    if (e.Captura != 0) {
-        ++e.NumJugada;  // always within the records: NuevaJugada keeps one spare
-        const int slot = e.Captura == 1 ? 1 : 3;
-        e.FichaJugada = FichaDe(e.Casilla[e.CasillaDestino][slot]);
-        e.CasillaOrigen = e.CasillaDestino;
-        e.CasillaDestino = 0;
-        e.Dado = 0;
-        e.Cuenta = 0;
-        RegistraJugada(j);
-        co_await EjecutaJugada(j, ModoJugada::Adelante);
-        if (e.Captura == 1) {
-            e.TiraDado = false;
-            e.RepiteTurno = true;
-            e.Cuenta = 20;
-        } else {
-            j.Ui.BorraDados();
-        }
-        e.Captura = 0;
-        if (e.JugadaExtra == 0) co_return Paso::Inicio;
+    if (e.Captura == 0) {
+        paso = Paso::Despues;
+        return false;
     }
-    co_return Paso::Despues;
+    ++e.NumJugada;  // always within the records: NuevaJugada keeps one spare
+    const int slot = e.Captura == 1 ? 1 : 3;
+    e.FichaJugada = FichaDe(e.Casilla[e.CasillaDestino][slot]);
+    e.CasillaOrigen = e.CasillaDestino;
+    e.CasillaDestino = 0;
+    e.Dado = 0;
+    e.Cuenta = 0;
+    RegistraJugada(j);
+    return true;
+}
+
+// After a captured piece went home: the bonus of 20, or none.
+Paso TrasCaptura(Juego& j) {
+    ParGbl& e = j.Estado;
+    if (e.Captura == 1) {
+        e.TiraDado = false;
+        e.RepiteTurno = true;
+        e.Cuenta = 20;
+    } else {
+        j.Ui.BorraDados();
+    }
+    e.Captura = 0;
+    return e.JugadaExtra == 0 ? Paso::Inicio : Paso::Despues;
 }
 
 // Step 12: the bonus of the goal, the end of the game, the second exit.
-Tarea<Paso> Despues(Juego& j) {
+Paso Despues(Juego& j) {
     ParGbl& e = j.Estado;
     const int J = e.JugadorActual;
-    if (!e.PartidaEnCurso) co_return Paso::Detiene;
+    if (!e.PartidaEnCurso) return Paso::Detiene;
     if (e.CasillaDestino == CasillaMeta[J] && e.FichasEnMeta[J] < 4) {
         e.RepiteTurno = true;
         e.TiraDado = false;
         e.Cuenta = 10;
-        co_return Paso::Inicio;
+        return Paso::Inicio;
     }
-    if (e.FichasEnMeta[J] == 4) {
-        co_await FinPartida(j);
-        co_return Paso::Terminada;
-    }
+    if (e.FichasEnMeta[J] == 4) return Paso::Fin;
     if (e.JugadaExtra == 1) {
         NuevaJugada(e);
-        co_return Paso::Elige;
+        return Paso::Elige;
     }
     if (!e.RepiteTurno) j.Ui.BorraDados();
-    co_await Pausa(10);
-    co_return Paso::Inicio;
-}
-
-// Steps 1 to 9 of a pass.
-Tarea<Paso> Pasada(Juego& j) {
-    ParGbl& e = j.Estado;
-    co_await ComienzaPasada(j);
-    if (!e.PartidaEnCurso) co_return Paso::Detiene;
-    if (LimiteAlcanzado(e)) {
-        // Record numbers are 16-bit: a game this long ends without a winner.
-        --e.NumJugada;
-        co_await PreguntaMensaje(
-            "Partida demasiado larga",
-            "La partida ha llegado al número máximo de jugadas y se da por terminada sin ganador.", 2, 1);
-        e.PartidaEnCurso = false;
-        co_return Paso::Detiene;
-    }
-    co_return co_await Tira(j);
+    return Paso::Descanso;
 }
 
 }  // namespace
 
-Tarea<> ComienzaPasada(Juego& j) {
+void ComienzaPasada(Juego& j) {
     ParGbl& e = j.Estado;
-    co_await AtiendeEventos();
     j.Ui.PunteroNormal();
     if (!e.RepiteTurno) {
         JugadorSiguiente(e);
@@ -235,19 +182,115 @@ Tarea<> ComienzaPasada(Juego& j) {
     e.Dado = 0;
 }
 
+// One procedure with the steps of a pass written out: headless runs play
+// millions of passes, and each call of a stepped procedure costs a frame,
+// so only what waits for long (the three sixes, a slide) is called as one.
+// A run that shows nothing has no pauses, no events to handle and no
+// animation to wait for: it waits only for what its interface answers.
 Tarea<> BuclePartida(Juego& j) {
+    ParGbl& e = j.Estado;
+    const bool muestra = j.Ui.Muestra();
     Paso paso = Paso::Inicio;
     while (true) {
         switch (paso) {
-            case Paso::Inicio: paso = co_await Pasada(j); break;
-            case Paso::Elige: paso = co_await Elige(j); break;
-            case Paso::Mueve: paso = co_await Mueve(j); break;
-            case Paso::Despues: paso = co_await Despues(j); break;
+            case Paso::Inicio: {  // steps 1 to 9
+                if (muestra) co_await AtiendeEventos();
+                ComienzaPasada(j);
+                paso = Paso::Detiene;
+                if (!e.PartidaEnCurso) break;
+                if (LimiteAlcanzado(e)) {
+                    // Record numbers are 16-bit: a game this long ends without a winner.
+                    --e.NumJugada;
+                    co_await PreguntaMensaje(
+                        "Partida demasiado larga",
+                        "La partida ha llegado al número máximo de jugadas y se da por terminada sin ganador.", 2,
+                        1);
+                    e.PartidaEnCurso = false;
+                    break;
+                }
+                if (e.TiraDado) {
+                    const int J = e.JugadorActual;
+                    EmpiezaTirada(j);
+                    // The roll wait. The recorder works meanwhile: each of its
+                    // requests is carried out here, between two looks at the input.
+                    while (e.EsperaDado && e.PartidaEnCurso) {
+                        if (e.PeticionGrabadora != BotonGrabadora::Ninguno) co_await AtiendeGrabadora(j);
+                        else co_await EsperaEntrada();
+                    }
+                    if (!e.PartidaEnCurso) break;
+                    if (e.DesplazamientoManual) {
+                        RegistraJugada(j);
+                        if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
+                        else AplicaJugada(j, ModoJugada::Adelante);
+                        e.DesplazamientoManual = false;
+                        e.JugadorActual = e.JugadorDesplazado;
+                        if (!e.RepiteTurno) JugadorAnterior(e);
+                        paso = Paso::Inicio;
+                        break;
+                    }
+                    std::array<int, 10> caras;
+                    e.Dado = SacaCaras(j, caras);
+                    if (muestra) co_await MuestraTirada(j, caras);
+                    j.Ui.Tirada(J, e.Dado);
+                    e.Cuenta = e.Dado;
+                }
+                if (!e.PartidaEnCurso) break;
+                paso = ClasificaTirada(e) ? Paso::Elige : co_await TresSeises(j);
+                break;
+            }
+            case Paso::Elige: {  // step 10
+                const bool decidida = Elegida(e);
+                paso = Paso::Detiene;
+                if (!e.PartidaEnCurso) break;
+                if (decidida) {
+                    if (muestra) co_await Pausa(15);
+                    co_await j.Ui.SenalaJugada(e);
+                } else if (e.EsperaJugada && e.Config.TutorJuego == Encendido) {
+                    co_await j.Ui.SenalaJugada(e);
+                }
+                // The wait for a person's move; the tutor's button points at the
+                // suggestion meanwhile.
+                while (e.EsperaJugada && e.PartidaEnCurso) {
+                    if (e.PeticionTutor) {
+                        e.PeticionTutor = false;
+                        co_await Pausa(15);
+                        co_await j.Ui.SenalaJugada(e);
+                        j.Ui.FinTutor();
+                    } else {
+                        co_await EsperaEntrada();
+                    }
+                }
+                j.Ui.PunteroNormal();
+                paso = Paso::Mueve;
+                break;
+            }
+            case Paso::Mueve:  // step 11
+                if (!e.PartidaEnCurso) {
+                    paso = Paso::Detiene;
+                    break;
+                }
+                RegistraJugada(j);
+                if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
+                else AplicaJugada(j, ModoJugada::Adelante);
+                if (!TrasMover(j, paso)) break;
+                if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
+                else AplicaJugada(j, ModoJugada::Adelante);
+                paso = TrasCaptura(j);
+                break;
+            case Paso::Despues: paso = Despues(j); break;  // step 12
+            case Paso::Descanso:
+                if (muestra) co_await Pausa(10);
+                paso = Paso::Inicio;
+                break;
+            case Paso::Fin:
+                co_await FinPartida(j);
+                paso = Paso::Terminada;
+                break;
             case Paso::Detiene:
-                TerminaEsperas(j.Estado);
+                TerminaEsperas(e);
                 j.Ui.LimpiaTablero();
                 co_return;
-            case Paso::Terminada: TerminaEsperas(j.Estado); co_return;
+            case Paso::Terminada: TerminaEsperas(e); co_return;
         }
     }
 }

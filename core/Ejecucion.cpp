@@ -9,7 +9,7 @@ namespace {
 bool EnTablero(int s) { return s >= 1 && s <= NumCasillas; }
 
 // Takes `codigo` off square s and moves the higher slots down.
-void QuitaDeCasilla(ParGbl& e, int s, int codigo) {
+void QuitaDeCasilla(EstadoTablero& e, int s, int codigo) {
     auto& c = e.Casilla[s];
     for (int k = 1; k <= 3; ++k)
         if (c[k] == codigo) {
@@ -70,38 +70,59 @@ Tarea<> MuestraPaso(Juego& j, int p) {
     }
 }
 
+// The record's piece taken off where it stands; nothing for a pass or a
+// record that names no piece.
+struct Movimiento {
+    int Jugador = 0, Ficha = 0, Desde = 0, Hasta = 0, Captura = 0;
+    bool Pieza = false;  // a piece moves
+    bool Pase = false;   // the player could not move
+};
+
+Movimiento SacaFicha(ParGbl& e, ModoJugada modo) {
+    const RegistroJugada& r = e.Jugadas[e.NumJugada];
+    const bool adelante = modo == ModoJugada::Adelante;
+    Movimiento m{r.Jugador, r.Ficha, adelante ? r.Desde : r.Hasta, adelante ? r.Hasta : r.Desde, r.Captura};
+    const int p = r.Jugador;
+    const bool jugador = p >= 1 && p <= NumJugadores;
+    m.Pieza = r.Ficha != 0 && jugador && r.Ficha <= NumFichas;
+    m.Pase = r.Ficha == 0 && e.Seises < 3 && jugador;
+    if (!m.Pieza) return m;
+    if (m.Desde == 0) --e.FichasEnEspera[p];
+    else if (m.Desde == CasillaMeta[p]) --e.FichasEnMeta[p];
+    else if (EnTablero(m.Desde)) QuitaDeCasilla(e, m.Desde, CodigoFicha(p, r.Ficha));
+    return m;
+}
+
+void PonFicha(ParGbl& e, const Movimiento& m, ModoJugada modo) {
+    const int p = m.Jugador;
+    if (m.Hasta == 0) ++e.FichasEnEspera[p];
+    else if (m.Hasta == CasillaMeta[p]) ++e.FichasEnMeta[p];
+    else if (EnTablero(m.Hasta)) PonEnCasilla(e, m.Hasta, CodigoFicha(p, m.Ficha), modo, m.Captura);
+    e.PosicionFicha[p][m.Ficha] = m.Hasta;
+}
+
 }  // namespace
 
 Tarea<> EjecutaJugada(Juego& j, ModoJugada modo, bool animada) {
     ParGbl& e = j.Estado;
-    const RegistroJugada r = e.Jugadas[e.NumJugada];
-    const bool adelante = modo == ModoJugada::Adelante;
-    const int desde = adelante ? r.Desde : r.Hasta;
-    const int hasta = adelante ? r.Hasta : r.Desde;
-    const int p = r.Jugador;
-
-    if (r.Ficha == 0 || p < 1 || p > NumJugadores || r.Ficha > NumFichas) {
-        if (animada && r.Ficha == 0 && e.Seises < 3 && p >= 1 && p <= NumJugadores) co_await MuestraPaso(j, p);
-        j.Ui.JugadaEjecutada(e);
-        co_return;
+    const Movimiento m = SacaFicha(e, modo);
+    if (m.Pieza) {
+        if (animada) {
+            j.Ui.SaleFicha(e, m.Jugador, m.Desde);
+            co_await j.Ui.AnimaFicha(e, m.Jugador, m.Desde, m.Hasta);
+        }
+        PonFicha(e, m, modo);
+        if (animada) j.Ui.LlegaFicha(e);
+    } else if (m.Pase && animada) {
+        co_await MuestraPaso(j, m.Jugador);
     }
-    const int codigo = CodigoFicha(p, r.Ficha);
+    j.Ui.JugadaEjecutada(e);
+}
 
-    if (desde == 0) --e.FichasEnEspera[p];
-    else if (desde == CasillaMeta[p]) --e.FichasEnMeta[p];
-    else if (EnTablero(desde)) QuitaDeCasilla(e, desde, codigo);
-
-    if (animada) {
-        j.Ui.SaleFicha(e, p, desde);
-        co_await j.Ui.AnimaFicha(e, p, desde, hasta);
-    }
-
-    if (hasta == 0) ++e.FichasEnEspera[p];
-    else if (hasta == CasillaMeta[p]) ++e.FichasEnMeta[p];
-    else if (EnTablero(hasta)) PonEnCasilla(e, hasta, codigo, modo, r.Captura);
-    e.PosicionFicha[p][r.Ficha] = hasta;
-
-    if (animada) j.Ui.LlegaFicha(e);
+void AplicaJugada(Juego& j, ModoJugada modo) {
+    ParGbl& e = j.Estado;
+    const Movimiento m = SacaFicha(e, modo);
+    if (m.Pieza) PonFicha(e, m, modo);
     j.Ui.JugadaEjecutada(e);
 }
 

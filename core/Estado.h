@@ -1,6 +1,6 @@
-// The game state: board, pieces, turn variables, move records, recorder
-// flags and settings, all in one object passed by reference so that tests
-// and tools can run many independent games.
+// The game state: the position, the turn, the move records, the recorder
+// and the settings, in objects passed by reference so that tests and tools
+// can run many independent games.
 #pragma once
 
 #include <array>
@@ -95,9 +95,13 @@ struct Ocupacion {
 // The recorder's six buttons.
 enum class BotonGrabadora { Ninguno = -1, EncenderApagar = 0, Retroceder, Avanzar, RetrocesoAutomatico, AvanceAutomatico, Restaurar };
 
-struct ParGbl {
-    // Board. Casilla(square 1..100, slot 1..3) holds piece codes
-    // player * 10 + piece; 0 is an empty slot.
+// The game's state, split by concern. Procedures take the part they work
+// on; ParGbl is the whole game, its parts reached under their own names.
+
+// Who stands where.
+struct EstadoTablero {
+    // Casilla(square 1..100, slot 1..3) holds piece codes player * 10 +
+    // piece; 0 is an empty slot.
     std::array<std::array<int, 4>, NumCasillas + 1> Casilla{};
     // Follows Casilla: code that writes Casilla directly must then call
     // ActualizaOcupacion for every square it changed, or RehaceOcupacion;
@@ -107,8 +111,10 @@ struct ParGbl {
     std::array<std::array<int, 5>, 5> PosicionFicha{};
     std::array<int, 5> FichasEnEspera{};
     std::array<int, 5> FichasEnMeta{};
+};
 
-    // Turn state.
+// Whose turn it is, what was rolled and which move is being made.
+struct EstadoTurno {
     bool PartidaEnCurso = false;
     int JugadorActual = 1;
     int PasoTurno = 1;
@@ -126,7 +132,7 @@ struct ParGbl {
     int DuenoCapturada = 0;
     int NumJugada = 0;
 
-    // Waits and hand moves, driven by the pointer and key handling.
+    // The turn loop's waits and the requests taken in them (core/Acciones).
     bool EsperaDado = false;
     bool EsperaJugada = false;
     bool DesplazamientoManual = false;
@@ -135,6 +141,8 @@ struct ParGbl {
     // The next roll waits even with the pause between moves off: the end of
     // the program is kept for a point where the position and its records agree.
     bool DetenerEnTirada = false;
+    // The tutor's button pressed during a person's move wait.
+    bool PeticionTutor = false;
 
     // Results of the move choice.
     std::array<bool, 5> FichaMovible{};
@@ -146,11 +154,15 @@ struct ParGbl {
     // (false when the filter settled the move without scoring).
     std::array<double, 5> ValoracionFicha{};
     bool Valorada = false;
+};
 
-    // Move records, used from index 1.
+// The game's move records, used from index 1.
+struct Historial {
     std::vector<RegistroJugada> Jugadas = std::vector<RegistroJugada>(CrecimientoJugadas + 1);
+};
 
-    // Recorder.
+// The recorder (core/Grabadora.h).
+struct EstadoGrabadora {
     bool GrabadoraEncendida = false;
     int NumJugadaGrabadora = 0;
     int JugadorGrabadora = 0;
@@ -158,9 +170,9 @@ struct ParGbl {
     bool AvanceAuto = false;
     // A button pressed during the roll wait, which the wait carries out.
     BotonGrabadora PeticionGrabadora = BotonGrabadora::Ninguno;
-    // The tutor's button pressed during a person's move wait.
-    bool PeticionTutor = false;
+};
 
+struct ParGbl : EstadoTablero, EstadoTurno, Historial, EstadoGrabadora {
     Ajustes Config;
 
     // Derived values that follow the settings; call after changing them.
@@ -176,23 +188,23 @@ constexpr int FichaDe(int codigo) { return codigo % 10; }
 constexpr int CodigoFicha(int jugador, int ficha) { return jugador * 10 + ficha; }
 
 // Whether slot k of square s holds a piece of player p (an empty slot never does).
-inline bool EsDe(const ParGbl& e, int s, int k, int p) {
+inline bool EsDe(const EstadoTablero& e, int s, int k, int p) {
     const int c = e.Casilla[s][k];
     return c != 0 && DuenoDe(c) == p;
 }
 
 // Slots 1 and 2 hold two pieces of player p.
-inline bool EsBarreraDe(const ParGbl& e, int s, int p) {
+inline bool EsBarreraDe(const EstadoTablero& e, int s, int p) {
     return EsDe(e, s, 1, p) && EsDe(e, s, 2, p);
 }
 
 // Slots 1 and 2 hold two pieces of the same player, any player.
-inline bool EsBarrera(const ParGbl& e, int s) {
+inline bool EsBarrera(const EstadoTablero& e, int s) {
     const int a = e.Casilla[s][1], b = e.Casilla[s][2];
     return a != 0 && b != 0 && DuenoDe(a) == DuenoDe(b);
 }
 
-inline bool EstaLlena(const ParGbl& e, int s) {
+inline bool EstaLlena(const EstadoTablero& e, int s) {
     return e.Casilla[s][1] != 0 && e.Casilla[s][2] != 0;
 }
 
@@ -281,16 +293,16 @@ constexpr bool EsSeguro(int casilla) {
     return casilla == 68 || (casilla >= 0 && casilla < 64 && ((Seguras >> casilla) & 1));
 }
 // Steps from the player's exit square to the piece's square; 0 in the waiting box.
-int Recorrido(const ParGbl& e, int jugador, int ficha);
+int Recorrido(const EstadoTablero& e, int jugador, int ficha);
 
 // Clears the board and puts every piece into its waiting box.
-void VaciaTablero(ParGbl& e);
+void VaciaTablero(EstadoTablero& e);
 
 // Brings e.Ocupada up to date for square s after its slots changed.
-void ActualizaOcupacion(ParGbl& e, int s);
+void ActualizaOcupacion(EstadoTablero& e, int s);
 // Rebuilds e.Ocupada from the whole board.
-void RehaceOcupacion(ParGbl& e);
+void RehaceOcupacion(EstadoTablero& e);
 // What e.Ocupada should be for the board as it stands (checks).
-Ocupacion OcupacionDe(const ParGbl& e);
+Ocupacion OcupacionDe(const EstadoTablero& e);
 
 }  // namespace parchis

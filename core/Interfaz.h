@@ -49,9 +49,10 @@ public:
     // The board pointer's shape after the state changed (start of a roll wait).
     virtual void ActualizaPuntero() {}
 
-    // Whether the ten faces of a roll are shown, each with its sound and
-    // pause; a run that shows nothing skips them.
-    virtual bool ConTiradas() const { return true; }
+    // Whether the game is shown: the ten faces of a roll with their sounds
+    // and pauses, the slides and the pass picture's blinks. A run that shows
+    // nothing skips them and never waits for them.
+    virtual bool Muestra() const { return true; }
 
     // Die drawing in a player's corner box.
     virtual void DibujaDado(int jugador, int cara) { (void)jugador; (void)cara; }
@@ -104,7 +105,7 @@ public:
     // Called after every executed move record (tools check invariants here).
     virtual void JugadaEjecutada(const ParGbl& e) { (void)e; }
     // Every roll of the die (the draw's and the turn loop's), once its face is known.
-    virtual void Tirada(const ParGbl& e) { (void)e; }
+    virtual void Tirada(int jugador, int cara) { (void)jugador; (void)cara; }
 
     // A record for the history file; the core asks first whether to add it.
     // Losers in increasing player number; points in hundredths, 0..999.

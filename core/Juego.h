@@ -3,6 +3,8 @@
 // execution that work on them.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/Aleatorio.h"
@@ -27,14 +29,19 @@ void NuevaJugada(ParGbl& e);
 // nothing of it is answered or carried out in the next one.
 void TerminaEsperas(ParGbl& e);
 
-// The ten-frame die roll; leaves the face in Dado.
-Tarea<> LanzaDado(Juego& j);
+// The ten-frame die roll of the current player; gives the face. In its
+// parts: the ten faces drawn, each unlike the one before, the last one the
+// roll; and their showing with sounds and pauses.
+Tarea<int> LanzaDado(Juego& j);
+int SacaCaras(Juego& j, std::array<int, 10>& caras);
+Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras);
 // The draw for the first player; leaves the winner in JugadorActual.
 Tarea<> Sorteo(Juego& j);
 // The turn loop: ends when the game ended or PartidaEnCurso was cleared.
 Tarea<> BuclePartida(Juego& j);
-// Steps 1 to 4 of a pass of the turn loop (turn order, sixes, NuevaJugada).
-Tarea<> ComienzaPasada(Juego& j);
+// Steps 1 to 4 of a pass of the turn loop (turn order, sixes, NuevaJugada),
+// once the pending events were handled.
+void ComienzaPasada(Juego& j);
 
 // Move log.
 void RegistraJugada(Juego& j);
@@ -45,6 +52,8 @@ std::string LineaJugada(const RegistroJugada& r, int n);
 // animation only the position changes: nothing is drawn and nothing waits.
 enum class ModoJugada { Adelante = 1, Atras = 2 };
 Tarea<> EjecutaJugada(Juego& j, ModoJugada modo, bool animada = true);
+// The same without animation, for a run that shows nothing: it never waits.
+void AplicaJugada(Juego& j, ModoJugada modo);
 
 // Start of a game: the board cleared and the pieces in their boxes
 // (PreparaPartida), then the draw, the announcement and the turn loop
@@ -65,5 +74,11 @@ Tarea<> FinPartida(Juego& j);
 // Interfaz (its Mensaje, Pausa, AtiendeEventos and EsperaEventos): how
 // tests and tools play without a display.
 void Corre(Juego& j, Tarea<> t);
+template <class T>
+T Corre(Juego& j, Tarea<T> t) {
+    std::optional<T> r;
+    Corre(j, [](Tarea<T> t, std::optional<T>& r) -> Tarea<> { r = co_await std::move(t); }(std::move(t), r));
+    return std::move(*r);
+}
 
 }  // namespace parchis

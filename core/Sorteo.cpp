@@ -16,8 +16,7 @@ Tarea<> Sorteo(Juego& j) {
         for (int p = 1; p <= NumJugadores; ++p) {
             e.JugadorActual = p;
             if (!enSorteo[p]) continue;
-            co_await LanzaDado(j);
-            cara[p] = e.Dado;
+            cara[p] = e.Dado = co_await LanzaDado(j);
             co_await Pausa(100);
         }
         int mejor = 0;

@@ -7,7 +7,7 @@ int detalle::AvanzaPasoAPaso(int casilla, int cuenta, int jugador) {
     return casilla;
 }
 
-int Recorrido(const ParGbl& e, int jugador, int ficha) {
+int Recorrido(const EstadoTablero& e, int jugador, int ficha) {
     const int pos = e.PosicionFicha[jugador][ficha];
     if (pos == 0) return 0;
     // A position off the player's path is never met walking from the exit
@@ -16,7 +16,7 @@ int Recorrido(const ParGbl& e, int jugador, int ficha) {
     return i >= detalle::IndiceSalida ? i - detalle::IndiceSalida : PasosHastaMeta;
 }
 
-void VaciaTablero(ParGbl& e) {
+void VaciaTablero(EstadoTablero& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
         e.FichasEnEspera[p] = NumFichas;
         e.FichasEnMeta[p] = 0;
@@ -26,7 +26,7 @@ void VaciaTablero(ParGbl& e) {
     e.Ocupada = Ocupacion{};  // an empty board: every set empty
 }
 
-void ActualizaOcupacion(ParGbl& e, int s) {
+void ActualizaOcupacion(EstadoTablero& e, int s) {
     if (s < 1 || s > NumCasillas) return;
     Ocupacion& o = e.Ocupada;
     // The owner digit of a piece code, 0 for an empty slot (and for any
@@ -50,15 +50,14 @@ void ActualizaOcupacion(ParGbl& e, int s) {
     o.Barreras[w] = (o.Barreras[w] & ~bit) | (bit & Si(a != 0 && a == b));
 }
 
-Ocupacion OcupacionDe(const ParGbl& e) {
-    ParGbl copia;
+Ocupacion OcupacionDe(const EstadoTablero& e) {
+    EstadoTablero copia;
     copia.Casilla = e.Casilla;
-    copia.Jugadas.clear();
     for (int s = 1; s <= NumCasillas; ++s) ActualizaOcupacion(copia, s);
     return copia.Ocupada;
 }
 
-void RehaceOcupacion(ParGbl& e) {
+void RehaceOcupacion(EstadoTablero& e) {
     e.Ocupada = Ocupacion{};
     for (int s = 1; s <= NumCasillas; ++s) ActualizaOcupacion(e, s);
 }

@@ -14,12 +14,20 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <utility>
 
 namespace parchis {
 
-// What a stepped procedure waits for.
+// A message the task asks: the dialog's title, text, lines and buttons.
+struct MensajePedido {
+    std::string Titulo, Texto;
+    int Lineas = 0, Botones = 0;
+};
+
+// What a stepped procedure waits for. Small and copied freely: a message's
+// text stays with the task that asks it while it waits.
 struct Espera {
     enum class Tipo {
         Ninguna,  // running, or ended
@@ -31,9 +39,11 @@ struct Espera {
     };
     Tipo Que = Tipo::Ninguna;
     int Unidades = 0;
-    std::string Titulo, Texto;
-    int Lineas = 0, Botones = 0;
+    const MensajePedido* Mensaje = nullptr;  // a Mensaje wait's
 };
+
+// The answer to a message: its one button, or Sí / No.
+enum class Respuesta { Aceptar, Si, No };
 
 class Conductor;
 
@@ -108,7 +118,7 @@ public:
     // the awaiting one its result when it ends.
     struct Aguarda {
         Mango h;
-        bool await_ready() noexcept { return false; }
+        bool await_ready() noexcept { return !h; }  // Nada()
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> padre) noexcept {
             h.promise().Raiz = padre.promise().Raiz;
@@ -116,6 +126,9 @@ public:
             return h;
         }
         T await_resume() {
+            if constexpr (std::is_void_v<T>) {
+                if (!h) return;
+            }
             if (h.promise().Error) std::rethrow_exception(h.promise().Error);
             return h.promise().Toma();
         }
@@ -143,8 +156,8 @@ public:
     void Arranca(Tarea<> t);
     // Runs on after the wait in Esperando(). A Mensaje wait takes its answer first.
     void Reanuda();
-    void Contesta(bool si) {
-        respuesta_ = si;
+    void Contesta(Respuesta r) {
+        respuesta_ = r;
         Reanuda();
     }
     // Drops the task wherever it waits, without running any more of it.
@@ -154,25 +167,24 @@ public:
     const Espera& Esperando() const { return espera_; }
 
     // A wait answered without giving control back: true when it was (a
-    // Mensaje wait leaves its answer in `si`). The default answers nothing.
-    virtual bool ContestaYa(Espera& e, bool& si) {
+    // Mensaje wait leaves its answer in `r`). The default answers nothing.
+    virtual bool ContestaYa(const Espera& e, Respuesta& r) {
         (void)e;
-        (void)si;
+        (void)r;
         return false;
     }
 
 private:
-    template <class P>
-    bool Suspende(std::coroutine_handle<P> h, Espera&& e);
+    bool Suspende(std::coroutine_handle<> h, const Espera& e);
     void Sigue(std::coroutine_handle<> h);
 
     Tarea<> tarea_;
     std::coroutine_handle<> actual_;
     Espera espera_;
-    bool respuesta_ = false;
+    Respuesta respuesta_ = Respuesta::Aceptar;
 
 public:
-    // The awaitable of a wait; made by the functions below.
+    // The awaitables of the waits; made by the functions below.
     struct Aguarda {
         Espera e;
         Conductor* raiz = nullptr;
@@ -180,41 +192,48 @@ public:
         template <class P>
         bool await_suspend(std::coroutine_handle<P> h) {
             raiz = h.promise().Raiz;
-            return raiz->Suspende(h, std::move(e));
+            return raiz->Suspende(h, e);
         }
-        bool await_resume() noexcept { return raiz->respuesta_; }
+        Respuesta await_resume() noexcept { return raiz->respuesta_; }
+    };
+    // A message: its text lives here, in the asking task's frame, while it waits.
+    struct AguardaPregunta {
+        MensajePedido p;
+        Conductor* raiz = nullptr;
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        bool await_suspend(std::coroutine_handle<P> h) {
+            raiz = h.promise().Raiz;
+            return raiz->Suspende(h, Espera{Espera::Tipo::Mensaje, 0, &p});
+        }
+        Respuesta await_resume() noexcept { return raiz->respuesta_; }
     };
 };
 
-template <class P>
-bool Conductor::Suspende(std::coroutine_handle<P> h, Espera&& e) {
-    bool si = false;
-    if (ContestaYa(e, si)) {
-        respuesta_ = si;
+inline bool Conductor::Suspende(std::coroutine_handle<> h, const Espera& e) {
+    Respuesta r = Respuesta::Aceptar;
+    if (ContestaYa(e, r)) {
+        respuesta_ = r;
         return false;
     }
-    espera_ = std::move(e);
+    espera_ = e;
     actual_ = h;
     return true;
 }
 
 // The waits, for `co_await` in a Tarea.
-inline Conductor::Aguarda EsperaDe(Espera::Tipo que, int unidades = 0) {
-    Espera e;
-    e.Que = que;
-    e.Unidades = unidades;
-    return {std::move(e)};
-}
+inline Conductor::Aguarda EsperaDe(Espera::Tipo que, int unidades = 0) { return {Espera{que, unidades}}; }
 inline Conductor::Aguarda AtiendeEventos() { return EsperaDe(Espera::Tipo::Eventos); }
 inline Conductor::Aguarda EsperaEntrada() { return EsperaDe(Espera::Tipo::Entrada); }
 inline Conductor::Aguarda Pausa(int centesimas) { return EsperaDe(Espera::Tipo::Pausa, centesimas); }
 inline Conductor::Aguarda Retardo(int unidades) { return EsperaDe(Espera::Tipo::Retardo, unidades); }
-// Gives true when a two-button dialog was answered Sí.
-inline Conductor::Aguarda PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones) {
-    return {Espera{Espera::Tipo::Mensaje, 0, std::move(titulo), std::move(texto), lineas, botones}};
+// Gives the answer; a one-button message is answered Aceptar.
+inline Conductor::AguardaPregunta PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones) {
+    return {MensajePedido{std::move(titulo), std::move(texto), lineas, botones}};
 }
 
-// A Tarea that does nothing: the default of a stepped interface hook.
-inline Tarea<> Nada() { co_return; }
+// A Tarea that does nothing, without a frame: the default of a stepped
+// interface hook. Awaiting it goes straight on.
+inline Tarea<> Nada() { return Tarea<>(); }
 
 }  // namespace parchis

@@ -59,25 +59,32 @@ void NuevaJugada(ParGbl& e) {
     if (e.NumJugada >= limite) e.Jugadas.resize(e.Jugadas.size() + CrecimientoJugadas);
 }
 
-Tarea<> LanzaDado(Juego& j) {
-    ParGbl& e = j.Estado;
-    std::array<int, 10> caras;
+int SacaCaras(Juego& j, std::array<int, 10>& caras) {
     // The game's own generator is read without a virtual call per draw; a
     // derived one (scripted dice) through its Rnd.
     Aleatorio& a = j.Azar;
-    e.Dado = typeid(a) == typeid(Aleatorio) ? TiraCaras(caras, [&a] { return a.Aleatorio::Rnd(); })
-                                            : TiraCaras(caras, [&a] { return a.Rnd(); });
-    if (j.Ui.ConTiradas()) {
-        // Each face with its sound, a little slower every time.
-        for (int i = 1; i <= 10; ++i) {
-            if (i == 1 || i == 3) j.Ui.TocaSonido(Sonidos::DadoRueda);
-            else if (i == 5) j.Ui.TocaSonido(Sonidos::DadoRebota);
-            else if (i == 7) j.Ui.TocaSonido(Sonidos::DadoSePara);
-            j.Ui.DibujaDado(e.JugadorActual, caras[i - 1]);
-            co_await Pausa(10 - i);
-        }
+    return typeid(a) == typeid(Aleatorio) ? TiraCaras(caras, [&a] { return a.Aleatorio::Rnd(); })
+                                          : TiraCaras(caras, [&a] { return a.Rnd(); });
+}
+
+Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras) {
+    const int J = j.Estado.JugadorActual;
+    // Each face with its sound, a little slower every time.
+    for (int i = 1; i <= 10; ++i) {
+        if (i == 1 || i == 3) j.Ui.TocaSonido(Sonidos::DadoRueda);
+        else if (i == 5) j.Ui.TocaSonido(Sonidos::DadoRebota);
+        else if (i == 7) j.Ui.TocaSonido(Sonidos::DadoSePara);
+        j.Ui.DibujaDado(J, caras[i - 1]);
+        co_await Pausa(10 - i);
     }
-    j.Ui.Tirada(e);
+}
+
+Tarea<int> LanzaDado(Juego& j) {
+    std::array<int, 10> caras;
+    const int cara = SacaCaras(j, caras);
+    if (j.Ui.Muestra()) co_await MuestraTirada(j, caras);
+    j.Ui.Tirada(j.Estado.JugadorActual, cara);
+    co_return cara;
 }
 
 }  // namespace parchis

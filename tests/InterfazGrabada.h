@@ -39,7 +39,7 @@ public:
         Lineas = {cabecera};
     }
     void AnotaLinea(int, const std::string& linea) override { Lineas.push_back(linea); }
-    void Tirada(const ParGbl& e) override { Tiradas.push_back(e.JugadorActual * 10 + e.Dado); }
+    void Tirada(int jugador, int cara) override { Tiradas.push_back(jugador * 10 + cara); }
     void EsperaEventos(ParGbl& e) override {
         if (e.EsperaDado) ++EsperasDado;
         InterfazAutomatica::EsperaEventos(e);

@@ -102,7 +102,7 @@ int LeeConfig(const std::vector<std::string>& args) {
     if (salida) {
         // A continued game stands at the first pass of the turn loop while it
         // waits for its first roll; the program would be left from there.
-        if (e.PartidaEnCurso) Corre(j, ComienzaPasada(j));
+        if (e.PartidaEnCurso) ComienzaPasada(j);
         if (!GrabaConfiguracion(e, *salida)) {
             std::fprintf(stderr, "parchis-util lee-config: no se ha podido escribir %s\n", salida->c_str());
             return 1;

@@ -19,8 +19,8 @@ public:
         std::printf("{\"mensaje\":{\"titulo\":%s,\"texto\":%s}}\n", JsonTexto(titulo).c_str(), JsonTexto(texto).c_str());
         return InterfazAutomatica::Mensaje(titulo, texto, lineas, botones);
     }
-    void Tirada(const ParGbl& e) override {
-        std::printf("{\"%s\":{\"jugador\":%d,\"dado\":%d}}\n", EnSorteo ? "sorteo" : "tirada", e.JugadorActual, e.Dado);
+    void Tirada(int jugador, int cara) override {
+        std::printf("{\"%s\":{\"jugador\":%d,\"dado\":%d}}\n", EnSorteo ? "sorteo" : "tirada", jugador, cara);
     }
     void AnotaLinea(int, const std::string& linea) override { linea_ = linea; }
     void JugadaEjecutada(const ParGbl& e) override {

@@ -35,7 +35,7 @@ public:
     }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
     bool ConLista() const override { return false; }
-    bool ConTiradas() const override { return false; }
+    bool Muestra() const override { return false; }
 
 private:
     bool verifica_;

@@ -34,7 +34,7 @@ Tarea<> ComienzaPartida(VentanaMesa& mesa, Juego& j) {
                 "Se va a tirar el dado para elegir el jugador que comienza la partida. Pulse Aceptar para "
                 "comenzar el sorteo o  Cancelar" +
                     FinLinea + "si desea cambiar algún parámetro  antes  de  comenzar  la partida.",
-                4, 2)) {
+                4, 2) == Respuesta::Si) {
             co_await EmpiezaPartida(j);
             co_return;
         }

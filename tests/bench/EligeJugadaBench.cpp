@@ -78,11 +78,7 @@ public:
     std::vector<ParGbl> Tableros;
     void JugadaEjecutada(const ParGbl& e) override {
         ParGbl copia;
-        copia.Casilla = e.Casilla;
-        copia.Ocupada = e.Ocupada;
-        copia.PosicionFicha = e.PosicionFicha;
-        copia.FichasEnEspera = e.FichasEnEspera;
-        copia.FichasEnMeta = e.FichasEnMeta;
+        static_cast<EstadoTablero&>(copia) = e;
         copia.Config = e.Config;
         copia.AplicaAjustes();
         copia.Jugadas.clear();

@@ -9,7 +9,7 @@ namespace {
 class SinLista : public parchis::InterfazAutomatica {
 public:
     bool ConLista() const override { return false; }
-    bool ConTiradas() const override { return false; }
+    bool Muestra() const override { return false; }
 };
 
 void JuegaPartidas(benchmark::State& estado, int nivel) {

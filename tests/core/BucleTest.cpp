@@ -38,7 +38,7 @@ TEST(LanzaDado, DiezCarasDistintasDeLaAnteriorYSusSonidos) {
     for (int tirada = 0; tirada < 200; ++tirada) {
         ui.Dibujadas.clear();
         ui.Sonidos.clear();
-        Corre(j, LanzaDado(j));
+        const int cara = Corre(j, LanzaDado(j));
         ASSERT_EQ(ui.Dibujadas.size(), 10u);
         for (size_t i = 0; i < ui.Dibujadas.size(); ++i) {
             EXPECT_GE(ui.Dibujadas[i], 1);
@@ -47,7 +47,7 @@ TEST(LanzaDado, DiezCarasDistintasDeLaAnteriorYSusSonidos) {
                 EXPECT_NE(ui.Dibujadas[i], ui.Dibujadas[i - 1]);
             }
         }
-        EXPECT_EQ(e.Dado, ui.Dibujadas.back());
+        EXPECT_EQ(cara, ui.Dibujadas.back());
         EXPECT_EQ(ui.Sonidos, (std::vector<int>{17, 17, 18, 19}));
     }
 }

@@ -221,7 +221,7 @@ TEST(Grabadora, AlPresenteSinAnimacion) {
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
     struct Vigila : Conductor {
         int Esperas = 0;
-        bool ContestaYa(Espera&, bool&) override {
+        bool ContestaYa(const Espera&, Respuesta&) override {
             ++Esperas;
             return true;
         }

@@ -129,7 +129,7 @@ public:
             Fallo = "record " + std::to_string(e.NumJugada) + " forward";
     }
     bool ConLista() const override { return false; }
-    bool ConTiradas() const override { return false; }
+    bool Muestra() const override { return false; }
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(PartidaAplazada, DoceJugadasCompletadas) {
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(l.Ui.Lineas[i], LineaJugada(partida.Jugadas[i], i));
 
     // Continued and left again at once: the same bytes.
-    Corre(l.J, ComienzaPasada(l.J));
+    ComienzaPasada(l.J);
     EXPECT_EQ(l.Estado.JugadorActual, partida.JugadorActual);
     EXPECT_EQ(TextoConfiguracion(l.Estado), texto);
 }
@@ -64,7 +64,7 @@ TEST(PartidaAplazada, PorElFicheroYDeVuelta) {
     EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 0);
     EXPECT_TRUE(e.PartidaEnCurso);
     EXPECT_EQ(e.NumJugada, 30);
-    Corre(j, ComienzaPasada(j));
+    ComienzaPasada(j);
     ASSERT_TRUE(GrabaConfiguracion(e, c / FicheroConfiguracion));
     EXPECT_EQ(LeeBytes(c / FicheroConfiguracion), bytes);
 }
