@@ -39,12 +39,12 @@ int Programa(Pantalla& pantalla) {
     const std::filesystem::path carpeta = PreparaCarpetaTrabajo(CarpetaPrograma());
     BloqueoCarpeta bloqueo(carpeta);
     if (!bloqueo.Toma()) {
-        Mensaje(ctx, "Parchís ya está en marcha",
+        MensajeEspera(ctx, "Parchís ya está en marcha",
                 "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
         return 0;
     }
 
-    MuestraCareta(ctx);
+    MuestraCaretaEspera(ctx);
     escritorio.PonPunteroAplicacion(PunteroSistema::Espera);
 
     Aleatorio azar(SemillaDelReloj());
@@ -53,12 +53,13 @@ int Programa(Pantalla& pantalla) {
     Juego juego{estado, ui, azar};
     mesa.Recorder().Partida = &juego;
     mesa.Senala = [&ui, &estado] { ui.SenalaJugada(estado); };
-    mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonal(ctx, mesa); };
-    mesa.AbreHistorico = [&ctx, &mesa, carpeta] { AbreHistorico(ctx, carpeta / FicheroHistorico, mesa.AbreAyuda); };
+    mesa.AbrePersonal = [&ctx, &mesa] { AbrePersonalEspera(ctx, mesa); };
+    mesa.AbreHistorico = [&ctx, &mesa, carpeta] { AbreHistoricoEspera(ctx, carpeta / FicheroHistorico, mesa.AbreAyuda); };
+    mesa.AlComando = [&mesa](Comando c) { mesa.EjecutaComando(c); };
     // Help not shown: the program's own one-button message says why.
     mesa.AbreAyuda = [&ctx](int tema) {
         if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
-            Mensaje(ctx, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
+            MensajeEspera(ctx, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
     };
     const std::filesystem::path ini = carpeta / FicheroConfiguracion;
 

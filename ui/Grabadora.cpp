@@ -144,7 +144,7 @@ void Grabadora::Restaura() {
     Contexto& ctx = mesa_.Ctx();
     ParGbl& e = ctx.Estado;
     if (e.NumJugada == e.NumJugadaGrabadora) {
-        Mensaje(ctx, "Tecla no activa",
+        MensajeEspera(ctx, "Tecla no activa",
                 "La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla "
                 "le permite restaurar la partida a una situación anterior una vez que se ha modificado el "
                 "desarrollo de la misma mediante la teclas de Avance y Rebobinado.",

@@ -10,7 +10,7 @@ InterfazMesa::InterfazMesa(VentanaMesa& mesa, std::filesystem::path historico)
     : mesa_(mesa), ctx_(mesa.Ctx()), historico_(std::move(historico)) {}
 
 bool InterfazMesa::Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) {
-    return parchis::Mensaje(ctx_, titulo, texto, lineas, botones);
+    return MensajeEspera(ctx_, titulo, texto, lineas, botones);
 }
 
 void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }

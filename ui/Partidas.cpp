@@ -30,7 +30,7 @@ void ComienzaPartida(VentanaMesa& mesa, Juego& j) {
             for (int k = 1; k <= NumFichas; ++k) PonFicha(mesa, 0, p, k, 0);
             ctx.Pausa(30);
         }
-        if (Mensaje(ctx, "Comienza la Partida",
+        if (MensajeEspera(ctx, "Comienza la Partida",
                     "Se va a tirar el dado para elegir el jugador que comienza la partida. Pulse Aceptar para "
                     "comenzar el sorteo o  Cancelar" +
                         FinLinea + "si desea cambiar algún parámetro  antes  de  comenzar  la partida.",
@@ -49,7 +49,7 @@ void ComienzaPartida(VentanaMesa& mesa, Juego& j) {
 void ContinuaPartida(VentanaMesa& mesa, Juego& j) {
     Contexto& ctx = mesa.Ctx();
     ParGbl& e = j.Estado;
-    Mensaje(ctx, "Continuar la partida anterior",
+    MensajeEspera(ctx, "Continuar la partida anterior",
             "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1);
     ctx.Pausa(40);
     for (int p = 1; p <= NumJugadores; ++p) {

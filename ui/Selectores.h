@@ -6,14 +6,15 @@
 #include <array>
 #include <string>
 
+#include "platform/Colores.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "ui/Contexto.h"
 
 namespace parchis {
 
-constexpr Color GrisFondo = 0xC0C0C0, GrisSombra = 0x808080, BlancoLuz = 0xFFFFFF;
-constexpr Color AzulTitulo = 0x0000FF, NegroTexto = 0x000000;
+// The captions' blue and the texts' black; the greys are platform/Colores.h's.
+constexpr Color AzulTitulo = 0x0000FF, NegroTexto = ColorNegro;
 
 // Opciones: row r holds the text of value 1 in column 1 and of value 2 in
 // column 2; every other cell is blank.

@@ -1,4 +1,4 @@
-// The settings window as the program opens it: modal over the main window,
+// The settings window as the program opens it: over the main window,
 // with the real message dialog for its refusals, and the main window's name
 // plates, tooltips and help reached through it.
 #include <gtest/gtest.h>
@@ -25,6 +25,12 @@ struct Programa : Fixture {
         Ventanas.Presenta();
     }
     VentanaMesa mesa{Ctx};
+    // The window as button 3 opens it, and the desktop's turns until it closed.
+    void AbreYEspera() {
+        bool cerrada = false;
+        AbrePersonal(Ctx, mesa, [&cerrada] { cerrada = true; });
+        Corre(Ventanas, [&cerrada] { return cerrada; });
+    }
     // Where the window will stand on the 800 x 600 screen.
     const int X = (800 - Personal::Ancho) / 2, Y = (600 - Personal::Alto) / 2;
 };
@@ -51,7 +57,7 @@ TEST(AbrePersonal, ElRechazoSaleEnElDialogoYLaVentanaSigue) {
             ++paso;
         }
     };
-    AbrePersonal(f.Ctx, f.mesa);
+    f.AbreYEspera();
     f.Monitor.AlVaciarse = nullptr;
     ASSERT_FALSE(f.Ventanas.SalidaPedida()) << "the script did not finish";
     ASSERT_EQ(vistos.size(), 1u);
@@ -85,7 +91,7 @@ TEST(AbrePersonal, LaMesaRecibeNombresAyudasYTemaDeAyuda) {
             default: break;
         }
     };
-    AbrePersonal(f.Ctx, f.mesa);
+    f.AbreYEspera();
     f.Monitor.AlVaciarse = nullptr;
     ASSERT_FALSE(f.Ventanas.SalidaPedida());
     EXPECT_EQ(f.Estado.Config.NombreJugador[1], "Zeta");

@@ -226,7 +226,7 @@ TEST(VentanaMesa, BotonesRechazados) {
     EsperaTirada(m.e, 1);
     const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
     m.Mueve(b5.X + 20, b5.Y + 20);
-    EXPECT_EQ(b5.Puntero.Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
+    EXPECT_EQ(b5.PunteroAhora().Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
     int senalada = 0;
     m.mesa->Senala = [&] { ++senalada; };
     m.Clic(b5.X + 20, b5.Y + 20);
@@ -237,14 +237,14 @@ TEST(VentanaMesa, BotonesRechazados) {
     m.e.EsperaJugada = true;
     m.e.Config.TipoJugador[1] = Persona;
     m.Mueve(b5.X + 21, b5.Y + 20);
-    EXPECT_NE(b5.Puntero.Imagen, nullptr) << "the pointing hand again";
+    EXPECT_NE(b5.PunteroAhora().Imagen, nullptr) << "the pointing hand again";
     m.Clic(b5.X + 20, b5.Y + 20);
     EXPECT_EQ(senalada, 1);
     EXPECT_EQ(m.sonidos, (std::vector<int>{1}));
 
     const Control& b3 = m.ControlLlamado("Pic_Boton(3)");
     m.Mueve(b3.X + 20, b3.Y + 20);
-    EXPECT_EQ(b3.Puntero.Sistema, PunteroSistema::Prohibido) << "a person's move is awaited";
+    EXPECT_EQ(b3.PunteroAhora().Sistema, PunteroSistema::Prohibido) << "a person's move is awaited";
 }
 
 TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
