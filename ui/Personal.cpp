@@ -43,7 +43,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
       TxtNombre{Nombre(0), Nombre(1), Nombre(2), Nombre(3), Nombre(4)},
       BotNormas("Bot_Normas", LadoNormas, LadoNormas, GrisFondo),
       PicSalir("Pic_Salir", LadoSalir, LadoSalir, GrisFondo),
-      Normas(ctx, Opciones),
+      Normas(ctx, Opciones, paso_),
       ctx_(ctx),
       enlaces_(std::move(enlaces)) {
     SeCierraAlSalir = true;
@@ -82,6 +82,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
         c.Modo = Disparo::Clic;
         c.AlPulsar = std::move(clic);
         c.AlMostrarPulsado = [this, aspecto = std::move(aspecto)](bool abajo) {
+            paso_.Completa();
             if (abajo) Enfoca(0);
             if (aspecto) aspecto(abajo);
         };
@@ -155,6 +156,8 @@ void Personal::Enfoca(int k) {
 
 void Personal::Atiende(const Evento& e) {
     const double px = e.X, py = e.Y;
+    // A switch still held down comes up before anything else is done.
+    if (e.Tipo != TipoEvento::Mueve) paso_.Completa();
     switch (e.Tipo) {
         case TipoEvento::Pulsa: {
             Control* c = ControlEn(px, py);
@@ -192,8 +195,8 @@ void Personal::Pulsa(double px, double py) {
     ParGbl& e = ctx_.Estado;
     Ajustes& a = e.Config;
     Superficie& s = Sup();
-    const auto pulsa = [&](int x, int y, int& valor, int fila) {
-        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones);
+    const auto pulsa = [&](int x, int y, int& valor, int fila, std::function<void()> despues = {}) {
+        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones, paso_, std::move(despues));
     };
     for (int k = 1; k <= NumJugadores; ++k)
         if (a.EstadoJugador[k] == Activo && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
@@ -205,16 +208,16 @@ void Personal::Pulsa(double px, double py) {
     if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
     if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
         if (e.PartidaEnCurso) return Refusa(TextoSentido);
-        pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila);
-        CambianAjustes(e);  // PasoTurno follows the direction
-        DibujaPanel();
-        return;
+        return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this, &e] {
+            CambianAjustes(e);  // PasoTurno follows the direction
+            DibujaPanel();
+        });
     }
     if (EnInterruptor(SonidoSel.X, SonidoSel.Y, px, py)) return pulsa(SonidoSel.X, SonidoSel.Y, a.Sonido, SonidoSel.Fila);
     if (EnInterruptor(Informacion.X, Informacion.Y, px, py)) {
-        pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila);
-        if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
-        return;
+        return pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila, [this] {
+            if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
+        });
     }
     for (int k = 1; k <= NumJugadores; ++k)
         if (a.EstadoJugador[k] == Activo && EnInterruptor(TipoX(k), TipoY(k), px, py))
@@ -222,9 +225,7 @@ void Personal::Pulsa(double px, double py) {
     for (int k = 1; k <= NumJugadores; ++k)
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
             if (e.PartidaEnCurso) return Refusa(TextoEstado);
-            pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7);
-            DibujaPanel();
-            return;
+            return pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7, [this] { DibujaPanel(); });
         }
     if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {
         ArrastraVelocidad = true;
@@ -268,8 +269,10 @@ void Personal::Suelta() {
 PunteroControl Personal::PunteroPropio() const { return mano_ ? ManoIndice() : PunteroControl{}; }
 
 std::optional<Instante> Personal::Tic(Instante ahora) {
-    if (foco_ == 0) return std::nullopt;
-    return TxtNombre[foco_].Tic(ahora);
+    const std::optional<Instante> paso = paso_.Tic(ahora);
+    const std::optional<Instante> cursor = foco_ != 0 ? TxtNombre[foco_].Tic(ahora) : std::nullopt;
+    if (paso && cursor) return std::min(*paso, *cursor);
+    return paso ? paso : cursor;
 }
 
 void Personal::NombreCambiado(int k) {
@@ -309,6 +312,7 @@ void Personal::Sale() {
 }
 
 void Personal::AlCerrarse() {
+    paso_.Completa();
     Enfoca(0);
     ctx_.Pantalla.Salida().EntradaTexto(false);
     std::array<std::string, 5>& nombres = ctx_.Estado.Config.NombreJugador;

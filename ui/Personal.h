@@ -45,6 +45,10 @@ public:
     bool ArrastraVelocidad = false;
     int UltimoX = 0;
 
+private:
+    PasoDiferido paso_;  // before the rules panel, which uses it
+
+public:
     std::array<CampoTexto, 5> TxtNombre;
     Control BotNormas, PicSalir;
     PanelNormas Normas;
@@ -75,7 +79,7 @@ public:
     void AlCerrarse();
 
     // A timed step is under way (a switch shown pressed for a moment).
-    bool Ocupada() const { return false; }
+    bool Ocupada() const { return paso_.Pendiente(); }
 
     void Atiende(const Evento& e) override;
     PunteroControl PunteroPropio() const override;

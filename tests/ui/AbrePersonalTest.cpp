@@ -109,3 +109,32 @@ TEST(AbrePersonal, LaMesaRecibeNombresAyudasYTemaDeAyuda) {
 }
 
 }  // namespace
+
+namespace {
+
+// However the window closes, a player left without a name gets its colour's.
+TEST(AbrePersonal, AlCerrarUnNombreVacioEsElDeSuColor) {
+    enum class Cierre { PicSalir, FinDelPrograma };
+    for (Cierre cierre : {Cierre::PicSalir, Cierre::FinDelPrograma}) {
+        SCOPED_TRACE(cierre == Cierre::PicSalir ? "Pic_Salir" : "end of the program");
+        Programa f;
+        f.Estado.Config.NombreJugador = {"", "", "Ana", "", "Luis"};
+        int paso = 0, llamadas = 0;
+        f.Monitor.AlVaciarse = [&] {
+            if (++llamadas > 200) return f.Ventanas.PideSalida();
+            if (!dynamic_cast<Personal*>(f.Ventanas.Cima()) || paso++ != 0) return;
+            // Azul's name (player 2, its field at 313, 62) cleared by hand.
+            f.Monitor.Clic(f.X + 313 + 80, f.Y + 62 + 9);
+            for (int i = 0; i < 5; ++i) f.Monitor.Tecla(8);
+            if (cierre == Cierre::PicSalir) f.Monitor.Clic(f.X + 564 + 28, f.Y + 399 + 28);
+            else f.Monitor.Cierra();
+        };
+        f.AbreYEspera();
+        f.Monitor.AlVaciarse = nullptr;
+        EXPECT_EQ(paso, 1) << "the script ran once";
+        EXPECT_EQ(f.Estado.Config.NombreJugador, (std::array<std::string, 5>{"", "Amarillo", "Azul", "Rojo", "Luis"}));
+        EXPECT_EQ(f.Ventanas.Cima(), &f.mesa);
+    }
+}
+
+}  // namespace
