@@ -53,6 +53,11 @@ void BuclePrograma::Paso() {
         d.Atiende(Escritorio::EsperaInactiva);
         return;
     }
+    Ventana* cima = d.Cima();
+    if (Base && cima && cima != Base && cima != dialogo_) {
+        d.Atiende(Escritorio::EsperaInactiva);
+        return;
+    }
     const Espera& w = conductor_->Esperando();
     using T = Espera::Tipo;
     switch (w.Que) {
@@ -81,27 +86,22 @@ void BuclePrograma::Paso() {
 
 void BuclePrograma::AtiendeMensaje(const Espera& w) {
     Escritorio& d = ctx_.Pantalla;
-    if (!dialogo_) {
+    if (!respuesta_) {
         const MensajePedido& m = *w.Mensaje;
-        dialogo_ = std::make_unique<Mensajes>(ctx_, m.Titulo, m.Texto, m.Lineas, m.Botones);
-        d.Abre(*dialogo_);
-        dialogo_->Activa();
-        d.Presenta();
+        auto r = std::make_shared<std::optional<Respuesta>>();
+        const bool dos = m.Botones == 2;
+        Mensaje(ctx_, m.Titulo, m.Texto, m.Lineas, m.Botones, [r, dos](bool si) {
+            *r = !dos ? Respuesta::Aceptar : si ? Respuesta::Si : Respuesta::No;
+        });
+        respuesta_ = r;
+        dialogo_ = r->has_value() ? nullptr : d.Cima();
     }
-    d.Atiende(Escritorio::EsperaInactiva);
-    if (!dialogo_->Cerrada) return;
-    const Respuesta r = w.Mensaje->Botones != 2 ? Respuesta::Aceptar : dialogo_->MensajeRespuesta != 0 ? Respuesta::Si : Respuesta::No;
-    CierraMensaje();
+    if (!respuesta_->has_value()) d.Atiende(Escritorio::EsperaInactiva);
+    if (!respuesta_->has_value()) return;
+    const Respuesta r = **respuesta_;
+    respuesta_.reset();
+    dialogo_ = nullptr;
     conductor_->Contesta(r);
-}
-
-void BuclePrograma::CierraMensaje() {
-    if (!dialogo_) return;
-    Escritorio& d = ctx_.Pantalla;
-    d.Cierra(*dialogo_);
-    dialogo_.reset();
-    if (Ventana* cima = d.Cima()) cima->Activa();
-    d.Presenta();
 }
 
 bool BuclePrograma::Termina(const std::function<void()>& graba) {
@@ -114,20 +114,15 @@ bool BuclePrograma::Termina(const std::function<void()>& graba) {
         const bool espera = conductor_->Esperando().Que == Espera::Tipo::Entrada && (e.EsperaDado || e.EsperaJugada) &&
                             e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
         if (!espera) {
-            if (dialogo_) {
-                const bool dos = conductor_->Esperando().Mensaje->Botones == 2;
-                CierraMensaje();
-                conductor_->Contesta(dos ? Respuesta::No : Respuesta::Aceptar);
-            } else {
-                Paso();
-            }
+            Paso();
             return false;
         }
         // The whole game is kept: the board back to the present, at once.
         Corre(juego_, VuelveAlPresente(juego_, false));
     }
     if (graba) graba();
-    CierraMensaje();
+    respuesta_.reset();
+    dialogo_ = nullptr;
     conductor_->Abandona();
     AbandonaPartida(e);
     return true;

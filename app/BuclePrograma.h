@@ -17,6 +17,7 @@
 #include "core/Juego.h"
 #include "ui/Contexto.h"
 #include "ui/Mensajes.h"
+#include "ui/Ventana.h"
 
 namespace parchis {
 
@@ -28,6 +29,11 @@ public:
     // The next task, asked for whenever none is running (a new game the
     // main window asked for); none: the loop just waits for events.
     std::function<std::optional<Tarea<>>()> Siguiente;
+
+    // The window the task runs under (the main window): while another one
+    // that is not the task's own message stands over it, the task is held,
+    // as a window opened by a button holds the game until it closes.
+    Ventana* Base = nullptr;
 
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }
@@ -44,12 +50,13 @@ private:
     // At the end of the program: true once the settings are written.
     bool Termina(const std::function<void()>& graba);
     void AtiendeMensaje(const Espera& w);
-    void CierraMensaje();
 
     Contexto& ctx_;
     Juego& juego_;
     std::unique_ptr<Conductor> conductor_;
-    std::unique_ptr<Mensajes> dialogo_;  // the message the task waits for
+    // The answer of the message the task waits for, once it came, and its dialog.
+    std::shared_ptr<std::optional<Respuesta>> respuesta_;
+    Ventana* dialogo_ = nullptr;
 };
 
 }  // namespace parchis

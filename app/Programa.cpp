@@ -21,6 +21,7 @@
 #include "ui/Mensajes.h"
 #include "ui/Partidas.h"
 #include "ui/Personal.h"
+#include "ui/EsperaVentana.h"
 #include "ui/VentanaMesa.h"
 
 namespace parchis {
@@ -40,7 +41,7 @@ public:
     int Ejecuta();
 
 private:
-
+    Tarea<> OtraInstancia();
     Tarea<> Arranque();
     Tarea<> NuevaPartida();
 
@@ -54,6 +55,7 @@ private:
     InterfazMesa ui_;
     Juego juego_;
     BuclePrograma bucle_;
+    bool leida_ = false;  // the settings file was read
 };
 
 Aplicacion::Aplicacion(Pantalla& pantalla)
@@ -67,8 +69,12 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
       ui_(mesa_, carpeta_ / FicheroHistorico),
       juego_{estado_, ui_, azar_},
       bucle_(ctx_, juego_) {
-    mesa_.AbrePersonal = [this] { AbrePersonal(ctx_, mesa_); };
-    mesa_.AbreHistorico = [this] { AbreHistorico(ctx_, carpeta_ / FicheroHistorico, mesa_.AbreAyuda); };
+    bucle_.Base = &mesa_;
+    mesa_.AlComando = [this](Comando c) { mesa_.EjecutaComando(c); };
+    mesa_.AbrePersonal = [this](std::function<void()> alCerrar) { AbrePersonal(ctx_, mesa_, std::move(alCerrar)); };
+    mesa_.AbreHistorico = [this](std::function<void()> alCerrar) {
+        AbreHistorico(ctx_, carpeta_ / FicheroHistorico, mesa_.AbreAyuda, std::move(alCerrar));
+    };
     // Help not shown: the program's own one-button message says why.
     mesa_.AbreAyuda = [this](int tema) {
         if (const auto aviso = AvisoDe(AbreAyuda(CarpetaPrograma(), tema)))
@@ -83,28 +89,38 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
 
 int Aplicacion::Ejecuta() {
     // One program per working folder: a second one would later overwrite the
-    // first one's postponed game.
+    // first one's postponed game. It says so and ends, writing nothing.
     BloqueoCarpeta bloqueo(carpeta_);
     if (!bloqueo.Toma()) {
-        Mensaje(ctx_, "Parchís ya está en marcha",
-                "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
+        bucle_.Arranca(OtraInstancia());
+        while (bucle_.EnMarcha() && !escritorio_.SalidaPedida()) bucle_.Paso();
         return 0;
     }
-    MuestraCareta(ctx_);
-    escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
     bucle_.Arranca(Arranque());
-    // Every way of ending writes the settings once, while the position is whole.
-    bucle_.Ejecuta([this] { GrabaConfiguracion(estado_, ini_); });
+    // Every way of ending writes the settings once, while the position is
+    // whole; nothing before they were read.
+    bucle_.Ejecuta([this] {
+        if (leida_) GrabaConfiguracion(estado_, ini_);
+    });
     return 0;
 }
 
+Tarea<> Aplicacion::OtraInstancia() {
+    co_await PreguntaMensaje("Parchís ya está en marcha",
+                             "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
+}
+
 Tarea<> Aplicacion::Arranque() {
+    // Read before the splash, so that an end asked for during it keeps the
+    // settings; what the reader says is shown after it.
     LeeConfiguracion(juego_, ini_);
+    leida_ = true;
+    co_await EsperaVentana([this](std::function<void()> alCerrar) { AbreCareta(ctx_, std::move(alCerrar)); });
+    escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
     // What the reader had to say, in its order, before the main window shows.
     for (const InterfazMesa::Aviso& a : ui_.TomaAvisos()) co_await PreguntaMensaje(a.Titulo, a.Texto, a.Lineas, 1);
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
-    mesa_.Activa();
     escritorio_.Presenta();
     if (estado_.PartidaEnCurso && !escritorio_.SalidaPedida()) {
         co_await ColocaPartidaAplazada(mesa_, juego_);
@@ -115,6 +131,7 @@ Tarea<> Aplicacion::Arranque() {
 }
 
 Tarea<> Aplicacion::NuevaPartida() {
+    co_await Pausa(15);
     co_await ComienzaPartida(mesa_, juego_);
     mesa_.FinNuevaPartida();
 }

@@ -10,8 +10,8 @@
 
 namespace parchis {
 
-constexpr Color ColorBordeAzul = 0x808080;    // outline of Azul's pieces
-constexpr Color ColorBrillo = 0xC0C0C0;       // light rim of a piece
+constexpr Color ColorBordeAzul = GrisSombra;  // outline of Azul's pieces
+constexpr Color ColorBrillo = GrisFondo;      // light rim of a piece
 constexpr Color ColorNombre = 0xFFFF00;       // second pass of a name
 constexpr Color ColorFondoMesa = 0xC0FFFF;    // window background right of the board
 constexpr Color ColorLuzDado = 0xFFFFFF;      // lit edges of the die

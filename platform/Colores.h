@@ -1,5 +1,5 @@
-// The program's own colours, 0xRRGGBB: the wooden frame, the die and the
-// four players. The board and the pictures of resources/ both draw with
+// The program's own colours, 0xRRGGBB: the wooden frame, the die, the
+// windows' greys and the four players. The board and the pictures of resources/ both draw with
 // them, so a frame or a player looks the same everywhere.
 #pragma once
 
@@ -13,6 +13,13 @@ constexpr Color ColorLuz = 0xFF9000;     // lit edges, outline of the playing ar
 constexpr Color ColorBlanco = 0xFFFFFF;  // playing area, entry squares, safe circles
 constexpr Color ColorNegro = 0x000000;
 constexpr Color ColorDado = 0xFFFFAB;    // die body
+
+// The 3-D greys of every window, frame and button.
+constexpr Color GrisFondo = 0xC0C0C0;   // faces of windows, panels and buttons
+constexpr Color GrisSombra = 0x808080;  // shaded edges
+constexpr Color GrisOscuro = 0x404040;  // the outer shaded edge of raised parts
+constexpr Color GrisLuz = 0xDFDFDF;     // the inner lit edge of raised parts
+constexpr Color BlancoLuz = 0xFFFFFF;   // lit edges
 
 // The players, 1..4.
 constexpr Color ColorAmarillo = 0xFFFF00;

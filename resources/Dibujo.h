@@ -13,8 +13,8 @@
 
 namespace parchis::dibujo {
 
-constexpr Color Negro = ColorNegro, Blanco = ColorBlanco, GrisClaro = 0xC0C0C0, Gris = 0x808080,
-                GrisOscuro = 0x404040, Amarillo = ColorAmarillo, Azul = ColorAzul, Rojo = ColorRojo, Verde = ColorVerde;
+// GrisOscuro is the windows' own, from platform/Colores.h.
+constexpr Color Negro = ColorNegro, Blanco = ColorBlanco, GrisClaro = GrisFondo, Gris = GrisSombra, Amarillo = ColorAmarillo, Azul = ColorAzul, Rojo = ColorRojo, Verde = ColorVerde;
 
 inline Color Mezcla(Color a, Color b, double t) {
     auto canal = [&](int s) {

@@ -5,13 +5,14 @@
 
 #include "files/Windows1252.h"
 #include "platform/Utf8.h"
+#include "ui/Estilo.h"
 #include "ui/Selectores.h"
 
 namespace parchis {
 
 namespace {
 
-constexpr Color FondoCampo = 0xFFFFFF, SombraOscura = 0x000000, LuzClara = 0xDFDFDF;
+constexpr Color FondoCampo = BlancoLuz;
 constexpr int Borde = 2, Margen = 1;
 
 bool Admitido(char32_t c) {
@@ -157,14 +158,7 @@ void CampoTexto::Dibuja() {
         Sup.Linea(cx, y, cx, y + f.AltoLinea(), NegroTexto);
     }
     // The sunken edge, drawn last so that scrolled text never shows on it.
-    Sup.Linea(0, 0, w - 1, 0, GrisSombra);
-    Sup.Linea(0, 0, 0, h - 1, GrisSombra);
-    Sup.Linea(1, 1, w - 2, 1, SombraOscura);
-    Sup.Linea(1, 1, 1, h - 2, SombraOscura);
-    Sup.Linea(0, h - 1, w, h - 1, BlancoLuz);
-    Sup.Linea(w - 1, 0, w - 1, h, BlancoLuz);
-    Sup.Linea(1, h - 2, w - 1, h - 2, LuzClara);
-    Sup.Linea(w - 2, 1, w - 2, h - 1, LuzClara);
+    MarcoHundido(Sup, ColorNegro, GrisLuz);
 }
 
 }  // namespace parchis

@@ -83,6 +83,7 @@ Careta::Careta(int anchoPantalla, int altoPantalla)
     : Ventana(anchoPantalla, altoPantalla, Negro),
       Pic_Todos("Pic_Todos", AnchoMarcoCareta, AltoMarcoCareta, Negro),
       Pic_Careta("Pic_Careta", VisorCareta.Ancho, VisorCareta.Alto, FondoCareta) {
+    SeCierraAlSalir = true;
     Pic_Todos.Sup = DibujaMarcoCareta();
     Pic_Todos.X = (anchoPantalla - AnchoMarcoCareta) / 2;
     Pic_Todos.Y = (altoPantalla - AltoMarcoCareta) / 2;
@@ -95,6 +96,7 @@ Careta::Careta(int anchoPantalla, int altoPantalla)
 void Careta::Activa() {
     Pasada = 1;
     Desplazamiento = InicioCareta;
+    siguiente_.reset();
 }
 
 void Careta::DibujaCuadro() {
@@ -121,29 +123,34 @@ void Careta::Avanza() {
 void Careta::Atiende(const Evento& e) {
     // A key, or a click once its button is released (so that the release
     // does not reach the window shown next).
-    if (e.Tipo == TipoEvento::Tecla || e.Tipo == TipoEvento::Especial || e.Tipo == TipoEvento::Suelta) Terminado = true;
+    if (e.Tipo == TipoEvento::Tecla || e.Tipo == TipoEvento::Especial || e.Tipo == TipoEvento::Suelta) {
+        Terminado = true;
+        Cierra();
+    }
 }
 
-void MuestraCareta(Contexto& ctx) {
-    Escritorio& d = ctx.Pantalla;
-    Careta c(d.Ancho(), d.Alto());
-    d.Abre(c);
-    c.Activa();
-    d.Presenta();
-    Instante siguiente = ctx.Tiempo.Ahora();
-    while (!c.Terminado && !d.SalidaPedida()) {
-        c.DibujaCuadro();
-        d.Presenta();
-        // A fixed period from frame to frame, whatever the painting took; a
-        // frame that came late starts the count again instead of hurrying.
-        siguiente += PeriodoCareta;
-        if (siguiente < ctx.Tiempo.Ahora()) siguiente = ctx.Tiempo.Ahora();
-        while (ctx.Tiempo.Ahora() < siguiente) ctx.Tiempo.DuermeHasta(siguiente);
-        d.Atiende(0);
-        c.Avanza();
+std::optional<Instante> Careta::Tic(Instante ahora) {
+    if (Terminado) return std::nullopt;
+    if (siguiente_ && ahora < *siguiente_) return siguiente_;
+    if (siguiente_) {
+        Avanza();
+        if (Terminado) {
+            Cierra();
+            return std::nullopt;
+        }
+    } else {
+        siguiente_ = ahora;
     }
-    d.Cierra(c);
-    d.Presenta();
+    DibujaCuadro();
+    // A fixed period from frame to frame, whatever the painting took; a
+    // frame that came late starts the count again instead of hurrying.
+    *siguiente_ += PeriodoCareta;
+    if (*siguiente_ < ahora) siguiente_ = ahora;
+    return siguiente_;
+}
+
+void AbreCareta(Contexto& ctx, std::function<void()> alCerrar) {
+    ctx.Pantalla.Abre(std::make_unique<Careta>(ctx.Pantalla.Ancho(), ctx.Pantalla.Alto()), std::move(alCerrar));
 }
 
 }  // namespace parchis

@@ -1,9 +1,12 @@
 // The splash window `careta`: the whole screen black, a small framed
 // viewport in its centre through which the title panel scrolls upward
-// twice. A key or a click ends it early.
+// twice, one pixel per frame at the window's Tic. A key or a click ends it
+// early; it closes itself.
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "platform/Superficie.h"
 #include "ui/Contexto.h"
@@ -37,10 +40,16 @@ public:
 
     void Activa() override;
     void Atiende(const Evento& e) override;
+    // The next frame once its period is over.
+    std::optional<Instante> Tic(Instante ahora) override;
+
+private:
+    std::optional<Instante> siguiente_;  // when the next frame is due; none: the first is
 };
 
-// Shows the splash until its two passes are over, a key or a click ends it,
-// or the end of the program is asked for.
-void MuestraCareta(Contexto& ctx);
+// Shows the splash over the whole screen and returns at once; `alCerrar`
+// runs once its two passes are over, a key or a click ended it, or the end
+// of the program was asked for.
+void AbreCareta(Contexto& ctx, std::function<void()> alCerrar = {});
 
 }  // namespace parchis

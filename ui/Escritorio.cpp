@@ -37,29 +37,65 @@ Escritorio::Escritorio(Pantalla& pantalla, Reloj& reloj)
     Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()});
 }
 
-void Escritorio::Abre(Ventana& v) {
-    Cierra(v);
-    pila_.push_back(&v);
+void Escritorio::Abre(Ventana& v, std::function<void()> alCerrar) {
+    const auto it = std::find_if(pila_.begin(), pila_.end(), [&](const Abierta& a) { return a.V == &v; });
+    if (it != pila_.end()) pila_.erase(it);
+    v.Cerrada = false;
+    pila_.push_back({&v, nullptr, std::move(alCerrar)});
+    QuitaAyuda();
+    v.Activa();
     ActualizaPuntero();
+    Presenta();
+}
+
+Ventana& Escritorio::Abre(std::unique_ptr<Ventana> v, std::function<void()> alCerrar) {
+    Ventana& ref = *v;
+    ref.Cerrada = false;
+    pila_.push_back({&ref, std::move(v), std::move(alCerrar)});
+    QuitaAyuda();
+    ref.Activa();
+    ActualizaPuntero();
+    Presenta();
+    return ref;
+}
+
+bool Escritorio::EstaAbierta(const Ventana& v) const {
+    return std::any_of(pila_.begin(), pila_.end(), [&](const Abierta& a) { return a.V == &v; });
 }
 
 void Escritorio::Cierra(Ventana& v) {
-    const auto it = std::find(pila_.begin(), pila_.end(), &v);
-    if (it == pila_.end()) return;
-    pila_.erase(it);
-    QuitaAyuda();
+    for (std::size_t i = 0; i < pila_.size(); ++i)
+        if (pila_[i].V == &v) return Retira(i);
 }
 
-void Escritorio::Modal(Ventana& v) {
-    v.Cerrada = false;
-    Abre(v);
-    v.Activa();
-    Presenta();
-    while (!v.Cerrada && !salida_) Atiende(EsperaInactiva);
-    Cierra(v);
-    if (Ventana* cima = Cima()) cima->Activa();
+void Escritorio::Retira(std::size_t i) {
+    Abierta a = std::move(pila_[i]);
+    pila_.erase(pila_.begin() + static_cast<long>(i));
+    if (ventanaPulsada_ == a.V) pulsado_ = nullptr, ventanaPulsada_ = nullptr;
+    QuitaAyuda();
+    cerroAlguna_ = true;
+    const bool eraCima = i == pila_.size();
+    if (eraCima && Cima()) Cima()->Activa();
     ActualizaPuntero();
     Presenta();
+    // The callback may open the next window; this one is destroyed only
+    // when no handler can still be running in it.
+    if (a.AlCerrar) a.AlCerrar();
+    if (a.Propia) retiradas_.push_back(std::move(a.Propia));
+}
+
+void Escritorio::RetiraCerradas() {
+    for (bool otra = true; otra;) {
+        otra = false;
+        for (std::size_t i = pila_.size(); i-- > 0;) {
+            const Ventana& v = *pila_[i].V;
+            if (v.Cerrada || (salida_ && v.SeCierraAlSalir)) {
+                Retira(i);
+                otra = true;
+                break;
+            }
+        }
+    }
 }
 
 void Escritorio::Invalida(const Rectangulo& r) {
@@ -76,7 +112,8 @@ void Escritorio::Invalida(const Rectangulo& r) {
 void Escritorio::Presenta() {
     // What moved, appeared or disappeared since the last time.
     std::vector<Huella> ahora;
-    for (Ventana* v : pila_) {
+    for (const Abierta& a : pila_) {
+        Ventana* v = a.V;
         ahora.push_back({v, {v->X, v->Y, v->Ancho(), v->Alto()}, true});
         for (Control* c : v->Controles)
             ahora.push_back({c, {v->X + c->X, v->Y + c->Y, c->Sup.Ancho(), c->Sup.Alto()}, c->Visible});
@@ -96,7 +133,8 @@ void Escritorio::Presenta() {
     huellas_ = std::move(ahora);
 
     // What was drawn.
-    for (Ventana* v : pila_) {
+    for (const Abierta& a : pila_) {
+        Ventana* v = a.V;
         Rectangulo z = v->Sup().ZonaCambiada();
         if (!Vacio(z)) Invalida({z.X + v->X, z.Y + v->Y, z.Ancho, z.Alto});
         v->Sup().OlvidaCambios();
@@ -132,7 +170,8 @@ void Escritorio::Presenta() {
 
 void Escritorio::Compone(const Rectangulo& r) {
     imagen_.RellenaRect(r.X, r.Y, r.Ancho, r.Alto, 0x000000);
-    for (Ventana* v : pila_) {
+    for (const Abierta& a : pila_) {
+        Ventana* v = a.V;
         const Rectangulo zv = Interseccion(r, {v->X, v->Y, v->Ancho(), v->Alto()});
         if (Vacio(zv)) continue;
         imagen_.Copia(v->Sup(), zv.X - v->X, zv.Y - v->Y, zv.Ancho, zv.Alto, zv.X, zv.Y);
@@ -156,16 +195,31 @@ void Escritorio::Compone(const Rectangulo& r) {
 }
 
 void Escritorio::Atiende(int milisegundos) {
+    Atiende(reloj_.Ahora() + std::chrono::milliseconds(std::max(0, milisegundos)));
+}
+
+std::optional<Instante> Escritorio::Paso() {
+    std::optional<Instante> tic = Cima() ? Cima()->Tic(reloj_.Ahora()) : std::nullopt;
+    RetiraCerradas();
+    ActualizaPuntero();
+    return tic;
+}
+
+void Escritorio::Atiende(Instante fin) {
     using namespace std::chrono;
-    const Instante fin = reloj_.Ahora() + milliseconds(std::max(0, milisegundos));
+    if (profundidad_ == 0) retiradas_.clear();
+    ++profundidad_;
+    cerroAlguna_ = false;
+    RetiraCerradas();
     Evento e;
-    while (true) {
+    while (!cerroAlguna_) {
+        const std::optional<Instante> tic = Paso();
+        Presenta();
+        if (cerroAlguna_) break;
         const Instante ahora = reloj_.Ahora();
-        std::optional<Instante> tic = Cima() ? Cima()->Tic(ahora) : std::nullopt;
         const Instante hasta = tic ? std::min(fin, *tic) : fin;
         // Rounded up, so a wake-up due within the millisecond does not spin.
-        int espera = static_cast<int>(ceil<milliseconds>(hasta - ahora).count());
-        espera = std::max(0, espera);
+        int espera = static_cast<int>(std::clamp<long long>(ceil<milliseconds>(hasta - ahora).count(), 0, 86'400'000));
         Control* bajo = ayudaPendiente_ ? ControlBajoRaton() : nullptr;
         const bool conAyuda = bajo && !bajo->Ayuda.empty() && textoAyuda_.empty();
         if (conAyuda) {
@@ -179,15 +233,19 @@ void Escritorio::Atiende(int milisegundos) {
         }
         if (conAyuda && reloj_.Ahora() >= ultimoMovimiento_ + milliseconds(EsperaAyuda)) MuestraAyuda();
         if (reloj_.Ahora() >= fin) break;
+        // A step came due: once it leaves nothing more to wait for, the
+        // caller looks at the game again.
+        if (tic && reloj_.Ahora() >= *tic && !Paso()) break;
     }
-    if (Ventana* v = Cima()) v->Tic(reloj_.Ahora());
+    Paso();
     Presenta();
+    --profundidad_;
 }
 
 void Escritorio::Despacha(const Evento& e) {
     using T = TipoEvento;
     switch (e.Tipo) {
-        case T::Cierra: salida_ = true; return;
+        case T::Cierra: salida_ = true; RetiraCerradas(); return;
         case T::Expone: Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()}); return;
         case T::Sale: QuitaAyuda(); ayudaPendiente_ = false; return;
         case T::Mueve:
@@ -210,8 +268,40 @@ void Escritorio::Despacha(const Evento& e) {
     Evento local = e;
     local.X -= v->X;
     local.Y -= v->Y;
-    v->Atiende(local);
+    if (e.Tipo == T::Especial && e.Especial == TeclaEspecial::F1 && v->AbreAyuda) {
+        v->AbreAyuda(v->TemaFoco != 0 ? v->TemaFoco : v->Tema);
+    } else if (!AtiendeBoton(*v, local)) {
+        v->Atiende(local);
+    }
+    RetiraCerradas();
     ActualizaPuntero();
+}
+
+bool Escritorio::AtiendeBoton(Ventana& v, const Evento& e) {
+    if (e.Tipo == TipoEvento::Pulsa) {
+        Control* c = v.ControlEn(e.X, e.Y);
+        v.TemaFoco = c ? c->Tema : 0;
+        pulsado_ = nullptr, ventanaPulsada_ = nullptr;
+        if (!c || !c->EsBoton()) return false;
+        if (c->Modo == Disparo::Pulsacion) {
+            if (c->DisponibleAhora()) c->AlPulsar();
+        } else if (c->Modo == Disparo::Clic || e.Boton == BotonIzquierdo) {
+            pulsado_ = c, ventanaPulsada_ = &v;
+            if (c->AlMostrarPulsado) c->AlMostrarPulsado(true);
+        }
+        return true;
+    }
+    if (e.Tipo == TipoEvento::Suelta && pulsado_) {
+        Control* c = pulsado_;
+        const bool mismaVentana = ventanaPulsada_ == &v;
+        pulsado_ = nullptr, ventanaPulsada_ = nullptr;
+        if (!mismaVentana) return true;
+        if (c->AlMostrarPulsado) c->AlMostrarPulsado(false);
+        const bool boton = c->Modo == Disparo::Clic || e.Boton == BotonIzquierdo;
+        if (boton && v.ControlEn(e.X, e.Y) == c && c->DisponibleAhora()) c->AlPulsar();
+        return true;
+    }
+    return false;
 }
 
 Control* Escritorio::ControlBajoRaton() const {
@@ -239,8 +329,8 @@ void Escritorio::ActualizaPuntero() {
     PunteroControl quiere;
     if (punteroAplicacion_) {
         quiere = *punteroAplicacion_;
-    } else if (Control* c = ControlBajoRaton(); c && (c->Puntero.Imagen || c->Puntero.Sistema != PunteroSistema::Flecha)) {
-        quiere = c->Puntero;
+    } else if (Control* c = ControlBajoRaton(); c && (c->PunteroAhora().Imagen || c->PunteroAhora().Sistema != PunteroSistema::Flecha)) {
+        quiere = c->PunteroAhora();
     } else if (Ventana* v = Cima()) {
         quiere = v->PunteroPropio();
     }

@@ -1,12 +1,16 @@
 // The desktop: the stack of the program's windows on the one screen. The
-// bottom window is the main window; the top one is modal and receives all
-// input. It composes the stack into the screen's picture and sends only the
-// rectangles that changed, shows the pointer (the application's override,
-// else the own pointer of what lies under it) and the tooltips, and pumps
-// events.
+// bottom window is the main window; the top one receives all input. A
+// window is pushed and gives its result back through the callback it was
+// opened with once it ends itself; nothing here waits for a window. The
+// desktop composes the stack into the screen's picture and sends only the
+// rectangles that changed, turns presses and releases on buttons into
+// clicks, sends F1 to the topic of the control pressed last, shows the
+// pointer (the application's override, else the own pointer of what lies
+// under it) and the tooltips. Atiende is the body of the program's loop.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,23 +30,33 @@ public:
     int Ancho() const { return pantalla_.Ancho(); }
     int Alto() const { return pantalla_.Alto(); }
 
-    // Puts a window on top of the stack, or takes it off.
-    void Abre(Ventana& v);
+    // Puts a window on top of the stack and activates it. When it ends itself
+    // (Ventana::Cierra) or, for a dialog, the end of the program is asked
+    // for, it is taken off, the window under it is activated and `alCerrar`
+    // runs. The first form leaves the window to its owner, which keeps it
+    // alive while it is open; the second owns it and destroys it after
+    // `alCerrar`.
+    void Abre(Ventana& v, std::function<void()> alCerrar = {});
+    Ventana& Abre(std::unique_ptr<Ventana> v, std::function<void()> alCerrar = {});
+    // Takes a window off at once, as if it had ended itself.
     void Cierra(Ventana& v);
-    Ventana* Cima() const { return pila_.empty() ? nullptr : pila_.back(); }
-
-    // Shows `v` modally: on top, events pumped until it sets Cerrada or the
-    // end of the program is asked for; then it is taken off and the window
-    // under it is activated.
-    void Modal(Ventana& v);
+    Ventana* Cima() const { return pila_.empty() ? nullptr : pila_.back().V; }
+    bool EstaAbierta(const Ventana& v) const;
 
     // Sends what changed since the last call to the screen.
     void Presenta();
 
-    // Waits up to `milisegundos` for events and handles every one that came
-    // (0: only those pending), then presents. The top window's Tic runs
-    // meanwhile at the instants it asks for.
+    // One turn of the program's loop: waits up to `milisegundos` (or until
+    // `hasta`) for events and handles every one that came (0: only those
+    // pending), then presents; the top window's Tic runs meanwhile at the
+    // instants it asks for. It returns early once events were handled, a
+    // window closed or the top window's timed steps are over: the caller
+    // then looks at the game before it waits again.
     void Atiende(int milisegundos);
+    void Atiende(Instante hasta);
+
+    // An event in screen coordinates, as if it had just come from the screen.
+    void Despacha(const Evento& e);
 
     // The application-wide pointer (the screen's MousePointer): while set it
     // overrides every control's own pointer.
@@ -52,7 +66,7 @@ public:
     void PunteroNormal();
 
     // The end of the program was asked for (button 6, the window manager, a
-    // signal). Modal windows close; the program ends at its next safe point.
+    // signal). Dialogs close; the program ends at its next safe point.
     bool SalidaPedida() const { return salida_; }
     void PideSalida() { salida_ = true; }
 
@@ -70,7 +84,16 @@ public:
     const std::string& AyudaVisible() const { return textoAyuda_; }
 
 private:
-    void Despacha(const Evento& e);
+    struct Abierta {
+        Ventana* V;
+        std::unique_ptr<Ventana> Propia;  // null: owned elsewhere
+        std::function<void()> AlCerrar;
+    };
+
+    bool AtiendeBoton(Ventana& v, const Evento& local);
+    std::optional<Instante> Paso();
+    void RetiraCerradas();
+    void Retira(std::size_t i);
     void ActualizaPuntero();
     void Invalida(const Rectangulo& r);
     void Compone(const Rectangulo& r);
@@ -86,7 +109,14 @@ private:
 
     Pantalla& pantalla_;
     Reloj& reloj_;
-    std::vector<Ventana*> pila_;
+    std::vector<Abierta> pila_;
+    // Owned windows taken off, destroyed when no handler can be running in them.
+    std::vector<std::unique_ptr<Ventana>> retiradas_;
+    int profundidad_ = 0;  // Atiende calls in progress
+    bool cerroAlguna_ = false;
+    // The button the left (or any) button went down on, and its window.
+    Control* pulsado_ = nullptr;
+    Ventana* ventanaPulsada_ = nullptr;
     Superficie imagen_;
     std::vector<Rectangulo> sucias_;
     std::vector<Huella> huellas_;

@@ -5,16 +5,22 @@
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
+#include "ui/Estilo.h"
 #include "ui/MarcoVentana.h"
-#include "ui/PaginasHistorico.h"
 
 namespace parchis {
 
 namespace {
 
-constexpr Color GrisVentana = 0xC0C0C0, Gris = 0x808080, Blanco = 0xFFFFFF, Negro = 0x000000;
+constexpr Color Blanco = BlancoLuz, Negro = ColorNegro;
 constexpr Color Rojo = 0xFF0000, Verde = 0x00FF00;
-constexpr int AnchoCarpeta = 330, AltoCarpeta = 289, LadoSalir = 56;
+// The window's layout: the page 14 pixels inside the client area, the exit
+// button 15 in from its right and 7 from its bottom.
+struct MedidasHistorico {
+    int AnchoCarpeta = 330, AltoCarpeta = 289, MargenCarpeta = 14;
+    int LadoSalir = LadoBotonImagen, SalirDerecha = 15, SalirAbajo = 7;
+};
+constexpr MedidasHistorico Disposicion{};
 constexpr int PausaPagina = 25;
 // Records and rules stay in step with this advance whatever the font's own.
 constexpr int AltoLinea = 14, SeparacionRegistros = 4;
@@ -37,39 +43,31 @@ void Centrado(Superficie& s, int cx, int y, const std::string& texto, const Fuen
 }  // namespace
 
 Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador)
-    : Ventana(AnchoConMarco(AnchoCliente), AltoConMarco(AltoCliente), GrisVentana),
-      PicCarpeta("Pic_Carpeta", AnchoCarpeta, AltoCarpeta, Blanco),
-      PicSalir("Pic_Salir", LadoSalir, LadoSalir, GrisVentana),
+    : Ventana(AnchoConMarco(AnchoCliente), AltoConMarco(AltoCliente), GrisFondo),
+      PicCarpeta("Pic_Carpeta", Disposicion.AnchoCarpeta, Disposicion.AltoCarpeta, Blanco),
+      PicSalir("Pic_Salir", Disposicion.LadoSalir, Disposicion.LadoSalir, GrisFondo),
       ctx_(ctx),
       datos_(std::move(registros)),
       separador_(std::move(separador)) {
-    // Form_Load
+    SeCierraAlSalir = true;
+    Tema = TemaAyuda;
     ctx_.Pantalla.PunteroNormal();
     Centra(ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
 
     Superficie& s = Sup();
     DibujaMarcoVentana(s, "Fichero Histórico de resultados");
-    // The client area's own raised edge, two pixels wide.
     const int w = AnchoCliente, h = AltoCliente, x0 = ClienteX, y0 = ClienteY;
-    s.Linea(x0 + 1, y0 + 1, x0 + w - 1, y0 + 1, Blanco, 2);
-    s.Linea(x0 + 1, y0 + 1, x0 + 1, y0 + h - 1, Blanco, 2);
-    s.Linea(x0 + w - 1, y0 + h - 1, x0 + w - 1, y0 + 1, Gris, 2);
-    s.Linea(x0 + w - 1, y0 + h - 1, x0 + 1, y0 + h - 1, Gris, 2);
+    BordeElevado(s, {x0, y0, w, h});
 
-    // Pic_Salir, 15 pixels in from the right and 7 from the bottom, with the
-    // exit face in a sunken ring as the main window's buttons have.
-    PicSalir.X = x0 + w - LadoSalir - 15;
-    PicSalir.Y = y0 + h - LadoSalir - 7;
-    Superficie& b = PicSalir.Sup;
-    b.Linea(0, 0, LadoSalir - 1, 0, Gris);
-    b.Linea(0, 0, 0, LadoSalir - 1, Gris);
-    b.Linea(LadoSalir - 1, 0, LadoSalir - 1, LadoSalir, Blanco);
-    b.Linea(0, LadoSalir - 1, LadoSalir, LadoSalir - 1, Blanco);
-    b.Copia(*Imagenes().BmpBoton, CeldaBoton(6), 1, LadoCara, LadoCara, 4, 4);
+    // The exit face in a sunken ring, as the main window's buttons have.
+    PicSalir.X = x0 + w - Disposicion.LadoSalir - Disposicion.SalirDerecha;
+    PicSalir.Y = y0 + h - Disposicion.LadoSalir - Disposicion.SalirAbajo;
+    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6));
     PicSalir.Puntero.Imagen = BuscaPuntero("ManoIndice");
+    PicSalir.AlPulsar = [this] { Sale(); };
 
-    PicCarpeta.X = x0 + 14;
-    PicCarpeta.Y = y0 + 14;
+    PicCarpeta.X = x0 + Disposicion.MargenCarpeta;
+    PicCarpeta.Y = y0 + Disposicion.MargenCarpeta;
     PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
     Controles = {&PicCarpeta, &PicSalir};
 
@@ -120,18 +118,33 @@ void Historic::ImprimeRegistro(const std::string& registro, int& y) {
     y += AltoLinea + SeparacionRegistros;
 }
 
-void Historic::PicCarpetaMouseDown(double x, double y) {
+void Historic::PulsaPagina(double x, double y) {
+    if (Girando()) return;  // one turn at a time: a second press comes from the page it was aimed at
     const Esquina e = GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros());
     if (e == Esquina::Ninguna) return;
+    giro_ = e, giroX_ = x, giroY_ = y;
+    giroHasta_ = ctx_.Tiempo.Ahora() + DuracionPausa(PausaPagina, ctx_.Estado.Config.VelocidadJuego);
     ctx_.TocaSonido(Clip::Pagina);
-    ctx_.Pausa(PausaPagina);
-    registroInicial_ = Gira(registroInicial_, e);
-    DibujaPagina(registroInicial_);
-    // From the new page that corner may no longer turn.
-    PicCarpetaMouseMove(x, y);
+    if (giroHasta_ <= ctx_.Tiempo.Ahora()) TerminaGiro();
 }
 
-void Historic::PicCarpetaMouseMove(double x, double y) {
+std::optional<Instante> Historic::Tic(Instante ahora) {
+    if (!Girando()) return std::nullopt;
+    if (ahora < giroHasta_) return giroHasta_;
+    TerminaGiro();
+    return std::nullopt;
+}
+
+void Historic::TerminaGiro() {
+    if (!Girando()) return;
+    registroInicial_ = Gira(registroInicial_, giro_);
+    giro_ = Esquina::Ninguna;
+    DibujaPagina(registroInicial_);
+    // From the new page that corner may no longer turn.
+    MuevePagina(giroX_, giroY_);
+}
+
+void Historic::MuevePagina(double x, double y) {
     const bool mano =
         GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros()) != Esquina::Ninguna;
     if (mano == conMano_) return;
@@ -139,46 +152,29 @@ void Historic::PicCarpetaMouseMove(double x, double y) {
     PicCarpeta.Puntero = mano ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
 }
 
-void Historic::PicSalirClick() {
-    // Closed first: the clip lets pending events through while it starts.
-    Cerrada = true;
+void Historic::Sale() {
+    Cierra();
     ctx_.TocaSonido(Clip::Acepta);
 }
 
-void Historic::FormUnload() { ctx_.Pantalla.PunteroNormal(); }
+void Historic::AlCerrarse() { ctx_.Pantalla.PunteroNormal(); }
 
 void Historic::Atiende(const Evento& e) {
-    // Events that arrive while a clip starts (the sound lets pending events
-    // through) are dropped: a second press on a corner would otherwise turn
-    // the page again from a page its first press has not reached yet.
-    if (Cerrada || atendiendo_) return;
-    atendiendo_ = true;
     const Control* c = ControlEn(e.X, e.Y);
-    switch (e.Tipo) {
-        case TipoEvento::Pulsa:
-            pulsadoSalir_ = c == &PicSalir && e.Boton == BotonIzquierdo;
-            if (c == &PicCarpeta) PicCarpetaMouseDown(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
-            break;
-        case TipoEvento::Suelta:
-            if (pulsadoSalir_ && c == &PicSalir && e.Boton == BotonIzquierdo) PicSalirClick();
-            pulsadoSalir_ = false;
-            break;
-        case TipoEvento::Mueve:
-            if (c == &PicCarpeta) PicCarpetaMouseMove(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
-            break;
-        case TipoEvento::Especial:
-            if (e.Especial == TeclaEspecial::F1 && AbreAyuda) AbreAyuda(TemaAyuda);
-            break;
-        default: break;
-    }
-    atendiendo_ = false;
+    if (c != &PicCarpeta) return;
+    if (e.Tipo == TipoEvento::Pulsa) PulsaPagina(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
+    else if (e.Tipo == TipoEvento::Mueve) MuevePagina(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
 }
 
-void AbreHistorico(Contexto& ctx, const std::filesystem::path& fichero, std::function<void(int tema)> abreAyuda) {
-    Historic h(ctx, LeeHistorico(fichero), SeparadorDecimal());
-    h.AbreAyuda = std::move(abreAyuda);
-    ctx.Pantalla.Modal(h);
-    h.FormUnload();
+void AbreHistorico(Contexto& ctx, const std::filesystem::path& fichero, std::function<void(int tema)> abreAyuda,
+                   std::function<void()> alCerrar) {
+    auto h = std::make_unique<Historic>(ctx, LeeHistorico(fichero), SeparadorDecimal());
+    h->AbreAyuda = std::move(abreAyuda);
+    Historic* v = h.get();
+    ctx.Pantalla.Abre(std::move(h), [v, alCerrar = std::move(alCerrar)] {
+        v->AlCerrarse();
+        if (alCerrar) alCerrar();
+    });
 }
 
 }  // namespace parchis

@@ -1,7 +1,7 @@
 // The history window Historic: the finished games of the history file as
 // the pages of a folder, eight to a page, newest first. The lower right
 // corner of the page turns to older games, the lower left back to newer
-// ones; the exit button closes it.
+// ones, after the page's clip and a short pause; the exit button closes it.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Contexto.h"
+#include "ui/PaginasHistorico.h"
 #include "ui/Ventana.h"
 
 namespace parchis {
@@ -19,9 +20,9 @@ public:
     static constexpr int AnchoCliente = 359, AltoCliente = 372;
     static constexpr int TemaAyuda = 1400;  // F1
 
-    // Form_Load with the records already read (file order, oldest first)
-    // and the decimal separator the points are shown with. Centred on the
-    // screen, the newest page drawn.
+    // The records already read (file order, oldest first) and the decimal
+    // separator the points are shown with. Centred on the screen, the
+    // newest page drawn.
     Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador);
 
     // Draws the page whose first (newest) record is `primero`.
@@ -31,21 +32,23 @@ public:
     int RegistroInicial() const { return registroInicial_; }
     int NumRegistros() const { return static_cast<int>(datos_.size()); }
 
-    // Form_Unload: the screen's pointer back to normal.
-    void FormUnload();
+    // A page is being turned: its clip played, the new page not drawn yet.
+    bool Girando() const { return giro_ != Esquina::Ninguna; }
 
-    // F1 asks for the help topic TemaAyuda; empty: nothing opens.
-    std::function<void(int tema)> AbreAyuda;
+    // When it closed: the screen's pointer back to normal.
+    void AlCerrarse();
 
     void Atiende(const Evento& e) override;
+    std::optional<Instante> Tic(Instante ahora) override;
 
     Control PicCarpeta;  // the folder's page, 330 x 289
     Control PicSalir;    // the exit button, 56 x 56
 
 private:
-    void PicCarpetaMouseDown(double x, double y);
-    void PicCarpetaMouseMove(double x, double y);
-    void PicSalirClick();
+    void PulsaPagina(double x, double y);
+    void MuevePagina(double x, double y);
+    void TerminaGiro();
+    void Sale();
     void ImprimeRegistro(const std::string& registro, int& y);
 
     Contexto& ctx_;
@@ -53,13 +56,16 @@ private:
     std::string separador_;
     int registroInicial_ = 0;
     bool conMano_ = false;  // the page's pointer is the hand
-    bool pulsadoSalir_ = false;
-    bool atendiendo_ = false;
+    // The turn under way: its corner, where the press was and when it is due.
+    Esquina giro_ = Esquina::Ninguna;
+    double giroX_ = 0, giroY_ = 0;
+    Instante giroHasta_{};
 };
 
-// Button 4: reads the history file afresh and shows the window modally; the
-// screen's pointer is the default again when it closes.
-void AbreHistorico(Contexto& ctx, const std::filesystem::path& fichero,
-                   std::function<void(int tema)> abreAyuda = {});
+// Button 4: reads the history file afresh and shows the window, F1 asking
+// `abreAyuda` for its topic; returns at once. When it closes the screen's
+// pointer is the default again and `alCerrar` runs.
+void AbreHistorico(Contexto& ctx, const std::filesystem::path& fichero, std::function<void(int tema)> abreAyuda,
+                   std::function<void()> alCerrar);
 
 }  // namespace parchis

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
+#include "ui/Estilo.h"
+
 namespace parchis {
 
 namespace {
-constexpr Color Blanco = 0xFFFFFF, GrisClaro = 0xC0C0C0, Gris = 0x808080, GrisOscuro = 0x404040, Negro = 0x000000,
-                Resalte = 0x000080, PistaBarra = 0xE0E0E0;
+constexpr Color Blanco = BlancoLuz, Negro = ColorNegro, Resalte = 0x000080, PistaBarra = 0xE0E0E0;
 constexpr int Borde = 2;  // the sunken frame
 
 // A raised button face of the scroll bar with an arrow pointing up or down.
 void Flecha(Superficie& s, int x, int y, int lado, bool arriba) {
-    s.RellenaRect(x, y, lado, lado, GrisClaro);
-    s.Linea(x, y, x + lado - 1, y, Blanco);
-    s.Linea(x, y, x, y + lado - 1, Blanco);
-    s.Linea(x + lado - 1, y, x + lado - 1, y + lado, GrisOscuro);
-    s.Linea(x, y + lado - 1, x + lado, y + lado - 1, GrisOscuro);
+    s.RellenaRect(x, y, lado, lado, GrisFondo);
+    AnilloElevado(s, {x, y, lado, lado});
     const int cx = x + lado / 2, cy = y + lado / 2;
     for (int i = 0; i < 4; ++i) {
         const int fila = arriba ? cy - 2 + i : cy + 1 - i;
@@ -119,21 +117,11 @@ void ListaJugadas::Dibuja() {
         Flecha(s, x0, alto - Borde - AnchoBarra, AnchoBarra, false);
         const Rectangulo pulgar = Pulgar();
         const int y = pulgar.Y, largo = pulgar.Alto;
-        s.RellenaRect(x0, y, AnchoBarra, largo, GrisClaro);
-        s.Linea(x0, y, x0 + AnchoBarra - 1, y, Blanco);
-        s.Linea(x0, y, x0, y + largo - 1, Blanco);
-        s.Linea(x0 + AnchoBarra - 1, y, x0 + AnchoBarra - 1, y + largo, GrisOscuro);
-        s.Linea(x0, y + largo - 1, x0 + AnchoBarra, y + largo - 1, GrisOscuro);
+        s.RellenaRect(x0, y, AnchoBarra, largo, GrisFondo);
+        AnilloElevado(s, {x0, y, AnchoBarra, largo});
     }
     // The sunken frame of a list box.
-    s.Linea(0, 0, ancho - 1, 0, Gris);
-    s.Linea(0, 0, 0, alto - 1, Gris);
-    s.Linea(1, 1, ancho - 2, 1, GrisOscuro);
-    s.Linea(1, 1, 1, alto - 2, GrisOscuro);
-    s.Linea(ancho - 1, 0, ancho - 1, alto, Blanco);
-    s.Linea(0, alto - 1, ancho, alto - 1, Blanco);
-    s.Linea(ancho - 2, 1, ancho - 2, alto - 1, GrisClaro);
-    s.Linea(1, alto - 2, ancho - 1, alto - 2, GrisClaro);
+    MarcoHundido(s, GrisOscuro, GrisFondo);
 }
 
 }  // namespace parchis

@@ -1,12 +1,13 @@
 #include "ui/MarcoVentana.h"
 
+#include "platform/Colores.h"
 #include "platform/Texto.h"
 
 namespace parchis {
 
 namespace {
 
-constexpr Color Gris = 0xC0C0C0, GrisMedio = 0x808080, GrisOscuro = 0x404040, Blanco = 0xFFFFFF;
+constexpr Color Gris = GrisFondo, GrisMedio = GrisSombra, Blanco = BlancoLuz;
 constexpr Color TituloIzquierda = 0x000080, TituloDerecha = 0x1084D0;
 
 Color Mezcla(Color a, Color b, double t) {

@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "platform/Texto.h"
+#include "resources/Clips.h"
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
+#include "ui/Estilo.h"
 
 namespace parchis {
 
@@ -13,12 +15,7 @@ namespace {
 constexpr int Tecla_Escape = 27;
 // The message label's lines are this far apart, as its height assumes.
 constexpr int PasoLinea = 16;
-// The picture buttons: a one-pixel dark frame, the face 3 pixels inside it,
-// which centres the 48 × 48 face in the 56 × 56 button.
-constexpr int BordeBoton = 1;
-constexpr int MargenCara = 3;
-constexpr Color ColorBordeBoton = 0x000000;
-constexpr int SonidoSi = 4, SonidoNo = 12;
+constexpr int SonidoSi = Clip::Acepta, SonidoNo = Clip::Rechaza;
 // Text is kept clear of the right end of its frame by as much as of the left.
 constexpr int MargenTexto = 5;
 
@@ -32,22 +29,22 @@ const Fuente& FuenteMensaje() {
     return f;
 }
 
-void PreparaBoton(Control& c, const Rectangulo& r, int celdaX, bool visible) {
+void PreparaBoton(Control& c, const Rectangulo& r, int celdaX, bool visible, std::function<void()> clic) {
     c.X = r.X;
     c.Y = r.Y;
     c.Visible = visible;
-    c.Sup.Caja(0, 0, r.Ancho - 1, r.Alto - 1, ColorBordeBoton);
-    c.Sup.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, BordeBoton + MargenCara, BordeBoton + MargenCara);
+    DibujaBotonMensaje(c.Sup, celdaX);
     if (const Puntero* mano = BuscaPuntero("ManoIndice")) c.Puntero.Imagen = mano;
+    c.AlPulsar = std::move(clic);
 }
 
-// A sunken one-pixel frame round a label.
-void MarcoHundido(Superficie& s, const Rectangulo& r) {
+// A sunken one-pixel frame round a label, reaching 6 pixels left of it.
+void MarcoEtiqueta(Superficie& s, const Rectangulo& r) {
     const int x = r.X, y = r.Y, w = r.Ancho, h = r.Alto;
-    s.Linea(x - 6, y - 1, x + w, y - 1, GrisMarco);
-    s.Linea(x - 6, y - 1, x - 6, y + h, GrisMarco);
-    s.Linea(x + w, y + h, x + w, y, BlancoMarco);
-    s.Linea(x + w, y + h, x - 5, y + h, BlancoMarco);
+    s.Linea(x - 6, y - 1, x + w, y - 1, GrisSombra);
+    s.Linea(x - 6, y - 1, x - 6, y + h, GrisSombra);
+    s.Linea(x + w, y + h, x + w, y, BlancoLuz);
+    s.Linea(x + w, y + h, x - 5, y + h, BlancoLuz);
 }
 
 }  // namespace
@@ -74,6 +71,7 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
       Titulo(titulo),
       Texto(texto),
       ctx_(ctx) {
+    SeCierraAlSalir = true;
     ctx_.Pantalla.PunteroNormal();
     const DisposicionMensaje d = Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto());
     X = d.Dialogo.X;
@@ -97,20 +95,16 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
 
     // The raised frame along the edges of the client area, two pixels wide.
     Superficie& s = Sup();
-    const int w = Ancho(), h = Alto();
-    s.Linea(1, 1, w - 1, 1, BlancoMarco, 2);
-    s.Linea(1, 1, 1, h - 1, BlancoMarco, 2);
-    s.Linea(w - 1, h - 1, w - 1, 1, GrisMarco, 2);
-    s.Linea(w - 1, h - 1, 1, h - 1, GrisMarco, 2);
-    MarcoHundido(s, d.Titulo);
-    MarcoHundido(s, d.Mensaje);
+    BordeElevado(s, {0, 0, Ancho(), Alto()});
+    MarcoEtiqueta(s, d.Titulo);
+    MarcoEtiqueta(s, d.Mensaje);
 
     Pic_Salir = Control("Pic_Salir", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
     Pic_Si = Control("Pic_Si", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
     Pic_No = Control("Pic_No", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
-    PreparaBoton(Pic_Salir, d.Salir, CeldaBoton(6), !d.DosBotones);
-    PreparaBoton(Pic_No, d.No, CeldaBoton(7), d.DosBotones);
-    PreparaBoton(Pic_Si, d.Si, CeldaBoton(8), d.DosBotones);
+    PreparaBoton(Pic_Salir, d.Salir, CeldaBoton(6), !d.DosBotones, [this] { Acepta(); });
+    PreparaBoton(Pic_No, d.No, CeldaBoton(7), d.DosBotones, [this] { Responde(false); });
+    PreparaBoton(Pic_Si, d.Si, CeldaBoton(8), d.DosBotones, [this] { Responde(true); });
     MensajeRespuesta = 0;
 
     Controles = {&Tex_Titulo, &Tex_Mensaje, &Pic_Salir, &Pic_No, &Pic_Si};
@@ -124,38 +118,23 @@ void Mensajes::Termina(int sonido) {
 void Mensajes::Responde(bool si) {
     Termina(si ? SonidoSi : SonidoNo);
     MensajeRespuesta = si ? -1 : 0;
-    Cerrada = true;
+    Cierra();
     ctx_.Pantalla.PunteroNormal();
 }
 
 void Mensajes::Acepta() {
     Termina(SonidoSi);
-    Cerrada = true;
+    Cierra();
     ctx_.Pantalla.PunteroNormal();
 }
 
 void Mensajes::Atiende(const Evento& e) {
-    if (Cerrada) return;  // events pumped while a sound starts
+    if (Cerrada) return;  // answered already: the rest of the batch is not for it
     switch (e.Tipo) {
-        case TipoEvento::Pulsa:
-            if (e.Boton == BotonIzquierdo) pulsado_ = ControlEn(e.X, e.Y);
-            break;
-        case TipoEvento::Suelta: {
-            // A click: pressed and released on the same button.
-            if (e.Boton != BotonIzquierdo) break;
-            Control* c = ControlEn(e.X, e.Y);
-            const bool mismo = c && c == pulsado_;
-            pulsado_ = nullptr;
-            if (!mismo) break;
-            if (c == &Pic_Si) Responde(true);
-            else if (c == &Pic_No) Responde(false);
-            else if (c == &Pic_Salir) Acepta();
-            break;
-        }
         case TipoEvento::Tecla:
         case TipoEvento::Especial:
             if (MensajeBotones == 1) {
-                Cerrada = true;
+                Cierra();
                 ctx_.Pantalla.PunteroNormal();
             } else {
                 // A key meaning "cancel" must not answer yes to "abandon the game?".
@@ -167,24 +146,33 @@ void Mensajes::Atiende(const Evento& e) {
     }
 }
 
-bool Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones) {
-    Mensajes m(ctx, titulo, texto, lineas, botones);
-    ctx.Pantalla.Modal(m);
-    return m.MensajeBotones != 1 && m.MensajeRespuesta == -1;
+void Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones,
+             std::function<void(bool si)> alContestar) {
+    if (ctx.Pantalla.SalidaPedida()) {
+        if (alContestar) alContestar(false);
+        return;
+    }
+    auto m = std::make_unique<Mensajes>(ctx, titulo, texto, lineas, botones);
+    const Mensajes* dialogo = m.get();
+    ctx.Pantalla.Abre(std::move(m), [dialogo, alContestar = std::move(alContestar)] {
+        if (alContestar) alContestar(dialogo->Si());
+    });
 }
 
-bool ConfirmaSalida(Contexto& ctx) {
-    if (!ctx.Estado.PartidaEnCurso) return true;
+void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar) {
+    if (!ctx.Estado.PartidaEnCurso) return alContestar(true);
     if (ctx.Estado.NumJugada < 2)
-        return Mensaje(ctx, "Salir del programa", "¿Desea abandonar la partida que está jugando?", 1, 2);
-    return Mensaje(ctx, "Posponer la partida en curso",
-                   "¿Desea abandonar el programa para continuar en otro momento la partida que está jugando?", 2, 2);
+        return Mensaje(ctx, "Salir del programa", "¿Desea abandonar la partida que está jugando?", 1, 2,
+                       std::move(alContestar));
+    Mensaje(ctx, "Posponer la partida en curso",
+            "¿Desea abandonar el programa para continuar en otro momento la partida que está jugando?", 2, 2,
+            std::move(alContestar));
 }
 
-bool ConfirmaNuevaPartida(Contexto& ctx) {
-    if (!ctx.Estado.PartidaEnCurso) return true;
-    return Mensaje(ctx, "Abandonar la partida en curso",
-                   "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2);
+void ConfirmaNuevaPartida(Contexto& ctx, std::function<void(bool si)> alContestar) {
+    if (!ctx.Estado.PartidaEnCurso) return alContestar(true);
+    Mensaje(ctx, "Abandonar la partida en curso",
+            "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2, std::move(alContestar));
 }
 
 }  // namespace parchis

@@ -1,8 +1,11 @@
 // The message dialog `mensajes`: the one window for every notice (one
 // button) and every yes/no question (Sí / No). It is built afresh for each
-// message, so its size always fits the number of lines asked for.
+// message, so its size always fits the number of lines asked for. It does
+// not wait: it is pushed on the desktop and its answer comes back through
+// a callback once it closes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Superficie.h"
@@ -26,7 +29,6 @@ constexpr int AnchoMensaje = 400;
 constexpr int LadoBotonMensaje = 56;
 constexpr Color FondoMensaje = 0xC0C0C0;
 constexpr Color ColorTitulo = 0x000080;
-constexpr Color BlancoMarco = 0xFFFFFF, GrisMarco = Rgb(128, 128, 128);
 
 class Mensajes : public Ventana {
 public:
@@ -35,6 +37,8 @@ public:
     // -1 for Sí, 0 for No; 0 from the start of a two-button dialog, so a
     // dialog closed any other way answers no.
     int MensajeRespuesta = 0;
+    // Whether a two-button dialog was answered Sí.
+    bool Si() const { return MensajeBotones != 1 && MensajeRespuesta == -1; }
     const int MensajeLineas, MensajeBotones;
     const std::string Titulo, Texto;
 
@@ -48,15 +52,19 @@ private:
     void Termina(int sonido);
 
     Contexto& ctx_;
-    Control* pulsado_ = nullptr;  // where the left button went down
 };
 
-// Shows the dialog modally; true when a two-button dialog was answered Sí.
-bool Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones);
+// Shows the dialog over the top window and returns at once. `alContestar`
+// runs when it closed: true when a two-button dialog was answered Sí; false
+// for No, for a notice, and when the end of the program closed it. With
+// the end already asked for, nothing is shown and the answer is false at once.
+void Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones,
+             std::function<void(bool si)> alContestar = {});
 
-// The two questions that protect a game in progress; true (go ahead) at
-// once when no game is being played.
-bool ConfirmaSalida(Contexto& ctx);
-bool ConfirmaNuevaPartida(Contexto& ctx);
+// The two questions that protect a game in progress; the answer is true
+// (go ahead) at once when no game is being played.
+void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar);
+void ConfirmaNuevaPartida(Contexto& ctx, std::function<void(bool si)> alContestar);
+
 
 }  // namespace parchis

@@ -11,11 +11,12 @@ constexpr int GrupoX = 157, GrupoY = 77, GrupoAncho = 316, GrupoAlto = 218;
 
 }  // namespace
 
-PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones)
+PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso)
     : PicNormas("Pic_Normas", Ancho, Alto, GrisFondo),
       PicSalirNormas("Pic_SalirNormas", 56, 56, GrisFondo),
       ctx_(ctx),
-      opciones_(opciones) {
+      opciones_(opciones),
+      paso_(paso) {
     PicNormas.Visible = false;
     PicSalirNormas.Visible = false;
 }
@@ -59,17 +60,17 @@ void PanelNormas::Pulsa(double px, double py) {
     ParGbl& e = ctx_.Estado;
     Ajustes& a = e.Config;
     Superficie& s = PicNormas.Sup;
-    const auto pulsa = [&](const Pregunta& p, int& valor) {
-        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_);
+    const auto pulsa = [&](const Pregunta& p, int& valor, std::function<void()> despues = {}) {
+        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_, paso_, std::move(despues));
     };
-    if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py)) {
-        pulsa(SeisFuera, a.NormaSeisFuera);
-        CambianAjustes(e);  // CuentaSeisFuera follows at once
-    }
+    if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py))
+        pulsa(SeisFuera, a.NormaSeisFuera, [&e] { CambianAjustes(e); });  // CuentaSeisFuera follows at once
     if (EnInterruptor(Salida.X, Salida.Y, px, py)) {
-        pulsa(Salida, a.NormaSalida);
-        if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
-        else s.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
+        pulsa(Salida, a.NormaSalida, [this, &s] {
+            const Ajustes& a = ctx_.Estado.Config;
+            if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
+            else s.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
+        });
     }
     if (EnInterruptor(CincoObligatorio.X, CincoObligatorio.Y, px, py)) pulsa(CincoObligatorio, a.NormaCincoObligatorio);
     if (TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py))

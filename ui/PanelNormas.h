@@ -13,7 +13,8 @@ namespace parchis {
 
 class PanelNormas {
 public:
-    PanelNormas(Contexto& ctx, const TablaOpciones& opciones);
+    // `paso` is the settings window's timed step, which its switches use.
+    PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso);
 
     // Places of the panel in the settings window.
     static constexpr int X = 2, Y = 2, Ancho = 631, Alto = 466;
@@ -30,12 +31,12 @@ public:
     Control PicSalirNormas;  // in the window's coordinates, over its Pic_Salir
 
     bool Visible() const { return PicNormas.Visible; }
-    // Bot_Normas_Click: shows the panel and draws it from the settings.
+    // Bot_Normas's click: shows the panel and draws it from the settings.
     void Abre();
-    // Pic_SalirNormas_Click: hides it; the window underneath shows unchanged.
+    // Pic_SalirNormas's click: hides it; the window underneath shows unchanged.
     void Cierra();
 
-    // Pic_Normas_MouseDown at (px, py) of the panel.
+    // A press at (px, py) of the panel.
     void Pulsa(double px, double py);
     // Whether the pointer at (px, py) of the panel is on a switch it shows.
     bool SobreInterruptor(double px, double py) const;
@@ -46,6 +47,7 @@ private:
 
     Contexto& ctx_;
     const TablaOpciones& opciones_;
+    PasoDiferido& paso_;
 };
 
 }  // namespace parchis

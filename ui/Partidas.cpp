@@ -1,6 +1,7 @@
 #include "ui/Partidas.h"
 
 #include "resources/Clips.h"
+#include "ui/EsperaVentana.h"
 
 namespace parchis {
 
@@ -41,7 +42,7 @@ Tarea<> ComienzaPartida(VentanaMesa& mesa, Juego& j) {
         if (ctx.Pantalla.SalidaPedida()) co_return;
         // Cancelar: the settings window as button 3 opens it, then the start again.
         mesa.MuestraPulsado(3, true);
-        if (mesa.AbrePersonal) mesa.AbrePersonal();
+        if (mesa.AbrePersonal) co_await EsperaVentana(mesa.AbrePersonal);
         mesa.MuestraPulsado(3, false);
     }
 }

@@ -5,6 +5,8 @@
 #include "files/Configuracion.h"
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
+#include "resources/Clips.h"
+#include "ui/Estilo.h"
 #include "ui/Mensajes.h"
 #include "ui/VentanaMesa.h"
 
@@ -26,17 +28,6 @@ const std::string TextoEstado =
     "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  partida.  Cuando  "
     "finalice  esta  partida, podrá realizar dicho cambio.";
 
-// The exit image in a 56 x 56 picture area with a single sunken border.
-void PintaSalir(Control& c) {
-    Superficie& s = c.Sup;
-    s.Rellena(GrisFondo);
-    s.Linea(0, 0, LadoSalir - 1, 0, GrisSombra);
-    s.Linea(0, 0, 0, LadoSalir - 1, GrisSombra);
-    s.Linea(LadoSalir - 1, 0, LadoSalir - 1, LadoSalir, BlancoLuz);
-    s.Linea(0, LadoSalir - 1, LadoSalir, LadoSalir - 1, BlancoLuz);
-    s.Copia(*Imagenes().BmpBoton, CeldaBoton(6), 1, LadoCara, LadoCara, 1 + 3, 1 + 3);
-}
-
 PunteroControl ManoIndice() { return {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}; }
 
 CampoTexto Nombre(int k) {
@@ -51,16 +42,14 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
       TxtNombre{Nombre(0), Nombre(1), Nombre(2), Nombre(3), Nombre(4)},
       BotNormas("Bot_Normas", LadoNormas, LadoNormas, GrisFondo),
       PicSalir("Pic_Salir", LadoSalir, LadoSalir, GrisFondo),
-      Normas(ctx, Opciones),
+      Normas(ctx, Opciones, paso_),
       ctx_(ctx),
       enlaces_(std::move(enlaces)) {
-    // Form_Load
+    SeCierraAlSalir = true;
+    Tema = TemaAyuda;
+    AbreAyuda = enlaces_.AbreAyuda;
     Centra(ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
-    Superficie& s = Sup();
-    s.Linea(1, 1, Ancho - 1, 1, BlancoLuz, 2);
-    s.Linea(1, 1, 1, Alto - 1, BlancoLuz, 2);
-    s.Linea(Ancho - 1, Alto - 1, Ancho - 1, 1, GrisSombra, 2);
-    s.Linea(Ancho - 1, Alto - 1, 1, Alto - 1, GrisSombra, 2);
+    BordeElevado(Sup(), {0, 0, Ancho, Alto});
 
     PanelX = {0, 261, 261, 23, 23};
     PanelY = {0, 281, 18, 18, 281};
@@ -69,7 +58,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
     Opciones.Llena();
 
     for (int k = 1; k <= NumJugadores; ++k) {
-        TxtNombre[k].AlCambiar = [this, k] { TxtNombreChange(k); };
+        TxtNombre[k].AlCambiar = [this, k] { NombreCambiado(k); };
         Controles.push_back(&TxtNombre[k]);
     }
     Controles.push_back(&BotNormas);
@@ -84,9 +73,22 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
     BotNormas.Ayuda = "Normas de juego";
     DibujaBotonNormas(false);
     PicSalir.X = SalirX, PicSalir.Y = SalirY;
-    PintaSalir(PicSalir);
-    PintaSalir(Normas.PicSalirNormas);
+    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6));
+    DibujaBotonImagen(Normas.PicSalirNormas.Sup, CeldaBoton(6));
     PicSalir.Puntero = Normas.PicSalirNormas.Puntero = BotNormas.Puntero = ManoIndice();
+    // Any mouse button clicks them; a press takes the focus from the name fields.
+    const auto boton = [this](Control& c, std::function<void()> clic, std::function<void(bool)> aspecto = {}) {
+        c.Modo = Disparo::Clic;
+        c.AlPulsar = std::move(clic);
+        c.AlMostrarPulsado = [this, aspecto = std::move(aspecto)](bool abajo) {
+            paso_.Completa();
+            if (abajo) Enfoca(0);
+            if (aspecto) aspecto(abajo);
+        };
+    };
+    boton(PicSalir, [this] { Sale(); });
+    boton(BotNormas, [this] { AbreNormas(); }, [this](bool abajo) { DibujaBotonNormas(abajo); });
+    boton(Normas.PicSalirNormas, [this] { Normas.Cierra(); });
     ctx_.Pantalla.PunteroNormal();
 }
 
@@ -134,19 +136,9 @@ void Personal::DibujaPanel() {
 
 void Personal::DibujaBotonNormas(bool pulsado) {
     Superficie& s = BotNormas.Sup;
-    const int L = LadoNormas;
     s.Rellena(GrisFondo);
     // A raised edge, sunken while held down, the picture one pixel further in.
-    const Color luz = pulsado ? NegroTexto : BlancoLuz, sombra = pulsado ? BlancoLuz : NegroTexto;
-    const Color luz2 = pulsado ? GrisSombra : 0xDFDFDF, sombra2 = pulsado ? 0xDFDFDF : GrisSombra;
-    s.Linea(0, 0, L - 1, 0, luz);
-    s.Linea(0, 0, 0, L - 1, luz);
-    s.Linea(L - 1, 0, L - 1, L, sombra);
-    s.Linea(0, L - 1, L, L - 1, sombra);
-    s.Linea(1, 1, L - 2, 1, luz2);
-    s.Linea(1, 1, 1, L - 2, luz2);
-    s.Linea(L - 2, 1, L - 2, L - 1, sombra2);
-    s.Linea(1, L - 2, L - 1, L - 2, sombra2);
+    MarcoBoton(s, pulsado);
     const int d = pulsado ? 3 : 2;
     s.Copia(*Imagenes().Normas, d, d);
 }
@@ -163,17 +155,11 @@ void Personal::Enfoca(int k) {
 
 void Personal::Atiende(const Evento& e) {
     const double px = e.X, py = e.Y;
+    // A switch still held down comes up before anything else is done.
+    if (e.Tipo != TipoEvento::Mueve) paso_.Completa();
     switch (e.Tipo) {
         case TipoEvento::Pulsa: {
             Control* c = ControlEn(px, py);
-            pulsado_ = nullptr;
-            if (c == &PicSalir || c == &BotNormas || c == &Normas.PicSalirNormas) {
-                // A picture button takes the focus from the name fields.
-                Enfoca(0);
-                pulsado_ = c;
-                if (c == &BotNormas) DibujaBotonNormas(true);
-                return;
-            }
             if (Normas.Visible()) {
                 if (c == &Normas.PicNormas) Normas.Pulsa(px - Normas.PicNormas.X, py - Normas.PicNormas.Y);
                 return;
@@ -184,34 +170,18 @@ void Personal::Atiende(const Evento& e) {
                     TxtNombre[k].Pulsa(px, ctx_.Tiempo.Ahora());
                     return;
                 }
-            FormMouseDown(px, py);
+            Pulsa(px, py);
             return;
         }
-        case TipoEvento::Suelta: {
-            Control* antes = pulsado_;
-            pulsado_ = nullptr;
-            FormMouseUp();
-            if (!antes) return;
-            if (antes == &BotNormas) DibujaBotonNormas(false);
-            if (ControlEn(px, py) != antes) return;
-            if (antes == &PicSalir) PicSalirClick();
-            else if (antes == &BotNormas) BotNormasClick();
-            else if (antes == &Normas.PicSalirNormas) Normas.Cierra();
-            return;
-        }
+        case TipoEvento::Suelta: Suelta(); return;
         case TipoEvento::Mueve:
             if (Normas.Visible()) {
                 PonMano(Normas.SobreInterruptor(px - Normas.PicNormas.X, py - Normas.PicNormas.Y));
                 return;
             }
-            FormMouseMove(px, py);
+            Mueve(px, py);
             return;
         case TipoEvento::Especial:
-            if (e.Especial == TeclaEspecial::F1) {
-                if (enlaces_.AbreAyuda) enlaces_.AbreAyuda(TemaAyuda);
-                return;
-            }
-            [[fallthrough]];
         case TipoEvento::Tecla:
         case TipoEvento::Texto:
             if (foco_ != 0) TxtNombre[foco_].Tecla(e, ctx_.Tiempo.Ahora());
@@ -220,12 +190,12 @@ void Personal::Atiende(const Evento& e) {
     }
 }
 
-void Personal::FormMouseDown(double px, double py) {
+void Personal::Pulsa(double px, double py) {
     ParGbl& e = ctx_.Estado;
     Ajustes& a = e.Config;
     Superficie& s = Sup();
-    const auto pulsa = [&](int x, int y, int& valor, int fila) {
-        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones);
+    const auto pulsa = [&](int x, int y, int& valor, int fila, std::function<void()> despues = {}) {
+        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones, paso_, std::move(despues));
     };
     for (int k = 1; k <= NumJugadores; ++k)
         if (a.EstadoJugador[k] == Activo && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
@@ -237,16 +207,16 @@ void Personal::FormMouseDown(double px, double py) {
     if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
     if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
         if (e.PartidaEnCurso) return Refusa(TextoSentido);
-        pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila);
-        CambianAjustes(e);  // PasoTurno follows the direction
-        DibujaPanel();
-        return;
+        return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this, &e] {
+            CambianAjustes(e);  // PasoTurno follows the direction
+            DibujaPanel();
+        });
     }
     if (EnInterruptor(SonidoSel.X, SonidoSel.Y, px, py)) return pulsa(SonidoSel.X, SonidoSel.Y, a.Sonido, SonidoSel.Fila);
     if (EnInterruptor(Informacion.X, Informacion.Y, px, py)) {
-        pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila);
-        if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
-        return;
+        return pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila, [this] {
+            if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
+        });
     }
     for (int k = 1; k <= NumJugadores; ++k)
         if (a.EstadoJugador[k] == Activo && EnInterruptor(TipoX(k), TipoY(k), px, py))
@@ -254,9 +224,7 @@ void Personal::FormMouseDown(double px, double py) {
     for (int k = 1; k <= NumJugadores; ++k)
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
             if (e.PartidaEnCurso) return Refusa(TextoEstado);
-            pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7);
-            DibujaPanel();
-            return;
+            return pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7, [this] { DibujaPanel(); });
         }
     if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {
         ArrastraVelocidad = true;
@@ -273,7 +241,7 @@ void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, dou
     UltimoX = Nearest(px);
 }
 
-void Personal::FormMouseMove(double px, double py) {
+void Personal::Mueve(double px, double py) {
     Ajustes& a = ctx_.Estado.Config;
     for (int k = 1; k <= NumJugadores; ++k) ArrastraPaso(ArrastraNivel[k], a.NivelJugador[k], Nivel(k), px, py);
     ArrastraPaso(ArrastraVelocidad, a.VelocidadJuego, Velocidad(), px, py);
@@ -292,7 +260,7 @@ bool Personal::SobrePulsable(double px, double py) const {
     return Velocidad().EnMando(a.VelocidadJuego, px, py);
 }
 
-void Personal::FormMouseUp() {
+void Personal::Suelta() {
     ArrastraNivel.fill(false);
     ArrastraVelocidad = false;
 }
@@ -300,11 +268,13 @@ void Personal::FormMouseUp() {
 PunteroControl Personal::PunteroPropio() const { return mano_ ? ManoIndice() : PunteroControl{}; }
 
 std::optional<Instante> Personal::Tic(Instante ahora) {
-    if (foco_ == 0) return std::nullopt;
-    return TxtNombre[foco_].Tic(ahora);
+    const std::optional<Instante> paso = paso_.Tic(ahora);
+    const std::optional<Instante> cursor = foco_ != 0 ? TxtNombre[foco_].Tic(ahora) : std::nullopt;
+    if (paso && cursor) return std::min(*paso, *cursor);
+    return paso ? paso : cursor;
 }
 
-void Personal::TxtNombreChange(int k) {
+void Personal::NombreCambiado(int k) {
     if (normalizando_) return;
     normalizando_ = true;
     CampoTexto& campo = TxtNombre[k];
@@ -322,10 +292,10 @@ void Personal::Aviso(const std::string& titulo, const std::string& texto, int li
 
 void Personal::Refusa(const std::string& texto) { Aviso(TituloImprocedente, texto, 3, 1); }
 
-void Personal::BotNormasClick() { Normas.Abre(); }
+void Personal::AbreNormas() { Normas.Abre(); }
 
-void Personal::PicSalirClick() {
-    ctx_.TocaSonido(4);
+void Personal::Sale() {
+    ctx_.TocaSonido(Clip::Acepta);
     const Ajustes& a = ctx_.Estado.Config;
     bool alguno = false;
     for (int k = 1; k <= NumJugadores; ++k) alguno = alguno || a.EstadoJugador[k] == Activo;
@@ -333,24 +303,36 @@ void Personal::PicSalirClick() {
         Aviso("Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
         return;
     }
+    AlCerrarse();
     CambianAjustes(ctx_.Estado);
     if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
     if (enlaces_.DibujaNombres) enlaces_.DibujaNombres();
-    Enfoca(0);
-    Cerrada = true;
+    Cierra();
 }
 
-void AbrePersonal(Contexto& ctx, VentanaMesa& mesa) {
+void Personal::AlCerrarse() {
+    paso_.Completa();
+    Enfoca(0);
+    ctx_.Pantalla.Salida().EntradaTexto(false);
+    std::array<std::string, 5>& nombres = ctx_.Estado.Config.NombreJugador;
+    for (int k = 1; k <= NumJugadores; ++k)
+        if (nombres[k].empty()) nombres[k] = NombreColor[k];
+}
+
+void AbrePersonal(Contexto& ctx, VentanaMesa& mesa, std::function<void()> alCerrar) {
     EnlacesPersonal enlaces;
     enlaces.DibujaNombres = [&mesa] { mesa.DibujaNombres(); };
     enlaces.PonInformacionBotones = [&mesa] { mesa.PonInformacionBotones(); };
     enlaces.AbreAyuda = [&mesa](int tema) {
         if (mesa.AbreAyuda) mesa.AbreAyuda(tema);
     };
-    Personal personal(ctx, std::move(enlaces));
-    ctx.Pantalla.Modal(personal);
-    // However it closed, typing goes back to plain keys.
-    ctx.Pantalla.Salida().EntradaTexto(false);
+    auto v = std::make_unique<Personal>(ctx, std::move(enlaces));
+    Personal* personal = v.get();
+    ctx.Pantalla.Abre(std::move(v), [personal, alCerrar = std::move(alCerrar)] {
+        // Also when the end of the program closed it, before the settings are written.
+        personal->AlCerrarse();
+        if (alCerrar) alCerrar();
+    });
 }
 
 }  // namespace parchis

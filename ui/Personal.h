@@ -27,7 +27,7 @@ struct EnlacesPersonal {
     std::function<void()> DibujaNombres;           // the name plates on the board, when it closes
     std::function<void()> PonInformacionBotones;   // the main window's tooltips, when that setting changes
     std::function<void(int tema)> AbreAyuda;       // F1
-    // The message dialog; empty: Mensaje.
+    // The message dialog; empty: Mensaje, shown over the window.
     std::function<void(const std::string& titulo, const std::string& texto, int lineas, int botones)> Mensaje;
 };
 
@@ -36,7 +36,7 @@ public:
     static constexpr int Ancho = 635, Alto = 470;
     static constexpr int TemaAyuda = 1300;
 
-    // Form_Load: centred on the screen and drawn from the settings.
+    // Centred on the screen and drawn from the settings.
     Personal(Contexto& ctx, EnlacesPersonal enlaces = {});
 
     TablaOpciones Opciones;
@@ -45,6 +45,10 @@ public:
     bool ArrastraVelocidad = false;
     int UltimoX = 0;
 
+private:
+    PasoDiferido paso_;  // before the rules panel, which uses it
+
+public:
     std::array<CampoTexto, 5> TxtNombre;
     Control BotNormas, PicSalir;
     PanelNormas Normas;
@@ -67,25 +71,32 @@ public:
 
     void DibujaPanel();
 
-    // The pointer state of Form_MouseMove: true for the pointing hand.
+    // The pointer state over the window's drawn parts: true for the pointing hand.
     bool Mano() const { return mano_; }
+
+    // However the window closes: a player left without a name gets the
+    // name of its colour, and typing goes back to plain keys.
+    void AlCerrarse();
+
+    // A timed step is under way (a switch shown pressed for a moment).
+    bool Ocupada() const { return paso_.Pendiente(); }
 
     void Atiende(const Evento& e) override;
     PunteroControl PunteroPropio() const override;
     std::optional<Instante> Tic(Instante ahora) override;
 
 private:
-    void FormMouseDown(double px, double py);
-    void FormMouseMove(double px, double py);
-    void FormMouseUp();
-    void PicSalirClick();
-    void BotNormasClick();
-    void TxtNombreChange(int k);
+    void Pulsa(double px, double py);   // a press on the drawn selectors and sliders
+    void Mueve(double px, double py);
+    void Suelta();
+    void Sale();          // Pic_Salir's click
+    void AbreNormas();    // Bot_Normas's click
+    void NombreCambiado(int k);
     void Refusa(const std::string& texto);
     void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
     void DibujaBotonNormas(bool pulsado);
     void Enfoca(int k);  // 0: no name field has the focus
-    bool SobrePulsable(double px, double py) const;  // Form_MouseMove's pointer state
+    bool SobrePulsable(double px, double py) const;  // the pointing hand's places
     void PonMano(bool mano) { mano_ = mano; }
     void ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py);
 
@@ -93,12 +104,12 @@ private:
     EnlacesPersonal enlaces_;
     bool mano_ = false;
     int foco_ = 0;
-    Control* pulsado_ = nullptr;  // the picture button the left press went down on
     bool normalizando_ = false;
 };
 
-// Shows the settings window modally over the main window, which gets its
-// name plates and tooltips back from it.
-void AbrePersonal(Contexto& ctx, VentanaMesa& mesa);
+// Button 3 and Cancelar: shows the settings window over the main window,
+// which gets its name plates and tooltips back from it, and returns at
+// once; `alCerrar` runs once it closed.
+void AbrePersonal(Contexto& ctx, VentanaMesa& mesa, std::function<void()> alCerrar);
 
 }  // namespace parchis

@@ -1,6 +1,6 @@
 // The main window's input: the pointer's shape over the board, the roll by
-// click, a person's move by clicking a piece, the manual displacement, the
-// keys, and the command buttons.
+// click, a person's move by clicking a piece, the manual displacement and
+// the keys. The command buttons are in BotonesMando.cpp.
 #include <array>
 
 #include "core/Acciones.h"
@@ -147,35 +147,11 @@ void VentanaMesa::FormKeyPress(int c) {
     if (!e.PartidaEnCurso) BotonNuevaPartida();
 }
 
-int VentanaMesa::BotonEn(double x, double y) const {
-    for (int i = 1; i <= 6; ++i)
-        if (picBoton_[i].Contiene(x, y)) return i;
-    return 0;
-}
-
-bool VentanaMesa::TutorDisponible() const {
-    const ParGbl& e = ctx_.Estado;
-    return e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada;
-}
-
-bool VentanaMesa::PersonalDisponible() const {
-    const ParGbl& e = ctx_.Estado;
-    return !e.GrabadoraEncendida && !e.EsperaJugada;
-}
-
-void VentanaMesa::MueveSobreBoton(int i) {
-    UltimoPunteroX = 999;
-    const PunteroControl mano{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
-    const PunteroControl prohibido{nullptr, PunteroSistema::Prohibido};
-    if (i == 5) picBoton_[5].Puntero = TutorDisponible() ? mano : prohibido;
-    if (i == 3) picBoton_[3].Puntero = PersonalDisponible() ? mano : prohibido;
-}
-
 void VentanaMesa::Atiende(const Evento& ev) {
     switch (ev.Tipo) {
         case TipoEvento::Mueve: {
-            if (int i = BotonEn(ev.X, ev.Y)) {
-                MueveSobreBoton(i);
+            if (BotonEn(ev.X, ev.Y)) {
+                MueveSobreBoton();
             } else if (picBotones_.Contiene(ev.X, ev.Y)) {
                 ctx_.Pantalla.PunteroNormal();
                 EstadoCursor = 0;
@@ -191,14 +167,9 @@ void VentanaMesa::Atiende(const Evento& ev) {
             break;
         }
         case TipoEvento::Pulsa: {
+            // Presses on the command buttons are the desktop's.
             pulsadoEnTablero_ = false;
-            temaFoco_ = BotonEn(ev.X, ev.Y) || picBotones_.Contiene(ev.X, ev.Y) ? TemaBotones
-                        : picGrabadora_.Contiene(ev.X, ev.Y)                   ? TemaGrabadora
-                        : lista_.Caja().Contiene(ev.X, ev.Y)                   ? TemaLista
-                                                                               : TemaMesa;
-            if (int i = BotonEn(ev.X, ev.Y)) {
-                PulsaBoton(i, ev.Boton);
-            } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
+            if (lista_.Caja().Contiene(ev.X, ev.Y)) {
                 Evento local = ev;
                 local.X -= lista_.Caja().X;
                 local.Y -= lista_.Caja().Y;
@@ -219,93 +190,8 @@ void VentanaMesa::Atiende(const Evento& ev) {
             }
             break;
         case TipoEvento::Tecla: FormKeyPress(ev.Caracter); break;
-        case TipoEvento::Especial:
-            if (ev.Especial == TeclaEspecial::F1 && AbreAyuda) AbreAyuda(temaFoco_);
-            break;
-        default: break;
+        default: break;  // F1 is the desktop's
     }
-}
-
-// Pic_Boton_MouseDown: any mouse button acts.
-void VentanaMesa::PulsaBoton(int i, int boton) {
-    (void)boton;
-    ParGbl& e = ctx_.Estado;
-    auto pulsado = [&](bool abajo) { MuestraPulsado(i, abajo); };
-    switch (i) {
-        case 1:
-            pulsado(true);
-            if (AbreAyuda) AbreAyuda(0);
-            pulsado(false);
-            break;
-        case 2: BotonNuevaPartida(); break;
-        case 3:
-            if (!PersonalDisponible()) return;
-            pulsado(true);
-            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
-            if (AbrePersonal) AbrePersonal();
-            pulsado(false);
-            ctx_.Pantalla.PunteroNormal();
-            EstadoCursor = 0;
-            break;
-        case 4:
-            pulsado(true);
-            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
-            if (AbreHistorico) AbreHistorico();
-            else ctx_.Pantalla.PunteroNormal();
-            pulsado(false);
-            break;
-        case 5:
-            // The move wait shows the hand and then draws the button up (FinTutor).
-            if (!TutorDisponible() || !PideTutor(e)) return;
-            pulsado(true);
-            break;
-        case 6:
-            if (e.GrabadoraEncendida) {
-                Mensaje(ctx_, "Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.", 2, 1);
-                return;
-            }
-            ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
-            pulsado(true);
-            if (ConfirmaSalida(ctx_)) {
-                // The settings are written and the program ends at the next safe point.
-                ctx_.Pantalla.PideSalida();
-                return;
-            }
-            pulsado(false);
-            ctx_.Pantalla.PunteroNormal();
-            break;
-    }
-}
-
-void VentanaMesa::BotonNuevaPartida() {
-    ParGbl& e = ctx_.Estado;
-    MuestraPulsado(2, true);
-    bool alguno = false;
-    for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == Activo;
-    if (!alguno) {
-        // Only a settings file can leave everybody out; the draw would have nobody to roll.
-        Mensaje(ctx_, "Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
-    } else if (ConfirmaNuevaPartida(ctx_)) {
-        ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
-        ctx_.Pausa(15);
-        AbandonaPartida(e);
-        Pendiente = Pedido::NuevaPartida;
-        return;  // drawn up again once the new game's loop has returned
-    }
-    MuestraPulsado(2, false);
-}
-
-void VentanaMesa::FinNuevaPartida() {
-    ctx_.Pantalla.PunteroNormal();
-    EstadoCursor = 0;
-    MuestraPulsado(2, false);
-}
-
-void VentanaMesa::MuestraPulsado(int i, bool abajo) {
-    EstadoBoton[i] = abajo;
-    if (abajo) ctx_.TocaSonido(Clip::Boton);
-    DibuBot(i);
-    ctx_.Pantalla.Presenta();
 }
 
 }  // namespace parchis

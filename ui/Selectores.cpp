@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Geometria.h"
+#include "resources/Clips.h"
 #include "resources/Imagenes.h"
 
 namespace parchis {
@@ -91,15 +92,22 @@ int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {
 }
 
 void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
-                   const TablaOpciones& opciones) {
+                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues) {
+    paso.Completa();
     valor = SiguienteValor(opciones, fila, valor);
     PonInterruptor(s, x, y, true);
     s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
-    ctx.TocaSonido(2);
-    ctx.Pausa(25);  // shows the pressed switch first
-    PonInterruptor(s, x, y, false);
-    PonOpcion(s, x, y, opciones(fila, valor));
-    ctx.TocaSonido(3);
+    ctx.TocaSonido(Clip::InterruptorBaja);
+    auto suelta = [&ctx, &s, x, y, opcion = opciones(fila, valor), despues = std::move(despues)] {
+        PonInterruptor(s, x, y, false);
+        PonOpcion(s, x, y, opcion);
+        ctx.TocaSonido(Clip::InterruptorSube);
+        if (despues) despues();
+    };
+    // The pressed switch shows for the pause first.
+    const Duracion d = DuracionPausa(25, ctx.Estado.Config.VelocidadJuego);
+    if (d <= Duracion::zero()) suelta();
+    else paso.Programa(ctx.Tiempo.Ahora() + d, std::move(suelta));
 }
 
 }  // namespace parchis

@@ -4,16 +4,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "platform/Colores.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "ui/Contexto.h"
+#include "ui/PasoDiferido.h"
 
 namespace parchis {
 
-constexpr Color GrisFondo = 0xC0C0C0, GrisSombra = 0x808080, BlancoLuz = 0xFFFFFF;
-constexpr Color AzulTitulo = 0x0000FF, NegroTexto = 0x000000;
+// The captions' blue and the texts' black; the greys are platform/Colores.h's.
+constexpr Color AzulTitulo = 0x0000FF, NegroTexto = ColorNegro;
 
 // Opciones: row r holds the text of value 1 in column 1 and of value 2 in
 // column 2; every other cell is blank.
@@ -63,11 +66,12 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
 // Whether (px, py) is on the switch of the selector at (x, y), bounds included.
 bool EnInterruptor(int x, int y, double px, double py);
 
-// A click on a selector's switch: the value advances (1, 2, 1, ...), the
-// switch is shown pressed for a moment with clips 2 and 3 around the pause,
-// and the new option text is printed.
+// A click on a selector's switch: the value advances (1, 2, 1, ...) at
+// once, the switch is shown pressed for a moment with clips 2 and 3 around
+// the pause, and the new option text is printed; `despues` follows. The
+// moment is the timed step `paso` of the window.
 void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
-                   const TablaOpciones& opciones);
+                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues = {});
 
 // The value after `valor` in a row of the table.
 int SiguienteValor(const TablaOpciones& opciones, int fila, int valor);

@@ -3,13 +3,20 @@
 // box), each a surface of its own drawn over the window's. The desktop
 // (Escritorio) keeps the windows in a stack, composes them and sends input
 // to the top one.
+//
+// A control that has a click (`AlPulsar`) is a button of the widget layer:
+// the desktop turns its press and release into the click, asks whether it
+// may act now, shows its pointer and tooltip and sends F1 to its help topic;
+// the window never sees those presses. Every other input goes to the window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Colores.h"
 #include "platform/Evento.h"
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
@@ -26,9 +33,16 @@ struct PunteroControl {
     bool operator==(const PunteroControl&) const = default;
 };
 
+// When a button's click happens.
+enum class Disparo {
+    ClicIzquierdo,  // pressed and released on it with the left button
+    Clic,           // pressed and released on it with any button
+    Pulsacion,      // as soon as any button goes down on it
+};
+
 struct Control {
     Control() = default;
-    Control(std::string nombre, int ancho, int alto, Color fondo = 0xC0C0C0)
+    Control(std::string nombre, int ancho, int alto, Color fondo = GrisFondo)
         : Nombre(std::move(nombre)), Sup(ancho, alto, fondo) {
         Sup.PonColorFondo(fondo);
     }
@@ -40,6 +54,23 @@ struct Control {
     bool Activo = true;             // takes the pointer: hit tests and its own pointer
     std::string Ayuda;              // tooltip; empty for none
     PunteroControl Puntero;         // its own pointer, shown while the application's is the default
+    int Tema = 0;                   // help topic for F1 once it was pressed last; 0: the window's
+
+    // The widget part; a control without a click leaves its input to the window.
+    std::function<void()> AlPulsar;
+    Disparo Modo = Disparo::ClicIzquierdo;
+    // Whether the click acts now; empty: always. Refused clicks are silent.
+    std::function<bool()> Disponible;
+    // The pointer worn while the click is refused.
+    PunteroControl PunteroRechazo{nullptr, PunteroSistema::Prohibido};
+    // The pressed look while a button is held (true) and when it comes up
+    // (false); the click, if any, follows the latter.
+    std::function<void(bool abajo)> AlMostrarPulsado;
+
+    bool EsBoton() const { return static_cast<bool>(AlPulsar); }
+    bool DisponibleAhora() const { return !Disponible || Disponible(); }
+    // The pointer it wears now.
+    PunteroControl PunteroAhora() const { return DisponibleAhora() ? Puntero : PunteroRechazo; }
 
     bool Contiene(double x, double y) const {
         return Visible && x >= X && y >= Y && x < X + Sup.Ancho() && y < Y + Sup.Alto();
@@ -76,21 +107,34 @@ public:
 
     // Input, in client-area coordinates.
     virtual void Atiende(const Evento& evento) { (void)evento; }
-    // Called when the window becomes the top of the stack again (a modal
-    // window above it closed), and when it is first shown.
+    // Called when the window is put on the stack and when it becomes the top
+    // of the stack again (a window above it closed).
     virtual void Activa() {}
     // The window's own pointer where no control has one.
     virtual PunteroControl PunteroPropio() const { return {}; }
-    // Time passing while the window is on top (a caret's blink): called by
-    // the desktop's waits, which wake for the instant it returns; none: no
-    // wake-up wanted.
+    // Time passing while the window is on top (a caret's blink, a pressed
+    // look held for a moment, the splash's frames): called by the desktop's
+    // waits, which wake for the instant it returns; none: no wake-up wanted.
     virtual std::optional<Instante> Tic(Instante ahora) {
         (void)ahora;
         return std::nullopt;
     }
 
-    // A modal window ends its modal loop by setting this.
+    // The window ends itself: the desktop takes it off after the event or
+    // step that asked for it, activates the window under it and runs the
+    // callback it was opened with.
+    void Cierra() { Cerrada = true; }
     bool Cerrada = false;
+    // A dialog: the desktop also takes it off when the end of the program is
+    // asked for (then Cerrada stays false).
+    bool SeCierraAlSalir = false;
+
+    // F1: the topic of the control pressed last (TemaFoco, kept by the
+    // desktop), else the window's own; asked of AbreAyuda. A window without
+    // AbreAyuda gets F1 as any other key.
+    int Tema = 0;
+    int TemaFoco = 0;
+    std::function<void(int tema)> AbreAyuda;
 
 private:
     std::unique_ptr<Superficie> propia_;

@@ -10,19 +10,6 @@ namespace parchis {
 
 namespace {
 
-constexpr Color GrisBoton = 0xC0C0C0, Gris = 0x808080, Blanco = 0xFFFFFF, Negro = 0x000000;
-constexpr int LadoBoton = 56, AnchoPanel = 122, AltoPanel = 178;
-constexpr int MargenInferiorLista = 4;
-constexpr int TopePanel = 27, TopeGrabadora = 220, TopeLista = 304, AnchoLista = 150;
-constexpr std::array<std::array<int, 2>, 7> PosicionBoton{{{0, 0}, {5, 5}, {5, 62}, {5, 119}, {63, 5}, {63, 62}, {63, 119}}};
-const std::array<const char*, 7> AyudaBoton{"",
-                                            " Ayuda de la aplicación ",
-                                            " Comenzar nueva partida ",
-                                            " Personalizar la aplicación ",
-                                            " Histórico de partidas ",
-                                            " Tutor de juego ",
-                                            " Salir de la aplicación "};
-
 Control Imagen32(const char* nombre, const Superficie& dibujo) {
     Control c(nombre, 32, 32, Transparente);
     c.Sup.Copia(dibujo, 0, 0);
@@ -47,12 +34,16 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
       ImaSenalar(Imagen32("Ima_Señalar", *Imagenes().Senalar)),
       ctx_(ctx),
       mesa_(std::move(mesa)),
-      picBotones_("Pic_Botones", AnchoPanel, AltoPanel, GrisBoton),
-      picGrabadora_("Pic_Grabadora", 50, 75, GrisBoton),
+      picBotones_("Pic_Botones", Franja.AnchoPanel, Franja.AltoPanel, GrisFondo),
+      botones_(FilasMando(*this), Disparo::Pulsacion, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}),
+      picGrabadora_("Pic_Grabadora", Franja.AnchoGrabadora, Franja.AltoGrabadora, GrisFondo),
       grabadora_(*this, picGrabadora_) {
-    for (int i = 1; i <= 6; ++i) picBoton_[i] = Control("Pic_Boton(" + std::to_string(i) + ")", LadoBoton, LadoBoton, GrisBoton);
+    Tema = TemaMesa;
+    picBotones_.Tema = TemaBotones;
+    picGrabadora_.Tema = TemaGrabadora;
+    lista_.Caja().Tema = TemaLista;
     Controles.push_back(&picBotones_);
-    for (int i = 1; i <= 6; ++i) Controles.push_back(&picBoton_[i]);
+    botones_.Agrega(Controles);
     Controles.push_back(&picGrabadora_);
     Controles.push_back(&lista_.Caja());
     Controles.push_back(&ImaPaso);
@@ -60,7 +51,7 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     Controles.push_back(&ImaSenalar);
     picGrabadora_.Visible = false;
     lista_.Caja().Visible = false;
-    // Form_Load
+    // The recorder's automatic modes are off when the window is made.
     ctx_.Estado.RetrocesoAuto = false;
     ctx_.Estado.AvanceAuto = false;
 }
@@ -77,14 +68,13 @@ void VentanaMesa::DisponeMesa() {
     const Geometria& g = G();
     ctx_.Estado.AplicaAjustes();
     const double W = g.AnchoPantalla, H = g.LadoTablero;
-    picBotones_.X = Nearest((W - H - AnchoPanel) / 2 + H);
-    picBotones_.Y = TopePanel;
-    picGrabadora_.X = Nearest((W - H - 50) / 2 + H);
-    picGrabadora_.Y = TopeGrabadora;
-    int altoLista = g.AnchoPantalla < 800 ? 180 : g.AnchoPantalla == 800 ? 300 : 460;
-    // Kept on the screen: at 800 x 600 the described 300 pixels would run 4 past its bottom.
-    altoLista = std::min(altoLista, g.AltoPantalla - TopeLista - MargenInferiorLista);
-    lista_.Dimensiona(Nearest((W - H - AnchoLista) / 2 + H), TopeLista, AnchoLista, altoLista);
+    const MedidasMesa& m = Franja;
+    picBotones_.X = Nearest((W - H - m.AnchoPanel) / 2 + H);
+    picBotones_.Y = m.TopePanel;
+    picGrabadora_.X = Nearest((W - H - m.AnchoGrabadora) / 2 + H);
+    picGrabadora_.Y = m.TopeGrabadora;
+    lista_.Dimensiona(Nearest((W - H - m.AnchoLista) / 2 + H), m.TopeLista, m.AnchoLista,
+                      m.AltoLista(g.AnchoPantalla, g.AltoPantalla));
     PanelGrabadoraApagado();
     PonInformacionBotones();
 }
@@ -96,40 +86,24 @@ void VentanaMesa::MuestraPanelYLista(bool visibles) {
     lista_.Caja().Visible = visibles;
 }
 
-void VentanaMesa::PonInformacionBotones() {
-    for (int i = 1; i <= 6; ++i) picBoton_[i].Ayuda = ctx_.Estado.Config.InformacionBotones == Encendido ? AyudaBoton[i] : "";
-}
+void VentanaMesa::PonInformacionBotones() { botones_.PonAyudas(ctx_.Estado.Config.InformacionBotones == Encendido); }
 
-void VentanaMesa::DibuBot(int i) {
-    Superficie& s = picBoton_[i].Sup;
-    s.Rellena(GrisBoton);
-    // The single border of a picture box: a sunken ring, the face inside it.
-    s.Linea(0, 0, LadoBoton - 1, 0, Gris);
-    s.Linea(0, 0, 0, LadoBoton - 1, Gris);
-    s.Linea(LadoBoton - 1, 0, LadoBoton - 1, LadoBoton, Blanco);
-    s.Linea(0, LadoBoton - 1, LadoBoton, LadoBoton - 1, Blanco);
-    const int d = EstadoBoton[i] ? 5 : 3;
-    s.Copia(*Imagenes().BmpBoton, CeldaBoton(i), 1, LadoCara, LadoCara, 1 + d, 1 + d);
-}
+void VentanaMesa::DibuBot(int i) { botones_.Dibuja(i - 1, EstadoBoton[static_cast<std::size_t>(i)]); }
 
 void VentanaMesa::DibujaBotones() {
-    for (int i = 1; i <= 6; ++i) {
-        DibuBot(i);
-        picBoton_[i].X = picBotones_.X + PosicionBoton[i][0];
-        picBoton_[i].Y = picBotones_.Y + PosicionBoton[i][1];
-    }
+    for (int i = 1; i <= NumComandos; ++i) DibuBot(i);
+    botones_.Coloca(picBotones_.X, picBotones_.Y);
     Superficie& p = picBotones_.Sup;
-    p.Rellena(GrisBoton);
-    p.Caja(0, 0, AnchoPanel - 1, AltoPanel - 1, Gris);
-    p.Linea(0, 0, AnchoPanel, 0, Blanco);
-    p.Linea(0, 0, 0, AltoPanel, Blanco);
+    const int w = Franja.AnchoPanel, h = Franja.AltoPanel;
+    p.Rellena(GrisFondo);
+    p.Caja(0, 0, w - 1, h - 1, GrisSombra);
+    p.Linea(0, 0, w, 0, BlancoLuz);
+    p.Linea(0, 0, 0, h, BlancoLuz);
 }
 
 void VentanaMesa::Activa() {
-    // Form_Activate
     EstadoBoton.fill(false);
     DibujaBotones();
-    for (int i = 1; i <= 6; ++i) picBoton_[i].Puntero = {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
     picBotones_.Visible = true;
 }
 

@@ -4,13 +4,16 @@
 // area, and the images shown over the corner boxes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "board/Mesa.h"
 #include "core/Juego.h"
+#include "ui/BotonesMando.h"
 #include "ui/Contexto.h"
+#include "ui/Estilo.h"
 #include "ui/Grabadora.h"
 #include "ui/ListaJugadas.h"
 #include "ui/Ventana.h"
@@ -25,6 +28,24 @@ enum class Pedido { Ninguno, NuevaPartida };
 struct FichaFuera {
     int Jugador = 0, Casilla = -1, Slot = 0;  // Casilla 0: the box; CasillaMeta: the goal
 };
+
+// Every size and place of the main window's strip right of the board.
+struct MedidasMesa {
+    int LadoBoton = LadoBotonImagen;
+    // The command panel Pic_Botones and its buttons' corners inside it.
+    int AnchoPanel = 122, AltoPanel = 178, TopePanel = 27;
+    std::array<std::array<int, 2>, 7> PosicionBoton{{{0, 0}, {5, 5}, {5, 62}, {5, 119}, {63, 5}, {63, 62}, {63, 119}}};
+    // The recorder panel Pic_Grabadora.
+    int AnchoGrabadora = 50, AltoGrabadora = 75, TopeGrabadora = 220;
+    // The move list: its height by screen class, kept this far above the bottom.
+    int TopeLista = 304, AnchoLista = 150, MargenInferiorLista = 4;
+    int AltoLista(int anchoPantalla, int altoPantalla) const {
+        const int alto = anchoPantalla < 800 ? 180 : anchoPantalla == 800 ? 300 : 460;
+        // Kept on the screen: at 800 x 600 the described 300 pixels would run 4 past its bottom.
+        return std::min(alto, altoPantalla - TopeLista - MargenInferiorLista);
+    }
+};
+inline const MedidasMesa Franja{};
 
 class VentanaMesa : public Ventana {
 public:
@@ -47,6 +68,14 @@ public:
     // A command button shown pressed (with its click) or up again.
     void MuestraPulsado(int i, bool abajo);
     std::array<bool, 7> EstadoBoton{};
+    // What a command button asks for; the program dispatches it.
+    std::function<void(Comando)> AlComando;
+    // The handlers of the six commands as the program runs them today;
+    // button 1's help goes to AbreAyuda, 3 and 4 to the hooks below.
+    void EjecutaComando(Comando c);
+    // Whether buttons 3 and 5 act now.
+    bool PersonalDisponible() const;
+    bool TutorDisponible() const;
 
     // Drawing the game.
     // The whole board again; a piece being carried by hand is left out.
@@ -68,10 +97,11 @@ public:
     // What the handlers queued for the program's own loop.
     Pedido Pendiente = Pedido::Ninguno;
     // The settings window, opened from button 3 and from "Cancelar" (set by
-    // the program once that window exists; empty: nothing opens).
-    std::function<void()> AbrePersonal;
-    std::function<void()> AbreHistorico;
-    std::function<void(int tema)> AbreAyuda;
+    // the program once that window exists; empty: nothing opens). Help, for
+    // button 1 and F1, is the window's AbreAyuda.
+    // Each is told what to do once its window has closed.
+    std::function<void(std::function<void()> alCerrar)> AbrePersonal;
+    std::function<void(std::function<void()> alCerrar)> AbreHistorico;
 
     // Button 2 as the key with no game in progress uses it.
     void BotonNuevaPartida();
@@ -83,25 +113,22 @@ public:
 
     // Help topics: the window's, and those of the controls that take the focus.
     static constexpr int TemaMesa = 1110, TemaBotones = 1210, TemaGrabadora = 1220, TemaLista = 1230;
-    int TemaAyuda() const { return temaFoco_; }
 
 private:
     VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa);
-    void PulsaBoton(int i, int boton);
-    void MueveSobreBoton(int i);
+    void MueveSobreBoton();
     void FormMouseDown(int boton, double x, double y);
     void FormMouseUp(double x, double y);
     void FormClick();
     void FormKeyPress(int c);
     void PonEstadoCursor(int estado);
+    // The command button (1..6) at (x, y); 0: none.
     int BotonEn(double x, double y) const;
-    bool TutorDisponible() const;
-    bool PersonalDisponible() const;
 
     Contexto& ctx_;
     std::unique_ptr<Mesa> mesa_;
     Control picBotones_;
-    std::array<Control, 7> picBoton_;
+    TablaBotones botones_;  // Pic_Boton(1..6) as rows 0..5
     Control picGrabadora_;
     ListaJugadas lista_;
     Grabadora grabadora_;
@@ -109,8 +136,6 @@ private:
     // Form_MouseDown's values.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
     bool pulsadoEnTablero_ = false;
-    // Help topic of the control that took the focus last (a press on it).
-    int temaFoco_ = TemaMesa;
 };
 
 }  // namespace parchis

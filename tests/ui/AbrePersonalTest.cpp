@@ -1,4 +1,4 @@
-// The settings window as the program opens it: modal over the main window,
+// The settings window as the program opens it: over the main window,
 // with the real message dialog for its refusals, and the main window's name
 // plates, tooltips and help reached through it.
 #include <gtest/gtest.h>
@@ -25,6 +25,12 @@ struct Programa : Fixture {
         Ventanas.Presenta();
     }
     VentanaMesa mesa{Ctx};
+    // The window as button 3 opens it, and the desktop's turns until it closed.
+    void AbreYEspera() {
+        bool cerrada = false;
+        AbrePersonal(Ctx, mesa, [&cerrada] { cerrada = true; });
+        Corre(Ventanas, [&cerrada] { return cerrada; });
+    }
     // Where the window will stand on the 800 x 600 screen.
     const int X = (800 - Personal::Ancho) / 2, Y = (600 - Personal::Alto) / 2;
 };
@@ -51,7 +57,7 @@ TEST(AbrePersonal, ElRechazoSaleEnElDialogoYLaVentanaSigue) {
             ++paso;
         }
     };
-    AbrePersonal(f.Ctx, f.mesa);
+    f.AbreYEspera();
     f.Monitor.AlVaciarse = nullptr;
     ASSERT_FALSE(f.Ventanas.SalidaPedida()) << "the script did not finish";
     ASSERT_EQ(vistos.size(), 1u);
@@ -85,7 +91,7 @@ TEST(AbrePersonal, LaMesaRecibeNombresAyudasYTemaDeAyuda) {
             default: break;
         }
     };
-    AbrePersonal(f.Ctx, f.mesa);
+    f.AbreYEspera();
     f.Monitor.AlVaciarse = nullptr;
     ASSERT_FALSE(f.Ventanas.SalidaPedida());
     EXPECT_EQ(f.Estado.Config.NombreJugador[1], "Zeta");
@@ -100,6 +106,35 @@ TEST(AbrePersonal, LaMesaRecibeNombresAyudasYTemaDeAyuda) {
     f.Ventanas.Atiende(0);
     f.Ventanas.Atiende(1000);
     EXPECT_EQ(f.Ventanas.AyudaVisible(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// However the window closes, a player left without a name gets its colour's.
+TEST(AbrePersonal, AlCerrarUnNombreVacioEsElDeSuColor) {
+    enum class Cierre { PicSalir, FinDelPrograma };
+    for (Cierre cierre : {Cierre::PicSalir, Cierre::FinDelPrograma}) {
+        SCOPED_TRACE(cierre == Cierre::PicSalir ? "Pic_Salir" : "end of the program");
+        Programa f;
+        f.Estado.Config.NombreJugador = {"", "", "Ana", "", "Luis"};
+        int paso = 0, llamadas = 0;
+        f.Monitor.AlVaciarse = [&] {
+            if (++llamadas > 200) return f.Ventanas.PideSalida();
+            if (!dynamic_cast<Personal*>(f.Ventanas.Cima()) || paso++ != 0) return;
+            // Azul's name (player 2, its field at 313, 62) cleared by hand.
+            f.Monitor.Clic(f.X + 313 + 80, f.Y + 62 + 9);
+            for (int i = 0; i < 5; ++i) f.Monitor.Tecla(8);
+            if (cierre == Cierre::PicSalir) f.Monitor.Clic(f.X + 564 + 28, f.Y + 399 + 28);
+            else f.Monitor.Cierra();
+        };
+        f.AbreYEspera();
+        f.Monitor.AlVaciarse = nullptr;
+        EXPECT_EQ(paso, 1) << "the script ran once";
+        EXPECT_EQ(f.Estado.Config.NombreJugador, (std::array<std::string, 5>{"", "Amarillo", "Azul", "Rojo", "Luis"}));
+        EXPECT_EQ(f.Ventanas.Cima(), &f.mesa);
+    }
 }
 
 }  // namespace

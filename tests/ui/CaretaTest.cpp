@@ -12,6 +12,15 @@ using namespace parchis::prueba;
 
 namespace {
 
+// The splash as the program shows it: opened, then the desktop's turns
+// until it closed itself, with no deadline of the game's meanwhile.
+void MuestraCareta(Contexto& ctx) {
+    bool cerrada = false;
+    AbreCareta(ctx, [&cerrada] { cerrada = true; });
+    for (int n = 0; !cerrada && n < 10; ++n) ctx.Pantalla.Atiende(ctx.Tiempo.Ahora() + std::chrono::hours(1));
+    EXPECT_TRUE(cerrada);
+}
+
 // Runs the splash; `cuadro(n)` is called once per frame after it was shown
 // (n from 0: the frame with b = 150 − n of the first pass).
 struct Sesion : Fixture {

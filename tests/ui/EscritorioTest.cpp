@@ -13,7 +13,7 @@ struct VentanaCuenta : Ventana {
     std::vector<Evento> Vistos;
     void Atiende(const Evento& e) override {
         Vistos.push_back(e);
-        if (e.Tipo == TipoEvento::Tecla) Cerrada = true;
+        if (e.Tipo == TipoEvento::Tecla) Cierra();
     }
 };
 
@@ -52,7 +52,7 @@ TEST(Escritorio, ComponeVentanasYControlesYSoloEnviaLoCambiado) {
     EXPECT_TRUE(p.Zonas.empty()) << "nothing changed, nothing sent";
 }
 
-TEST(Escritorio, ElModalRecibeTodoYAlCerrarSeBorra) {
+TEST(Escritorio, ElDeArribaRecibeTodoYAlCerrarSeBorra) {
     Fixture f(200, 100);
     PantallaPrueba& p = f.Monitor;
     Escritorio& d = f.Ventanas;
@@ -62,7 +62,11 @@ TEST(Escritorio, ElModalRecibeTodoYAlCerrarSeBorra) {
     dialogo.X = 80, dialogo.Y = 40;
     p.Clic(90, 45);
     p.Tecla('s');
-    d.Modal(dialogo);
+    int cerrado = 0;
+    d.Abre(dialogo, [&] { ++cerrado; });
+    Corre(d, [&] { return cerrado > 0; });
+    EXPECT_EQ(cerrado, 1);
+    EXPECT_EQ(d.Cima(), &fondo);
     EXPECT_TRUE(fondo.Vistos.empty());
     ASSERT_EQ(dialogo.Vistos.size(), 3u);
     EXPECT_EQ(dialogo.Vistos[0].X, 10) << "client-area coordinates";
@@ -115,17 +119,21 @@ TEST(Escritorio, PunteroDeLaAplicacionSobreElPropio) {
     EXPECT_EQ(p.Punteros.back(), "Flecha");
 }
 
-TEST(Escritorio, CerrarElProgramaTerminaLosModales) {
+TEST(Escritorio, CerrarElProgramaTerminaLosDialogos) {
     Fixture f(200, 100);
     PantallaPrueba& p = f.Monitor;
     Escritorio& d = f.Ventanas;
     VentanaCuenta fondo(200, 100, 0);
     d.Abre(fondo);
     VentanaCuenta dialogo(40, 20, 0);
+    dialogo.SeCierraAlSalir = true;
     p.Cierra();
-    d.Modal(dialogo);
+    bool cerrado = false;
+    d.Abre(dialogo, [&] { cerrado = true; });
+    Corre(d, [&] { return cerrado; });
     EXPECT_TRUE(d.SalidaPedida());
     EXPECT_FALSE(dialogo.Cerrada) << "closed by the end of the program, not by itself";
+    EXPECT_EQ(d.Cima(), &fondo) << "the main window stays";
 }
 
 namespace {

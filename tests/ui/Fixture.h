@@ -3,6 +3,9 @@
 // instead of played, and the context the windows take.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,19 @@ public:
     int Sonando() const override { return Clips.empty() ? 0 : Clips.back(); }
     std::vector<int> Clips;
 };
+
+// Turns of the desktop, as the program's loop takes them, until `hecho`; a
+// script that never gets there ends the program instead of hanging.
+inline void Corre(Escritorio& d, const std::function<bool()>& hecho) {
+    for (int n = 0; !hecho(); ++n) {
+        if (n == 100000) {
+            ADD_FAILURE() << "the desktop never got there";
+            d.PideSalida();
+        }
+        if (n > 100010) return;
+        d.Atiende(Escritorio::EsperaInactiva);
+    }
+}
 
 struct Fixture {
     explicit Fixture(int ancho = 800, int alto = 600) : Monitor(ancho, alto) { Monitor.RelojSimulado = &Tiempo; }

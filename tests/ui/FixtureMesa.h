@@ -14,6 +14,8 @@ struct MesaPrueba : Fixture {
     explicit MesaPrueba(int ancho = 800, int alto = 600) : Fixture(ancho, alto) {
         e.Config.VelocidadJuego = 100;  // no waits
         mesa = std::make_unique<VentanaMesa>(Ctx);
+        // The commands run as the program runs them.
+        mesa->AlComando = [this](Comando c) { mesa->EjecutaComando(c); };
         mesa->AbreMesa();
         escritorio.Abre(*mesa);
         mesa->Activa();

@@ -28,7 +28,7 @@ struct FixturePersonal {
         en.Mensaje = [this](const std::string& t, const std::string& x, int l, int b) { avisos.push_back({t, x, l, b}); };
         return en;
     }
-    // Opens the window (not modally: the test sends it events itself).
+    // Opens the window (the test sends it events itself).
     Personal& Abre() {
         v = std::make_unique<Personal>(ctx, Enlaces());
         d.Abre(*v);
@@ -42,27 +42,34 @@ struct FixturePersonal {
         ev.Tipo = t, ev.X = x, ev.Y = y, ev.Boton = BotonIzquierdo;
         return ev;
     }
-    void Clic(double x, double y) {
-        v->Atiende(En(TipoEvento::Pulsa, x, y));
-        v->Atiende(En(TipoEvento::Suelta, x, y));
+    // An event of the client area given to the desktop, as from the screen,
+    // and the desktop's turns until the window's timed steps are over.
+    void Da(Evento ev) {
+        ev.X += v->X, ev.Y += v->Y;
+        d.Despacha(ev);
+        while (v->Ocupada()) d.Atiende(Escritorio::EsperaInactiva);
     }
-    void Pulsa(double x, double y) { v->Atiende(En(TipoEvento::Pulsa, x, y)); }
-    void Mueve(double x, double y) { v->Atiende(En(TipoEvento::Mueve, x, y)); }
-    void Suelta(double x, double y) { v->Atiende(En(TipoEvento::Suelta, x, y)); }
+    void Clic(double x, double y) {
+        Da(En(TipoEvento::Pulsa, x, y));
+        Da(En(TipoEvento::Suelta, x, y));
+    }
+    void Pulsa(double x, double y) { Da(En(TipoEvento::Pulsa, x, y)); }
+    void Mueve(double x, double y) { Da(En(TipoEvento::Mueve, x, y)); }
+    void Suelta(double x, double y) { Da(En(TipoEvento::Suelta, x, y)); }
     void Escribe(const std::string& utf8) {
         Evento ev;
         ev.Tipo = TipoEvento::Texto, ev.Texto = utf8;
-        v->Atiende(ev);
+        Da(ev);
     }
     void Tecla(int c) {
         Evento ev;
         ev.Tipo = TipoEvento::Tecla, ev.Caracter = c;
-        v->Atiende(ev);
+        Da(ev);
     }
     void Especial(TeclaEspecial t) {
         Evento ev;
         ev.Tipo = TipoEvento::Especial, ev.Especial = t;
-        v->Atiende(ev);
+        Da(ev);
     }
     // A click on the switch of the selector anchored at (x, y).
     void ClicInterruptor(int x, int y) { Clic(x + 10, y + 20); }

@@ -61,6 +61,22 @@ public:
         return h && !h->Cerrada ? h : nullptr;
     }
 
+    // The window as button 4 opens it, and the desktop's turns until it closed.
+    void AbreYEspera(const fs::path& fichero, std::function<void(int)> ayuda = {}) {
+        bool cerrada = false;
+        AbreHistorico(ctx, fichero, std::move(ayuda), [&cerrada] { cerrada = true; });
+        Corre(escritorio, [&cerrada] { return cerrada; });
+    }
+    // Pending events handled, and the desktop's turns until a page being
+    // turned is drawn.
+    void Atiende() {
+        escritorio.Atiende(0);
+        while (auto* h = dynamic_cast<Historic*>(escritorio.Cima())) {
+            if (!h->Girando()) break;
+            escritorio.Atiende(Escritorio::EsperaInactiva);
+        }
+    }
+
     // Screen position of a point of the page.
     static double EnX(const Historic& h, double x) { return h.X + h.PicCarpeta.X + x; }
     static double EnY(const Historic& h, double y) { return h.Y + h.PicCarpeta.Y + y; }
@@ -150,7 +166,7 @@ TEST(Historic, LasEsquinasGiranLasPaginasYEnLosExtremosNoHacenNada) {
         m.clips.clear();
         const Instante antes = m.reloj.t;
         m.PulsaPagina(h, p.X, EsquinaY);
-        m.escritorio.Atiende(0);
+        m.Atiende();
         EXPECT_EQ(h.RegistroInicial(), p.Inicial);
         EXPECT_EQ(m.clips, p.Gira ? std::vector<int>{Clip::Pagina} : std::vector<int>{});
         // Pausa 25 at speed 50: 125 ms.
@@ -176,12 +192,12 @@ TEST(Historic, OtrosPuntosDeLaPaginaNoGiran) {
     m.PulsaPagina(h, 160, EsquinaY);  // between the corners
     m.PulsaPagina(h, 100, 100);
     m.pantalla.Pulsa(h.X + h.PicCarpeta.X + 350, Mundo::EnY(h, EsquinaY));  // right of the page
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(h.RegistroInicial(), 19);
     EXPECT_TRUE(m.clips.empty());
     // Any mouse button turns.
     m.pantalla.Pulsa(Mundo::EnX(h, AntiguaX), Mundo::EnY(h, EsquinaY), BotonDerecho);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(h.RegistroInicial(), 11);
 }
 
@@ -193,32 +209,32 @@ TEST(Historic, LaManoSoloDondeUnaPaginaSePuedeGirar) {
     EXPECT_EQ(puntero(), "Flecha") << "the hourglass of button 4 is gone";
 
     m.MuevePagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(puntero(), "ManoIndice");
     const size_t cambios = m.pantalla.Punteros.size();
     m.MuevePagina(h, AntiguaX + 3, EsquinaY + 2);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(m.pantalla.Punteros.size(), cambios) << "set only when it changes";
 
     m.MuevePagina(h, RecienteX, EsquinaY);  // no newer page from the newest
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(puntero(), "Flecha");
 
     m.PulsaPagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     m.MuevePagina(h, RecienteX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(puntero(), "ManoIndice");
 
     // From the oldest page the hand leaves the older corner at once.
     m.MuevePagina(h, AntiguaX, EsquinaY);
     m.PulsaPagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     ASSERT_EQ(h.RegistroInicial(), 3);
     EXPECT_EQ(puntero(), "Flecha");
 
     m.pantalla.Mueve(h.X + h.PicSalir.X + 20, h.Y + h.PicSalir.Y + 20);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(puntero(), "ManoIndice") << "the exit button's own pointer";
 }
 
@@ -227,16 +243,16 @@ TEST(Historic, UnaPulsacionMientrasSuenaLaPaginaNoLaGiraOtraVez) {
     Historic h(m.ctx, Registros(20), ".");
     m.escritorio.Abre(h);
     m.PulsaPagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     ASSERT_EQ(h.RegistroInicial(), 11);
     // A double press: the second arrives while the first one's clip starts.
     m.PulsaPagina(h, AntiguaX, EsquinaY);
     m.PulsaPagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(h.RegistroInicial(), 3);
     m.PulsaPagina(h, AntiguaX, EsquinaY);
     m.PulsaPagina(h, AntiguaX, EsquinaY);
-    m.escritorio.Atiende(0);
+    m.Atiende();
     EXPECT_EQ(h.RegistroInicial(), 3);
     EXPECT_TRUE(GanadorEnFila(h.PicCarpeta.Sup, 3, "J0"));
 }
@@ -291,7 +307,7 @@ TEST(Historic, ElSeparadorDecimalDeUnaLocalizacionConComa) {
         visto = Muestra(h->PicCarpeta.Sup, 293, 21, "9,99");
         m.ClicSalir(*h);
     };
-    AbreHistorico(m.ctx, fichero);
+    m.AbreYEspera(fichero);
     std::setlocale(LC_NUMERIC, antes.c_str());
     EXPECT_TRUE(visto);
     fs::remove(fichero);
@@ -344,7 +360,7 @@ TEST(Historic, FicheroVacioOAusente) {
             vista = h->PicCarpeta.Sup;
             m.ClicSalir(*h);
         };
-        AbreHistorico(m.ctx, fichero);
+        m.AbreYEspera(fichero);
         EXPECT_EQ(m.clips, std::vector<int>{Clip::Acepta}) << "no page turned, then the exit";
         EXPECT_TRUE(vista == modelo.PicCarpeta.Sup) << "ruling and headings only";
         EXPECT_FALSE(m.escritorio.SalidaPedida());
@@ -392,7 +408,7 @@ TEST(Historic, CuarentaMilRegistros) {
                 break;
         }
     };
-    AbreHistorico(m.ctx, fichero);
+    m.AbreYEspera(fichero);
     EXPECT_EQ(paso, 4);
     EXPECT_EQ(m.clips, (std::vector<int>{Clip::Pagina, Clip::Pagina, Clip::Acepta}));
     fs::remove(fichero);
@@ -425,7 +441,7 @@ TEST(Historic, LaSalidaCierraConSuSonidoYDevuelveElPunteroNormal) {
             default: ADD_FAILURE() << "still open"; m.pantalla.Cierra();
         }
     };
-    AbreHistorico(m.ctx, fichero, [&](int tema) { temas.push_back(tema); });
+    m.AbreYEspera(fichero, [&](int tema) { temas.push_back(tema); });
     EXPECT_EQ(m.clips, std::vector<int>{Clip::Acepta});
     EXPECT_FALSE(m.escritorio.SalidaPedida());
     EXPECT_EQ(m.escritorio.Cima(), &m.fondo);

@@ -41,11 +41,19 @@ struct Sesion : Fixture {
             Visto = m;
             paso(n++, *m);
         };
-        const bool r = Mensaje(Ctx, titulo, texto, lineas, botones);
+        const bool r = Contesta([&](auto alContestar) { Mensaje(Ctx, titulo, texto, lineas, botones, alContestar); });
         Monitor.AlVaciarse = nullptr;
         Visto = nullptr;
         Esperas = n;
         return r;
+    }
+
+    // Asks the question and takes the desktop's turns until it was answered.
+    bool Contesta(const std::function<void(std::function<void(bool)>)>& pregunta) {
+        bool contestada = false, si = false;
+        pregunta([&](bool r) { contestada = true, si = r; });
+        Corre(Ventanas, [&] { return contestada; });
+        return si;
     }
 
     // The centre of a control of the open dialog, in screen pixels.
@@ -360,7 +368,9 @@ TEST(Mensajes, LasConfirmaciones) {
                 EXPECT_EQ(m->MensajeBotones, 2);
                 s.Monitor.Tecla(tecla);
             };
-            const bool r = c.nuevaPartida ? ConfirmaNuevaPartida(s.Ctx) : ConfirmaSalida(s.Ctx);
+            const bool r = s.Contesta([&](auto alContestar) {
+                c.nuevaPartida ? ConfirmaNuevaPartida(s.Ctx, alContestar) : ConfirmaSalida(s.Ctx, alContestar);
+            });
             EXPECT_EQ(dialogos, c.titulo ? 1 : 0);
             EXPECT_EQ(r, !c.titulo || tecla == 's');
             if (!c.titulo) {
@@ -383,5 +393,8 @@ TEST(Mensajes, ElFinDelProgramaCierraElDialogoComoNo) {
     Sesion s;
     s.Estado.PartidaEnCurso = true;
     s.Ventanas.PideSalida();
-    EXPECT_FALSE(ConfirmaNuevaPartida(s.Ctx));
+    bool contestada = false, si = true;
+    ConfirmaNuevaPartida(s.Ctx, [&](bool r) { contestada = true, si = r; });
+    EXPECT_TRUE(contestada) << "answered at once";
+    EXPECT_FALSE(si);
 }

@@ -273,7 +273,7 @@ TEST(Personal, ElPunteroEsLaManoSobreLoQueSePulsa) {
     EXPECT_EQ(sobre(v.EstadoX(1) + 10, v.EstadoY(1) + 20), "ManoIndice");
 }
 
-TEST(Personal, ModalEnLaPantallaYCerradoConPicSalir) {
+TEST(Personal, EnLaPantallaYCerradoConPicSalir) {
     FixturePersonal f;
     f.p.Mueve(0, 0);
     Personal v(f.ctx, f.Enlaces());
@@ -281,7 +281,9 @@ TEST(Personal, ModalEnLaPantallaYCerradoConPicSalir) {
     EXPECT_EQ(v.Y, (600 - 470) / 2);
     f.p.Clic(v.X + Personal::Tutor.X + 10, v.Y + Personal::Tutor.Y + 20);
     f.p.Clic(v.X + 564 + 28, v.Y + 399 + 28);
-    f.d.Modal(v);
+    bool cerrada = false;
+    f.d.Abre(v, [&cerrada] { cerrada = true; });
+    Corre(f.d, [&cerrada] { return cerrada; });
     EXPECT_TRUE(v.Cerrada);
     EXPECT_EQ(f.e.Config.TutorJuego, Apagado);
     EXPECT_EQ(f.clips, (std::vector<int>{2, 3, 4}));

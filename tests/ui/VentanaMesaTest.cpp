@@ -226,7 +226,7 @@ TEST(VentanaMesa, BotonesRechazados) {
     EsperaTirada(m.e, 1);
     const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
     m.Mueve(b5.X + 20, b5.Y + 20);
-    EXPECT_EQ(b5.Puntero.Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
+    EXPECT_EQ(b5.PunteroAhora().Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
     m.Clic(b5.X + 20, b5.Y + 20);
     EXPECT_FALSE(m.e.PeticionTutor);
     EXPECT_TRUE(m.sonidos.empty()) << "a refused button is silent";
@@ -235,14 +235,14 @@ TEST(VentanaMesa, BotonesRechazados) {
     m.e.EsperaJugada = true;
     m.e.Config.TipoJugador[1] = Persona;
     m.Mueve(b5.X + 21, b5.Y + 20);
-    EXPECT_NE(b5.Puntero.Imagen, nullptr) << "the pointing hand again";
+    EXPECT_NE(b5.PunteroAhora().Imagen, nullptr) << "the pointing hand again";
     m.Clic(b5.X + 20, b5.Y + 20);
     EXPECT_TRUE(m.e.PeticionTutor) << "the move wait shows the hand";
     EXPECT_EQ(m.sonidos, (std::vector<int>{1}));
 
     const Control& b3 = m.ControlLlamado("Pic_Boton(3)");
     m.Mueve(b3.X + 20, b3.Y + 20);
-    EXPECT_EQ(b3.Puntero.Sistema, PunteroSistema::Prohibido) << "a person's move is awaited";
+    EXPECT_EQ(b3.PunteroAhora().Sistema, PunteroSistema::Prohibido) << "a person's move is awaited";
 }
 
 TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
@@ -254,6 +254,7 @@ TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
         contestado = true;
     };
     m.mesa->BotonNuevaPartida();
+    Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
     EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno);
     EXPECT_TRUE(contestado) << "a message was shown";
     EXPECT_FALSE(m.mesa->EstadoBoton[2]) << "drawn up again";

@@ -1,0 +1,23 @@
+// The main window's six command buttons: what each one asks the program
+// to do, and the table of their rows.
+#pragma once
+
+#include <vector>
+
+#include "ui/TablaBotones.h"
+
+namespace parchis {
+
+class VentanaMesa;
+
+// The commands, numbered as their buttons.
+enum class Comando { Ayuda = 1, NuevaPartida, Personal, Historico, Tutor, Salir };
+constexpr int NumComandos = 6;
+constexpr int NumeroDe(Comando c) { return static_cast<int>(c); }
+
+// The rows of the six buttons on the panel Pic_Botones, in button order:
+// picture, tooltip, help topic, whether it acts now, and its command, sent
+// to VentanaMesa::AlComando.
+std::vector<FilaBoton> FilasMando(VentanaMesa& mesa);
+
+}  // namespace parchis

@@ -1,0 +1,60 @@
+#include "ui/Estilo.h"
+
+#include "resources/Imagenes.h"
+
+namespace parchis {
+
+void Anillo(Superficie& s, const Rectangulo& r, Color arriba, Color abajo) {
+    const int x = r.X, y = r.Y, w = r.Ancho, h = r.Alto;
+    s.Linea(x, y, x + w - 1, y, arriba);
+    s.Linea(x, y, x, y + h - 1, arriba);
+    s.Linea(x + w - 1, y, x + w - 1, y + h, abajo);
+    s.Linea(x, y + h - 1, x + w, y + h - 1, abajo);
+}
+
+void BordeElevado(Superficie& s, const Rectangulo& r) {
+    const int x0 = r.X, y0 = r.Y, w = r.Ancho, h = r.Alto;
+    s.Linea(x0 + 1, y0 + 1, x0 + w - 1, y0 + 1, BlancoLuz, 2);
+    s.Linea(x0 + 1, y0 + 1, x0 + 1, y0 + h - 1, BlancoLuz, 2);
+    s.Linea(x0 + w - 1, y0 + h - 1, x0 + w - 1, y0 + 1, GrisSombra, 2);
+    s.Linea(x0 + w - 1, y0 + h - 1, x0 + 1, y0 + h - 1, GrisSombra, 2);
+}
+
+void MarcoHundido(Superficie& s, Color oscuro, Color claro) {
+    const int w = s.Ancho(), h = s.Alto();
+    s.Linea(0, 0, w - 1, 0, GrisSombra);
+    s.Linea(0, 0, 0, h - 1, GrisSombra);
+    s.Linea(1, 1, w - 2, 1, oscuro);
+    s.Linea(1, 1, 1, h - 2, oscuro);
+    s.Linea(w - 1, 0, w - 1, h, BlancoLuz);
+    s.Linea(0, h - 1, w, h - 1, BlancoLuz);
+    s.Linea(w - 2, 1, w - 2, h - 1, claro);
+    s.Linea(1, h - 2, w - 1, h - 2, claro);
+}
+
+void MarcoBoton(Superficie& s, bool pulsado) {
+    const int w = s.Ancho(), h = s.Alto();
+    const Color luz = pulsado ? ColorNegro : BlancoLuz, sombra = pulsado ? BlancoLuz : ColorNegro;
+    const Color luz2 = pulsado ? GrisSombra : GrisLuz, sombra2 = pulsado ? GrisLuz : GrisSombra;
+    Anillo(s, {0, 0, w, h}, luz, sombra);
+    Anillo(s, {1, 1, w - 2, h - 2}, luz2, sombra2);
+}
+
+void Surco(Superficie& s, int x0, int y0, int x1, int y1, Color primero, Color segundo) {
+    s.Caja(x0, y0, x1, y1, primero);
+    s.Caja(x0 + 1, y0 + 1, x1 + 1, y1 + 1, segundo);
+}
+
+void DibujaBotonImagen(Superficie& s, int celdaX, bool pulsado) {
+    s.Rellena(GrisFondo);
+    AnilloHundido(s, {0, 0, s.Ancho(), s.Alto()});
+    const int d = pulsado ? 5 : 3;
+    s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 1 + d, 1 + d);
+}
+
+void DibujaBotonMensaje(Superficie& s, int celdaX) {
+    s.Caja(0, 0, s.Ancho() - 1, s.Alto() - 1, ColorNegro);
+    s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 4, 4);
+}
+
+}  // namespace parchis
