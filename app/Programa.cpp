@@ -127,7 +127,7 @@ Tarea<> Aplicacion::Arranque() {
         co_await BuclePartida(juego_);
     }
     escritorio_.PunteroNormal();
-    mesa_.EstadoCursor = 0;
+    mesa_.EstadoCursor = EstadoPuntero::Normal;
 }
 
 Tarea<> Aplicacion::NuevaPartida() {

@@ -85,7 +85,7 @@ void VentanaMesa::EjecutaComando(Comando c) {
             AbrePersonal([this, suelta] {
                 suelta();
                 ctx_.Pantalla.PunteroNormal();
-                EstadoCursor = 0;
+                EstadoCursor = EstadoPuntero::Normal;
             });
             break;
         case Comando::Historico:
@@ -150,7 +150,7 @@ void VentanaMesa::BotonNuevaPartida() {
 
 void VentanaMesa::FinNuevaPartida() {
     ctx_.Pantalla.PunteroNormal();
-    EstadoCursor = 0;
+    EstadoCursor = EstadoPuntero::Normal;
     MuestraPulsado(NumeroDe(Comando::NuevaPartida), false);
 }
 

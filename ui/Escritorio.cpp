@@ -207,8 +207,8 @@ std::optional<Instante> Escritorio::Paso() {
 
 void Escritorio::Atiende(Instante fin) {
     using namespace std::chrono;
-    if (profundidad_ == 0) retiradas_.clear();
-    ++profundidad_;
+    // Windows taken off in the last turn are gone now: no handler of theirs runs any more.
+    retiradas_.clear();
     cerroAlguna_ = false;
     RetiraCerradas();
     Evento e;
@@ -239,7 +239,6 @@ void Escritorio::Atiende(Instante fin) {
     }
     Paso();
     Presenta();
-    --profundidad_;
 }
 
 void Escritorio::Despacha(const Evento& e) {

@@ -112,7 +112,6 @@ private:
     std::vector<Abierta> pila_;
     // Owned windows taken off, destroyed when no handler can be running in them.
     std::vector<std::unique_ptr<Ventana>> retiradas_;
-    int profundidad_ = 0;  // Atiende calls in progress
     bool cerroAlguna_ = false;
     // The button the left (or any) button went down on, and its window.
     Control* pulsado_ = nullptr;

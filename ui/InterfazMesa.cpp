@@ -74,12 +74,12 @@ void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }
 
 void InterfazMesa::PunteroNormal() {
     ctx_.Pantalla.PunteroNormal();
-    mesa_.EstadoCursor = 0;
+    mesa_.EstadoCursor = EstadoPuntero::Normal;
 }
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
 
-void InterfazMesa::ActualizaPuntero() { mesa_.FormMouseMove(mesa_.UltimoPunteroX, 1); }
+void InterfazMesa::ActualizaPuntero() { mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1); }
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);

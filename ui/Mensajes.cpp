@@ -129,7 +129,6 @@ void Mensajes::Acepta() {
 }
 
 void Mensajes::Atiende(const Evento& e) {
-    if (Cerrada) return;  // answered already: the rest of the batch is not for it
     switch (e.Tipo) {
         case TipoEvento::Tecla:
         case TipoEvento::Especial:

@@ -24,6 +24,16 @@ namespace parchis {
 // game's loop has returned, so that games never nest.
 enum class Pedido { Ninguno, NuevaPartida };
 
+// What the pointer over the board shows: the default arrow, the green or red
+// hand over a piece that may or may not move, the white hand while a move is
+// awaited, a player's die while a roll is, the open hand of the manual
+// displacement and a player's closed hand carrying one of its pieces.
+enum class EstadoPuntero {
+    Normal = 0, ManoVerde = 1, ManoRoja = 2, DadoAmarillo = 3, ManoBlanca = 8, ManoAbierta = 9, ManoCerradaAmarillo = 10
+};
+inline EstadoPuntero DadoDe(int jugador) { return static_cast<EstadoPuntero>(2 + jugador); }
+inline EstadoPuntero ManoCerradaDe(int jugador) { return static_cast<EstadoPuntero>(9 + jugador); }
+
 // A piece carried by hand, which the board is drawn without.
 struct FichaFuera {
     int Jugador = 0, Casilla = -1, Slot = 0;  // Casilla 0: the box; CasillaMeta: the goal
@@ -90,9 +100,9 @@ public:
     Control ImaGanoyo, ImaPaso, ImaSenalar;
 
     // Pointer state of the board.
-    int EstadoCursor = 0;
+    EstadoPuntero EstadoCursor = EstadoPuntero::Normal;
     double UltimoPunteroX = 0;
-    void FormMouseMove(double x, double y);
+    void MueveSobreTablero(double x, double y);
 
     // What the handlers queued for the program's own loop.
     Pedido Pendiente = Pedido::Ninguno;
@@ -117,11 +127,11 @@ public:
 private:
     VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa);
     void MueveSobreBoton();
-    void FormMouseDown(int boton, double x, double y);
-    void FormMouseUp(double x, double y);
-    void FormClick();
-    void FormKeyPress(int c);
-    void PonEstadoCursor(int estado);
+    void PulsaEnTablero(int boton, double x, double y);
+    void SueltaEnTablero(double x, double y);
+    void ClicEnTablero();
+    void PulsaTecla(int c);
+    void PonEstadoCursor(EstadoPuntero estado);
     // The command button (1..6) at (x, y); 0: none.
     int BotonEn(double x, double y) const;
 
@@ -133,7 +143,7 @@ private:
     ListaJugadas lista_;
     Grabadora grabadora_;
 
-    // Form_MouseDown's values.
+    // Where and with which button the last press on the board came.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
     bool pulsadoEnTablero_ = false;
 };

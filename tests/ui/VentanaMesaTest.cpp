@@ -56,16 +56,16 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     MesaPrueba m;
     ParGbl& e = m.e;
     EsperaTirada(e, 3);
-    m.mesa->FormMouseMove(100, 300);
-    EXPECT_EQ(m.mesa->EstadoCursor, 5) << "Rojo's die";
+    m.mesa->MueveSobreTablero(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, DadoDe(3)) << "Rojo's die";
     CambiaModoDesplazamiento(e);
-    m.mesa->FormMouseMove(100, 300);
-    EXPECT_EQ(m.mesa->EstadoCursor, 9);
+    m.mesa->MueveSobreTablero(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoAbierta);
     LevantaFicha(e, 2, 1, 0);
-    m.mesa->FormMouseMove(100, 300);
-    EXPECT_EQ(m.mesa->EstadoCursor, 11) << "holding Azul's piece";
-    m.mesa->FormMouseMove(700, 300);
-    EXPECT_EQ(m.mesa->EstadoCursor, 0) << "right of the board";
+    m.mesa->MueveSobreTablero(100, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, ManoCerradaDe(2)) << "holding Azul's piece";
+    m.mesa->MueveSobreTablero(700, 300);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::Normal) << "right of the board";
     EXPECT_EQ(m.pantalla.Punteros.back(), "Flecha");
 
     // A person's move: green over a movable piece, red over another, white elsewhere.
@@ -77,15 +77,15 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     e.EsperaJugada = true;
     e.FichaMovible = {false, false, false, false, true};
     const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
-    m.mesa->FormMouseMove(movible.PosX, movible.PosY);
-    EXPECT_EQ(m.mesa->EstadoCursor, 2) << "the top piece of the box is piece 1, which may not move";
-    m.mesa->FormMouseMove(otra.PosX, otra.PosY);
-    EXPECT_EQ(m.mesa->EstadoCursor, 8) << "only the box's last slot stands for its pieces";
-    m.mesa->FormMouseMove(300, 30);
-    EXPECT_EQ(m.mesa->EstadoCursor, 8);
+    m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoRoja) << "the top piece of the box is piece 1, which may not move";
+    m.mesa->MueveSobreTablero(otra.PosX, otra.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca) << "only the box's last slot stands for its pieces";
+    m.mesa->MueveSobreTablero(300, 30);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca);
     e.FichaMovible[1] = true;
-    m.mesa->FormMouseMove(movible.PosX, movible.PosY);
-    EXPECT_EQ(m.mesa->EstadoCursor, 1);
+    m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
+    EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoVerde);
     EXPECT_EQ(m.pantalla.Punteros.back(), "ManoVerde");
 }
 

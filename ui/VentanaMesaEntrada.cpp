@@ -13,50 +13,52 @@ namespace parchis {
 
 namespace {
 
-// Pointer of each board state; 0 is the default arrow, 7 is not used.
+// Pointer of each board state, by its number; 7 is not used.
 constexpr std::array<const char*, 14> NombrePuntero{"",         "ManoVerde", "ManoRoja", "DadoAmar", "DadoAzul",
                                                      "DadoRojo", "DadoVerd",  "",         "ManoBlan", "ManoAbie",
                                                      "ManoCeAm", "ManoCeAz",  "ManoCeRo", "ManoCeVe"};
 
 }  // namespace
 
-void VentanaMesa::PonEstadoCursor(int estado) {
+void VentanaMesa::PonEstadoCursor(EstadoPuntero estado) {
     EstadoCursor = estado;
-    const Puntero* p = estado > 0 && estado < static_cast<int>(NombrePuntero.size()) ? BuscaPuntero(NombrePuntero[estado]) : nullptr;
+    const int n = static_cast<int>(estado);
+    const Puntero* p = n > 0 && n < static_cast<int>(NombrePuntero.size()) ? BuscaPuntero(NombrePuntero[n]) : nullptr;
     if (p) ctx_.Pantalla.PonPunteroAplicacion(*p);
     else ctx_.Pantalla.PunteroNormal();
 }
 
-void VentanaMesa::FormMouseMove(double x, double y) {
+void VentanaMesa::MueveSobreTablero(double x, double y) {
     const ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
     UltimoPunteroX = x;
+    using P = EstadoPuntero;
     if (x >= g.LadoTablero) {
-        if (EstadoCursor != 0) PonEstadoCursor(0);
-        EstadoCursor = 0;
+        if (EstadoCursor != P::Normal) PonEstadoCursor(P::Normal);
+        EstadoCursor = P::Normal;
         return;
     }
-    int nuevo = 0;
+    P nuevo = P::Normal;
     if (e.EsperaJugada) {
-        nuevo = 8;
+        nuevo = P::ManoBlanca;
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
             if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], e.FichasEnMeta[J]).Contiene(x, y)) {
-                nuevo = e.FichaMovible[j] ? 1 : 2;
+                nuevo = e.FichaMovible[j] ? P::ManoVerde : P::ManoRoja;
                 break;
             }
         }
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
     if (e.EsperaDado && !e.GrabadoraEncendida) {
-        nuevo = 2 + e.JugadorActual;
-        if (e.ModoDesplazamiento) nuevo = 9;
-        if (e.DesplazamientoManual) nuevo = 9 + e.JugadorActual;
+        nuevo = DadoDe(e.JugadorActual);
+        if (e.ModoDesplazamiento) nuevo = P::ManoAbierta;
+        if (e.DesplazamientoManual) nuevo = ManoCerradaDe(e.JugadorActual);
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
 }
 
-void VentanaMesa::FormMouseDown(int boton, double x, double y) {
+void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
     PunteroX = Nearest(x);
@@ -86,10 +88,10 @@ void VentanaMesa::FormMouseDown(int boton, double x, double y) {
     }
     if (jugador == 0 || !LevantaFicha(e, jugador, ficha, origen)) return;
     RedibujaTablero(FichaFuera{jugador, origen, slot});
-    FormMouseMove(1, 1);
+    MueveSobreTablero(1, 1);
 }
 
-void VentanaMesa::FormMouseUp(double x, double y) {
+void VentanaMesa::SueltaEnTablero(double x, double y) {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
     if (!e.DesplazamientoManual || e.GrabadoraEncendida) return;
@@ -105,14 +107,14 @@ void VentanaMesa::FormMouseUp(double x, double y) {
     if (destino < 0) {
         DevuelveFicha(e);
         RedibujaTablero();
-        FormMouseMove(1, 1);
+        MueveSobreTablero(1, 1);
         return;
     }
     SueltaFicha(e, destino);
-    PonEstadoCursor(0);
+    PonEstadoCursor(EstadoPuntero::Normal);
 }
 
-void VentanaMesa::FormClick() {
+void VentanaMesa::ClicEnTablero() {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
     if (e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada && BotonRaton == BotonIzquierdo &&
@@ -130,12 +132,12 @@ void VentanaMesa::FormClick() {
         if (BotonRaton != BotonIzquierdo) {
             CambiaModoDesplazamiento(e);
         } else if (PideTirada(e)) {
-            PonEstadoCursor(0);
+            PonEstadoCursor(EstadoPuntero::Normal);
         }
     }
 }
 
-void VentanaMesa::FormKeyPress(int c) {
+void VentanaMesa::PulsaTecla(int c) {
     ParGbl& e = ctx_.Estado;
     if (c == 27 || c == 'q' || c == 'Q') {
         ctx_.Pantalla.Salida().Minimiza();
@@ -154,15 +156,15 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 MueveSobreBoton();
             } else if (picBotones_.Contiene(ev.X, ev.Y)) {
                 ctx_.Pantalla.PunteroNormal();
-                EstadoCursor = 0;
+                EstadoCursor = EstadoPuntero::Normal;
             } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
                 UltimoPunteroX = 999;
-                if (EstadoCursor != 0) PonEstadoCursor(0);
+                if (EstadoCursor != EstadoPuntero::Normal) PonEstadoCursor(EstadoPuntero::Normal);
             } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
                 UltimoPunteroX = 999;
                 grabadora_.Mueve(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
             } else {
-                FormMouseMove(ev.X, ev.Y);
+                MueveSobreTablero(ev.X, ev.Y);
             }
             break;
         }
@@ -178,18 +180,18 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 grabadora_.Pulsa(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
             } else if (!picBotones_.Contiene(ev.X, ev.Y)) {
                 pulsadoEnTablero_ = true;
-                FormMouseDown(ev.Boton, ev.X, ev.Y);
+                PulsaEnTablero(ev.Boton, ev.X, ev.Y);
             }
             break;
         }
         case TipoEvento::Suelta:
             if (pulsadoEnTablero_) {
                 pulsadoEnTablero_ = false;
-                FormMouseUp(ev.X, ev.Y);
-                FormClick();
+                SueltaEnTablero(ev.X, ev.Y);
+                ClicEnTablero();
             }
             break;
-        case TipoEvento::Tecla: FormKeyPress(ev.Caracter); break;
+        case TipoEvento::Tecla: PulsaTecla(ev.Caracter); break;
         default: break;  // F1 is the desktop's
     }
 }
