@@ -75,8 +75,7 @@ void BuclePrograma::Paso() {
             const int v = ctx_.Estado.Config.VelocidadJuego;
             const Duracion duracion = w.Que == T::Pausa ? DuracionPausa(w.Unidades, v) : DuracionRetardo(w.Unidades, v);
             d.Presenta();
-            const Instante fin = ctx_.Tiempo.Ahora() + duracion;
-            while (ctx_.Tiempo.Ahora() < fin) ctx_.Tiempo.DuermeHasta(fin);
+            Duerme(duracion, ctx_.Tiempo);
             conductor_->Reanuda();
             return;
         }

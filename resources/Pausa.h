@@ -1,7 +1,7 @@
-// Pacing: `Pausa` waits hundredths of a second shortened by the game speed;
-// `Retardo` is move animation's fine delay. Both measure time on a clock
-// that never jumps back, so a pause across midnight or a change of the
-// system time lasts exactly its duration. Neither handles events.
+// Pacing: how long a pause of hundredths of a second lasts at a game speed,
+// and how long the move animation's fine delay; the program's loop sleeps
+// them on a clock that never jumps back, so a pause across midnight or a
+// change of the system time lasts exactly its duration.
 #pragma once
 
 #include <chrono>
@@ -37,12 +37,5 @@ Duracion DuracionRetardo(int unidades, int velocidad);
 
 // Waits the duration on `reloj` until its deadline, however often it wakes.
 void Duerme(Duracion d, Reloj& reloj);
-
-inline void Pausa(int n, int velocidad, Reloj& reloj = RelojPrograma()) {
-    Duerme(DuracionPausa(n, velocidad), reloj);
-}
-inline void Retardo(int unidades, int velocidad, Reloj& reloj = RelojPrograma()) {
-    Duerme(DuracionRetardo(unidades, velocidad), reloj);
-}
 
 }  // namespace parchis

@@ -54,15 +54,15 @@ public:
 TEST(Pausa, UnaPausaQueCruzaUnCambioDeHoraDuraLoSuyo) {
     const Instante inicio = Instante{} + 86399s + 900ms;
     RelojDePrueba reloj(inicio);
-    Pausa(100, 50, reloj);
+    Duerme(DuracionPausa(100, 50), reloj);
     EXPECT_EQ(reloj.ahora_ - inicio, 500ms);
     EXPECT_GT(reloj.despertares_, 1);  // it kept waiting after being woken early
 }
 
 TEST(Pausa, AVelocidadCienNoEspera) {
     RelojDePrueba reloj(Instante{});
-    Pausa(100, 100, reloj);
-    Retardo(80, 100, reloj);
+    Duerme(DuracionPausa(100, 100), reloj);
+    Duerme(DuracionRetardo(80, 100), reloj);
     EXPECT_EQ(reloj.despertares_, 0);
     EXPECT_EQ(reloj.ahora_, Instante{});
 }
@@ -70,7 +70,7 @@ TEST(Pausa, AVelocidadCienNoEspera) {
 TEST(Retardo, EsperaSuDuracionEnElReloj) {
     const Instante inicio = Instante{} + 5s;
     RelojDePrueba reloj(inicio);
-    Retardo(80, 50, reloj);
+    Duerme(DuracionRetardo(80, 50), reloj);
     EXPECT_EQ(reloj.ahora_ - inicio, 12ms);
 }
 
