@@ -215,19 +215,28 @@ TEST(EjecutaJugada, UnPaseNoCambiaNadaYParpadeaTresVeces) {
     EXPECT_TRUE(x.ui.Sonidos.empty()) << "a pass after three sixes shows nothing";
 }
 
+namespace {
+
+// Yellow's piece 1 on 30, and record 1 moving it to 33.
+void DeTreintaATreintaYTres(ParGbl& e) {
+    Pon(e, 1, 1, 30);
+    e.NumJugada = 1;
+    e.Jugadas[1] = {};
+    e.Jugadas[1].Jugador = 1;
+    e.Jugadas[1].Ficha = 1;
+    e.Jugadas[1].Desde = 30;
+    e.Jugadas[1].Hasta = 33;
+}
+
+}  // namespace
+
 TEST(EjecutaJugada, AbandonadaDuranteElDeslizamientoNoColocaLaFicha) {
     Ejecutor x;
     struct Desliza : InterfazGrabada {
         Tarea<> AnimaFicha(const ParGbl&, int, int, int) override { co_await Retardo(80); }
     } ui;
     Juego j{x.e, ui, x.azar};
-    Pon(x.e, 1, 1, 30);
-    x.e.NumJugada = 1;
-    x.e.Jugadas[1] = {};
-    x.e.Jugadas[1].Jugador = 1;
-    x.e.Jugadas[1].Ficha = 1;
-    x.e.Jugadas[1].Desde = 30;
-    x.e.Jugadas[1].Hasta = 33;
+    DeTreintaATreintaYTres(x.e);
     // A conductor that answers nothing, as the program's: the move stops at
     // its first frame and is dropped there.
     Conductor c;
@@ -254,13 +263,7 @@ TEST(EjecutaJugada, SinAnimacionNoDibujaNiEspera) {
         }
     } ui;
     Juego j{x.e, ui, x.azar};
-    Pon(x.e, 1, 1, 30);
-    x.e.NumJugada = 1;
-    x.e.Jugadas[1] = {};
-    x.e.Jugadas[1].Jugador = 1;
-    x.e.Jugadas[1].Ficha = 1;
-    x.e.Jugadas[1].Desde = 30;
-    x.e.Jugadas[1].Hasta = 33;
+    DeTreintaATreintaYTres(x.e);
     Conductor c;
     c.Arranca(EjecutaJugada(j, ModoJugada::Adelante, false));
     EXPECT_FALSE(c.EnMarcha()) << "nothing to wait for";
