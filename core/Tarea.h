@@ -58,6 +58,12 @@ struct PromesaBase {
     Conductor* Raiz = nullptr;
     std::coroutine_handle<> Continuacion;
     std::exception_ptr Error;
+    // Started by the awaiting task and not given back yet: it returns to
+    // that task's resume() call. Only a task that waited and was resumed by
+    // its Conductor goes on into the awaiting one when it ends. Headless runs
+    // never wait, so their stack never grows with the number of tasks, even
+    // where the compiler makes no tail calls.
+    bool EnLlamada = false;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct AlTerminar {
@@ -65,7 +71,7 @@ struct PromesaBase {
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             const std::coroutine_handle<> c = h.promise().Continuacion;
-            return c ? c : std::noop_coroutine();
+            return c && !h.promise().EnLlamada ? c : std::noop_coroutine();
         }
         void await_resume() noexcept {}
     };
@@ -120,10 +126,14 @@ public:
         Mango h;
         bool await_ready() noexcept { return !h; }  // Nada()
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> padre) noexcept {
-            h.promise().Raiz = padre.promise().Raiz;
-            h.promise().Continuacion = padre;
-            return h;
+        bool await_suspend(std::coroutine_handle<P> padre) {
+            auto& p = h.promise();
+            p.Raiz = padre.promise().Raiz;
+            p.Continuacion = padre;
+            p.EnLlamada = true;
+            h.resume();
+            p.EnLlamada = false;
+            return !h.done();  // ended already: the awaiting task goes straight on
         }
         T await_resume() {
             if constexpr (std::is_void_v<T>) {
