@@ -25,10 +25,13 @@ void Flecha(Superficie& s, int x, int y, int lado, bool arriba) {
 ListaJugadas::ListaJugadas() : caja_("Lis_Grabadora", 150, 300, Blanco), fuente_("Courier New", 8.25) {}
 
 void ListaJugadas::Dimensiona(int x, int y, int ancho, int alto) {
+    // A list filled before its size was known (a continued game's) keeps its
+    // newest line in view.
+    const bool alFinal = primera_ + Visibles() >= Cuenta();
     caja_.X = x, caja_.Y = y;
     caja_.Sup = Superficie(ancho, alto, Blanco);
     caja_.Sup.PonColorFondo(Blanco);
-    Desplaza(primera_);
+    Desplaza(alFinal ? Cuenta() - Visibles() : primera_);
 }
 
 int ListaJugadas::Visibles() const {

@@ -31,6 +31,22 @@ TEST(ListaJugadas, LaUltimaLineaEnVistaYLaBarraCuandoNoCaben) {
     EXPECT_FALSE(l.ConBarra());
 }
 
+// The list of a continued game is filled before the window gives it its
+// size: once sized, the newest line is still the last one shown.
+TEST(ListaJugadas, DimensionadaDespuesDeLlenarseSigueAlFinal) {
+    for (int alto : {100, 300, 600}) {
+        ListaJugadas l;
+        for (int i = 0; i < 300; ++i) l.Agrega("linea " + std::to_string(i));
+        l.Dimensiona(0, 0, 150, alto);
+        EXPECT_EQ(l.Primera() + l.Visibles(), l.Cuenta()) << alto;
+        l.Selecciona(10);
+        const int primera = l.Primera();
+        ASSERT_LT(primera + l.Visibles(), l.Cuenta());
+        l.Dimensiona(0, 0, 150, alto + 28);
+        EXPECT_EQ(l.Primera(), primera) << "a list looked back into stays where it was";
+    }
+}
+
 TEST(ListaJugadas, LaBarraDesplazaPorLineasYPorPaginas) {
     ListaJugadas l;
     l.Dimensiona(0, 0, 150, 180);
