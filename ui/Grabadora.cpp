@@ -16,11 +16,11 @@ struct Area {
 
 // One row per button: where a click takes it, where it shows the pointing
 // hand, its tooltip. The drawn sizes are BotonesGrabadora.
-struct FilaBoton {
+struct FilaGrabadora {
     Area Clic, Puntero;
     const char* Ayuda;
 };
-constexpr FilaBoton Botones[6] = {
+constexpr FilaGrabadora Botones[6] = {
     {{6, 6, 38, 13}, {6, 6, 38, 13}, " Encender/Apagar mando "},
     {{4, 25, 21, 13}, {4, 25, 21, 13}, " Retroceder 1 jugada "},
     {{25, 25, 21, 13}, {25, 25, 21, 13}, " Avanzar 1 jugada "},
