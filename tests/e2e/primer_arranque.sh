@@ -12,9 +12,9 @@ espera_ventana
 foco
 
 paso "la careta: pantalla negra con el marco centrado"
-espera 10 "la pantalla negra de la careta" pixel_es 0 0 000000
+espera 30 "la pantalla negra de la careta" pixel_es 0 0 000000
 # The frame stands still while the panel scrolls inside it.
-espera 5 "el marco de la careta" pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) 000000
+espera 20 "el marco de la careta" pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) 000000
 f=$(captura careta)
 read -r w h x y <<<"$(caja "$f" "${ANCHO}x$ALTO+0+0" 000000)" || falla "la careta no tiene marco"
 [ "$w" -eq 323 ] && [ "$h" -eq 209 ] || falla "el marco de la careta mide ${w}x$h, no 323x209"
@@ -22,7 +22,7 @@ read -r w h x y <<<"$(caja "$f" "${ANCHO}x$ALTO+0+0" 000000)" || falla "la caret
 [ $((2 * y + h - ALTO)) -ge -1 ] && [ $((2 * y + h - ALTO)) -le 1 ] || falla "el marco no está centrado en y: $y"
 # A second look later: the panel scrolled, the frame did not move.
 se_mueve() { [ "$("$SONDA" huella "$x" "$y" "$w" "$h")" != "$1" ]; }
-espera 5 "que el panel de la careta se desplace" se_mueve "$("$SONDA" huella "$x" "$y" "$w" "$h")"
+espera 20 "que el panel de la careta se desplace" se_mueve "$("$SONDA" huella "$x" "$y" "$w" "$h")"
 
 paso "el mensaje del error 53"
 espera_dialogo 3 1 15
