@@ -46,6 +46,9 @@ private:
 ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica) {
     ParGbl e;
     e.Config = ajustes;
+    // Nobody rolls by hand here: the roll never waits, which changes nothing
+    // of the game but what it costs.
+    e.Config.PausaEntreJugadas = Apagado;
     e.AplicaAjustes();
     Aleatorio azar(semilla);
     InterfazTorneo ui(verifica);
