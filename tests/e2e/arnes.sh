@@ -108,6 +108,8 @@ prepara_dibujos() {
     "$CONVERT" "$T/recursos/Cara6.png" -depth 8 "pam:$T/recursos/salir.pam"
     "$CONVERT" "$T/recursos/Cara7.png" -depth 8 "pam:$T/recursos/no.pam"
     "$CONVERT" "$T/recursos/Cara8.png" -depth 8 "pam:$T/recursos/si.pam"
+    # The settings and history windows are drawn at 1 x on every screen.
+    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+246+1 +repage -depth 8 "pam:$T/recursos/salir1.pam"
 }
 
 # ---- the program -----------------------------------------------------------

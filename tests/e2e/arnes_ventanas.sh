@@ -111,7 +111,7 @@ personal_y() { "$SONDA" coloca "$PANTALLA" 635 470 | cut -d' ' -f2; }
 clic_personal() { clic $(($(personal_x) + $1)) $(($(personal_y) + $2)); }
 # The settings window is up: its exit face at (564 + 4, 399 + 4).
 personal_abierta() {
-    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
+    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
 }
 abre_personal() {
     pulsa_boton 3
@@ -132,7 +132,7 @@ carpeta_zona() { echo "330x289+$(($(historico_x) + 14))+$(($(historico_y) + 14))
 # clic_carpeta X Y: a click at coordinates of the page.
 clic_carpeta() { clic $(($(historico_x) + 14 + $1)) $(($(historico_y) + 14 + $2)); }
 historico_abierto() {
-    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
+    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
 }
 abre_historico() {
     pulsa_boton 4
