@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Programa.h"
+#include "platform/Escala.h"
 #include "platform/SdlPantalla.h"
 #include "resources/Imagenes.h"
 
@@ -15,6 +16,12 @@ int main() {
         pantalla = std::make_unique<parchis::PantallaSdl>(*parchis::Imagenes().Icono);
     } catch (const parchis::ErrorPantalla& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    // Before anything is read or written: the layout needs class 1's board beside its strip.
+    if (!parchis::PantallaSuficiente(pantalla->Ancho(), pantalla->Alto())) {
+        std::fprintf(stderr, "La pantalla de %d × %d es demasiado pequeña: el juego necesita al menos %d × %d.\n",
+                     pantalla->Ancho(), pantalla->Alto(), parchis::AnchoMinimo, parchis::AltoMinimo);
         return 1;
     }
     return parchis::Programa(*pantalla);

@@ -1,5 +1,9 @@
 #include "board/Geometria.h"
 
+#include <algorithm>
+
+#include "platform/Escala.h"
+
 namespace parchis {
 
 namespace {
@@ -20,12 +24,25 @@ void Geometria::Dispone(double anchoPantalla, double altoPantalla) {
     // squares and a 37-pixel frame each side still fit.
     if (AnchoPantalla > 1024)
         while (21 * (6 * (ClasePantalla + 1) + 15) + 74 <= AltoPantalla) ++ClasePantalla;
+    int lado = AltoPantalla;
+    // A portrait, square or low screen: the board would leave the strip's
+    // controls no room, or not fit at all. Its side is then what the width
+    // leaves, and the class the largest whose squares fit it with a frame of
+    // at least 16 pixels (as at 800 x 600).
+    const int franja = Escala::DePantalla(AnchoPantalla, AltoPantalla)(AnchoFranjaMinimo);
+    const int c0 = 6 * ClasePantalla + 15;
+    const int alto0 = 2 * Floor((AltoPantalla - 21.0 * c0) / 2.0) + 21 * c0;
+    if (AnchoPantalla - alto0 < franja || AltoPantalla < 21 * c0) {
+        lado = std::min(AltoPantalla, AnchoPantalla - franja);
+        ClasePantalla = 1;
+        while (21 * (6 * (ClasePantalla + 1) + 15) + 32 <= lado) ++ClasePantalla;
+    }
     const int c = 6 * ClasePantalla + 15;
     AnchoCasilla = c;
     LargoCasilla = Nearest(7.0 * c / 3.0);
     DiametroFicha = c - 5;
     LadoCuadro = 3 * LargoCasilla;
-    MargenTablero = Floor((AltoPantalla - 21.0 * c) / 2.0);
+    MargenTablero = Floor((lado - 21.0 * c) / 2.0);
     LadoTablero = 2 * MargenTablero + 21 * c;
 
     const int m = MargenTablero, lejos = m + 6 * LargoCasilla;

@@ -35,11 +35,19 @@ struct CajaToque {
 };
 
 struct Geometria {
+    // The strip right of the board holds the move list, 150 pixels wide, with
+    // 5 on either side (times the scale on a larger screen).
+    static constexpr int AnchoFranjaMinimo = 160;
+
     // Layout parameters, set by Dispone.
     int AnchoPantalla = 0;
     int AltoPantalla = 0;
     // 1 narrower than 800, 2 exactly 800, 3 up to 1024; wider, the largest
-    // k >= 3 with 21 (6k + 15) + 74 <= AltoPantalla.
+    // k >= 3 with 21 (6k + 15) + 74 <= AltoPantalla. Where that board would
+    // leave the strip narrower than AnchoFranjaMinimo (portrait and square
+    // screens) or not fit the height, the board's side is the smaller of the
+    // height and the width less the strip, and the class the largest k >= 1
+    // with 21 (6k + 15) + 32 <= that side.
     int ClasePantalla = 0;
     int AnchoCasilla = 0;    // c: short side of a track square, the step along the track
     int LargoCasilla = 0;    // u: long side of a track square, the width of a lane
@@ -53,9 +61,8 @@ struct Geometria {
     Geometria() = default;
     Geometria(double anchoPantalla, double altoPantalla) { Dispone(anchoPantalla, altoPantalla); }
 
-    // Layout parameters and corner boxes from the screen size. A screen lower
-    // than 21c gives a negative frame; the board then does not fit, and
-    // nothing here prevents it.
+    // Layout parameters and corner boxes from the screen size. Screens
+    // below 640 x 480 are refused by the program before any layout.
     void Dispone(double anchoPantalla, double altoPantalla);
 
     // Centre of a position: for square 0 slot `caja` (1..4) of the player's

@@ -1,5 +1,7 @@
 // Reducing supersampled artwork and enlarging small pictures.
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Superficie.h"
 
@@ -28,6 +30,53 @@ Superficie Superficie::Reducida(int factor) const {
                 Rgb(static_cast<int>((rojo + mitad) / opacos), static_cast<int>((verde + mitad) / opacos),
                     static_cast<int>((azul + mitad) / opacos));
         }
+    return r;
+}
+
+Superficie Superficie::ReducidaA(int ancho, int alto) const {
+    if (ancho < 1 || alto < 1 || ancho > ancho_ || alto > alto_)
+        throw std::invalid_argument("Superficie::ReducidaA: tamaño no válido");
+    // Per axis, the source columns (rows) each new one covers and how much.
+    struct Peso {
+        int Desde = 0;
+        std::vector<double> Partes;
+    };
+    auto pesos = [](int de, int a) {
+        std::vector<Peso> r(static_cast<std::size_t>(a));
+        const double paso = static_cast<double>(de) / a;
+        for (int i = 0; i < a; ++i) {
+            const double x0 = i * paso, x1 = (i + 1) * paso;
+            Peso& p = r[static_cast<std::size_t>(i)];
+            p.Desde = static_cast<int>(x0);
+            for (int k = p.Desde; k < de && k < x1; ++k)
+                p.Partes.push_back(std::min<double>(k + 1, x1) - std::max<double>(k, x0));
+        }
+        return r;
+    };
+    const std::vector<Peso> px = pesos(ancho_, ancho), py = pesos(alto_, alto);
+    Superficie r(ancho, alto, Transparente);
+    for (int y = 0; y < alto; ++y) {
+        const Peso& wy = py[static_cast<std::size_t>(y)];
+        for (int x = 0; x < ancho; ++x) {
+            const Peso& wx = px[static_cast<std::size_t>(x)];
+            double rojo = 0, verde = 0, azul = 0, opaco = 0, total = 0;
+            for (std::size_t j = 0; j < wy.Partes.size(); ++j) {
+                const Color* fila = Fila(wy.Desde + static_cast<int>(j)) + wx.Desde;
+                for (std::size_t i = 0; i < wx.Partes.size(); ++i) {
+                    const double w = wy.Partes[j] * wx.Partes[i];
+                    total += w;
+                    const Color c = fila[i];
+                    if (c == Transparente) continue;
+                    rojo += w * ((c >> 16) & 0xFF), verde += w * ((c >> 8) & 0xFF), azul += w * (c & 0xFF);
+                    opaco += w;
+                }
+            }
+            if (2 * opaco < total) continue;
+            r.pixeles_[static_cast<std::size_t>(y) * ancho + x] = Rgb(static_cast<int>(rojo / opaco + 0.5),
+                                                                      static_cast<int>(verde / opaco + 0.5),
+                                                                      static_cast<int>(azul / opaco + 0.5));
+        }
+    }
     return r;
 }
 

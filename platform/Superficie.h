@@ -167,6 +167,10 @@ public:
     // filled afterwards. A block more than half `Transparente` stays so; the
     // others average their opaque pixels. Sizes are divided rounding down.
     Superficie Reducida(int factor) const;
+    // The same reduction to any smaller size: each new pixel averages the
+    // part of the picture it covers, weighted by the area covered. A pixel
+    // more than half `Transparente` stays so.
+    Superficie ReducidaA(int ancho, int alto) const;
     // Each pixel as a factor x factor block, for looking at small pictures.
     Superficie Ampliada(int factor) const;
 

@@ -6,6 +6,7 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -17,7 +18,7 @@ constexpr Color Fondo = GrisClaro;
 constexpr Color Sombra = 0x9A9A9A;
 
 // 1: information. A white i on a blue tile; the i's dot is red.
-void Informacion(Superficie& s, int x, int y) {
+void Informacion(LienzoEscalado& s, int x, int y) {
     s.RellenaRect(x + 9, y + 9, 34, 34, Sombra);
     for (int i = 0; i < 34; ++i)
         s.RellenaRect(x + 6, y + 6 + i, 34, 1, Mezcla(0x4A78FF, 0x0010B0, i / 33.0));
@@ -37,7 +38,7 @@ void Informacion(Superficie& s, int x, int y) {
 }
 
 // 2: a chequered flag waving on its pole.
-void Bandera(Superficie& s, int x, int y) {
+void Bandera(LienzoEscalado& s, int x, int y) {
     s.RellenaRect(x + 11, y + 7, 3, 38, Sombra);
     s.CajaLlena(x + 9, y + 5, x + 11, y + 44, 0x603010);
     s.Linea(x + 10, y + 6, x + 10, y + 44, 0xC08040);
@@ -61,7 +62,7 @@ void Bandera(Superficie& s, int x, int y) {
 }
 
 // 3: a form with tick boxes, and a pen.
-void Formulario(Superficie& s, int x, int y) {
+void Formulario(LienzoEscalado& s, int x, int y) {
     s.RellenaRect(x + 9, y + 6, 28, 39, Sombra);
     s.Caja(x + 6, y + 3, x + 34, y + 42, Negro, Blanco);
     s.RellenaRect(x + 7, y + 4, 27, 5, 0x4060C0);  // the form's title bar
@@ -105,7 +106,7 @@ constexpr std::string_view ManoFicha[] = {
 };
 
 // 4: a hand filing a card into an index drawer.
-void Fichero(Superficie& s, int x, int y) {
+void Fichero(LienzoEscalado& s, int x, int y) {
     // The drawer, seen a little from above: top opening, cards, front.
     s.RellenaRect(x + 8, y + 28, 36, 18, Sombra);
     Poli(s, {{x + 5.0, y + 25.0}, {x + 42.0, y + 25.0}, {x + 39.0, y + 19.0}, {x + 9.0, y + 19.0}}, Negro, 0x5A3010);
@@ -128,7 +129,7 @@ void Fichero(Superficie& s, int x, int y) {
 }
 
 // 5: a lifebuoy marked SOS.
-void Salvavidas(Superficie& s, int x, int y) {
+void Salvavidas(LienzoEscalado& s, int x, int y) {
     const double cx = x + 24, cy = y + 24, exterior = 19.5, interior = 9.5;
     for (int py = y; py < y + 48; ++py)
         for (int px = x; px < x + 48; ++px) {
@@ -155,7 +156,7 @@ void Salvavidas(Superficie& s, int x, int y) {
 }
 
 // 6: a green arrow entering a door.
-void Salida(Superficie& s, int x, int y) {
+void Salida(LienzoEscalado& s, int x, int y) {
     // The wall's door frame with the dark room beyond, the door opened inwards.
     s.RellenaRect(x + 25, y + 6, 20, 40, Sombra);
     s.Caja(x + 22, y + 3, x + 43, y + 44, Negro, 0x8A5A2A);
@@ -176,7 +177,7 @@ void Salida(Superficie& s, int x, int y) {
 }
 
 // 7: a red cross.
-void Cruz(Superficie& s, int x, int y) {
+void Cruz(LienzoEscalado& s, int x, int y) {
     auto aspa = [&](double dx, double dy, std::optional<Color> borde, Color relleno) {
         const double cx = x + 24 + dx, cy = y + 24 + dy, largo = 17, medio = 5;
         std::vector<Vertice> v;
@@ -196,7 +197,7 @@ void Cruz(Superficie& s, int x, int y) {
 }
 
 // 8: a green tick.
-void Visto(Superficie& s, int x, int y) {
+void Visto(LienzoEscalado& s, int x, int y) {
     const std::initializer_list<Vertice> marca{{6.0, 25.0}, {12.0, 19.0}, {19.0, 26.0}, {36.0, 7.0},
                                                {43.0, 13.0}, {19.0, 40.0}};
     PoliEn(s, x + 2, y + 2, marca, std::nullopt, Sombra);
@@ -207,18 +208,20 @@ void Visto(Superficie& s, int x, int y) {
 
 }  // namespace
 
-Superficie DibujaBmpBoton() {
-    Superficie s(393, 50, Fondo);
+LienzoEscalado DibujaBmpBotonEn(int k) {
+    LienzoEscalado s(393, 50, Fondo, k);
     s.Caja(0, 0, 392, 49, Gris);
     for (int k = 1; k < 8; ++k) s.Linea(49 * k, 0, 49 * k, 50, Gris);
-    void (*caras[])(Superficie&, int, int) = {Informacion, Bandera, Formulario, Fichero,
+    void (*caras[])(LienzoEscalado&, int, int) = {Informacion, Bandera, Formulario, Fichero,
                                              Salvavidas, Salida, Cruz, Visto};
     for (int i = 1; i <= 8; ++i) {
-        Superficie cara(LadoCara, LadoCara, Fondo);
+        LienzoEscalado cara(LadoCara, LadoCara, Fondo, k);
         caras[i - 1](cara, 0, 0);
         s.Copia(cara, CeldaBoton(i), 1);
     }
     return s;
 }
+
+Superficie DibujaBmpBoton() { return DibujaBmpBotonEn(1).s; }
 
 }  // namespace parchis

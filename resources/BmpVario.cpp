@@ -7,6 +7,7 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -20,13 +21,13 @@ constexpr Color Tecla = 0xD4D4D4, TeclaLuz = 0xFFFFFF, TeclaSombra = 0x707070;
 constexpr Color TeclaPulsada = 0xA8B4A0, Simbolo = 0x101010, SimboloLuz = 0x00A000;
 
 // A triangle pointing left (dir −1) or right (dir +1) with its tip at x.
-void Triangulo(Superficie& s, double x, double cy, int dir, double largo, double alto, Color c) {
+void Triangulo(LienzoEscalado& s, double x, double cy, int dir, double largo, double alto, Color c) {
     Poli(s, {{x, cy}, {x - dir * largo, cy - alto}, {x - dir * largo, cy + alto}}, std::nullopt, c);
 }
 
 // The symbol of recorder key k (1..5 for the 21 × 13 keys), centred in the
 // key whose top-left corner is (x, y).
-void SimboloTecla(Superficie& s, int k, int x, int y, Color c) {
+void SimboloTecla(LienzoEscalado& s, int k, int x, int y, Color c) {
     const double cy = y + 6.5;
     switch (k) {
     case 1:  // back one move: bar and triangle
@@ -55,7 +56,7 @@ void SimboloTecla(Superficie& s, int k, int x, int y, Color c) {
 }
 
 // A key of the panel, raised or pressed in.
-void TeclaPanel(Superficie& s, const Rectangulo& r, bool pulsada) {
+void TeclaPanel(LienzoEscalado& s, const Rectangulo& r, bool pulsada) {
     s.RellenaRect(r.X, r.Y, r.Ancho, r.Alto, pulsada ? TeclaPulsada : Tecla);
     s.Caja(r.X, r.Y, r.X + r.Ancho - 1, r.Y + r.Alto - 1, CuerpoOscuro);
     if (pulsada)
@@ -65,7 +66,7 @@ void TeclaPanel(Superficie& s, const Rectangulo& r, bool pulsada) {
 }
 
 // The recorder panel at (x0, 0): lit = lamp on and every key pressed.
-void Grabadora(Superficie& s, int x0, bool encendida) {
+void Grabadora(LienzoEscalado& s, int x0, bool encendida) {
     s.RellenaRect(x0, 0, 50, 75, Cuerpo);
     Relieve(s, x0, 0, 50, 75, CuerpoClaro, CuerpoOscuro);
     Relieve(s, x0 + 1, 1, 48, 73, CuerpoClaro, CuerpoOscuro);
@@ -91,7 +92,7 @@ void Grabadora(Superficie& s, int x0, bool encendida) {
 
 // The slider track (x0, y0) 126 × 43: scale 0..10 over a groove along the
 // knob's row (the knob's middle is at x0 + 13 + value, y0 + 31).
-void Deslizador(Superficie& s, int x0, int y0) {
+void Deslizador(LienzoEscalado& s, int x0, int y0) {
     s.RellenaRect(x0, y0, 126, 43, Fondo);
     static const Fuente fuente("Arial", 6.75);
     for (int k = 0; k <= 10; ++k) {
@@ -111,7 +112,7 @@ void Deslizador(Superficie& s, int x0, int y0) {
 }
 
 // The knob (x0, y0) 12 × 18: a thumb pointing up at the scale.
-void DibujaMando(Superficie& s, int x0, int y0) {
+void DibujaMando(LienzoEscalado& s, int x0, int y0) {
     s.RellenaRect(x0, y0, 12, 18, Fondo);
     const std::initializer_list<Vertice> forma{{5.5, -0.5}, {12.0, 6.0}, {12.0, 18.0}, {0.0, 18.0}, {0.0, 5.5}};
     PoliEn(s, x0, y0, forma, std::nullopt, 0xD0D0D0);
@@ -129,7 +130,7 @@ void DibujaMando(Superficie& s, int x0, int y0) {
 }
 
 // A selector switch (x0, y0) 29 × 20: a round red push button in a plate.
-void Pulsador(Superficie& s, int x0, int y0, bool pulsado) {
+void Pulsador(LienzoEscalado& s, int x0, int y0, bool pulsado) {
     s.RellenaRect(x0, y0, 29, 20, Fondo);
     s.Caja(x0, y0, x0 + 28, y0 + 19, GrisOscuro, 0xB0B0B0);
     if (pulsado)
@@ -147,7 +148,7 @@ void Pulsador(Superficie& s, int x0, int y0, bool pulsado) {
 }
 
 // The die pip (x0, y0) 8 × 8: a dark round hollow, shaded into the body.
-void Punto(Superficie& s, int x0, int y0) {
+void Punto(LienzoEscalado& s, int x0, int y0) {
     s.RellenaRect(x0, y0, 8, 8, Mezcla(ColorDado, Gris, 0.45));
     s.Circulo(x0 + 3.5, y0 + 3.5, 3.5, 0x202020, 0x202020);
     for (int i = 0; i < 8; ++i)
@@ -160,8 +161,8 @@ void Punto(Superficie& s, int x0, int y0) {
 
 }  // namespace
 
-Superficie DibujaBmpVario() {
-    Superficie s(228, 75, Fondo);
+LienzoEscalado DibujaBmpVarioEn(int k) {
+    LienzoEscalado s(228, 75, Fondo, k);
     Grabadora(s, PanelGrabadora.X, false);
     Grabadora(s, PanelGrabadora.X + DesplazamientoEncendido, true);
     Deslizador(s, PistaDeslizador.X, PistaDeslizador.Y);
@@ -171,5 +172,7 @@ Superficie DibujaBmpVario() {
     Punto(s, PuntoDado.X, PuntoDado.Y);
     return s;
 }
+
+Superficie DibujaBmpVario() { return DibujaBmpVarioEn(1).s; }
 
 }  // namespace parchis

@@ -24,14 +24,16 @@ inline Color Mezcla(Color a, Color b, double t) {
     return canal(16) | canal(8) | canal(0);
 }
 
-inline void Poli(Superficie& s, std::initializer_list<Vertice> v, std::optional<Color> borde,
+template <class S>
+inline void Poli(S& s, std::initializer_list<Vertice> v, std::optional<Color> borde,
                  std::optional<Color> relleno) {
     const std::vector<Vertice> vs(v);
     s.Poligono(vs, borde, relleno);
 }
 
 // The same polygon moved by (dx, dy).
-inline void PoliEn(Superficie& s, double dx, double dy, std::initializer_list<Vertice> v,
+template <class S>
+inline void PoliEn(S& s, double dx, double dy, std::initializer_list<Vertice> v,
                    std::optional<Color> borde, std::optional<Color> relleno) {
     std::vector<Vertice> vs(v);
     for (Vertice& p : vs) p = {p.X + dx, p.Y + dy};
@@ -39,7 +41,8 @@ inline void PoliEn(Superficie& s, double dx, double dy, std::initializer_list<Ve
 }
 
 // A raised box: light top and left edges, dark bottom and right edges.
-inline void Relieve(Superficie& s, int x, int y, int ancho, int alto, Color claro, Color oscuro) {
+template <class S>
+inline void Relieve(S& s, int x, int y, int ancho, int alto, Color claro, Color oscuro) {
     s.Linea(x, y, x + ancho - 1, y, claro);
     s.Linea(x, y, x, y + alto - 1, claro);
     s.Linea(x + ancho - 1, y, x + ancho - 1, y + alto, oscuro);
@@ -47,13 +50,15 @@ inline void Relieve(Superficie& s, int x, int y, int ancho, int alto, Color clar
 }
 
 // Vertical gradient fill of a rectangle.
-inline void Degradado(Superficie& s, int x, int y, int ancho, int alto, Color arriba, Color abajo) {
+template <class S>
+inline void Degradado(S& s, int x, int y, int ancho, int alto, Color arriba, Color abajo) {
     for (int i = 0; i < alto; ++i)
         s.RellenaRect(x, y + i, ancho, 1, Mezcla(arriba, abajo, alto > 1 ? static_cast<double>(i) / (alto - 1) : 0));
 }
 
 // Text centred on x.
-inline void TextoCentrado(Superficie& s, int cx, int y, std::string_view t, const Fuente& f, Color c) {
+template <class S>
+inline void TextoCentrado(S& s, int cx, int y, std::string_view t, const Fuente& f, Color c) {
     s.Texto(cx - f.Ancho(t) / 2, y, t, f, c);
 }
 

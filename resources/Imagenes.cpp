@@ -1,5 +1,11 @@
 #include "resources/Imagenes.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "resources/LienzoEscalado.h"
+
 namespace parchis {
 
 namespace {
@@ -23,7 +29,27 @@ ImagenesPrograma Construye() {
     return i;
 }
 
+// A strip drawn at a multiple, kept for the cells cut from it.
+Superficie Celda(LienzoEscalado (*dibuja)(int), const Superficie& unidad, const Rectangulo& celda, const Escala& e) {
+    if (e.Unidad()) return unidad.Recorte(celda.X, celda.Y, celda.Ancho, celda.Alto);
+    static std::mutex cerrojo;
+    static std::map<std::pair<LienzoEscalado (*)(int), int>, std::unique_ptr<LienzoEscalado>> hechos;
+    const int k = MultiploDe(e.E);
+    const std::lock_guard<std::mutex> l(cerrojo);
+    auto& grande = hechos[{dibuja, k}];
+    if (!grande) grande = std::make_unique<LienzoEscalado>(dibuja(k));
+    return grande->Reduce(celda, e(celda.Ancho), e(celda.Alto));
+}
+
 }  // namespace
+
+Superficie CeldaBmpBoton(const Rectangulo& celda, const Escala& e) {
+    return Celda(DibujaBmpBotonEn, *Imagenes().BmpBoton, celda, e);
+}
+
+Superficie CeldaBmpVario(const Rectangulo& celda, const Escala& e) {
+    return Celda(DibujaBmpVarioEn, *Imagenes().BmpVario, celda, e);
+}
 
 const ImagenesPrograma& Imagenes() {
     static const ImagenesPrograma imagenes = Construye();

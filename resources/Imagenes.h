@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 
 namespace parchis {
@@ -53,9 +54,21 @@ constexpr Rectangulo Titulo{0, 0, 236, 45};
 constexpr Rectangulo LineaTexto1{0, 45, 231, 16};
 constexpr Rectangulo LineaTexto2{0, 61, 233, 15};
 
+// A part of a strip drawn for a scale: the cell `celda` of Pic_BmpBoton or
+// Pic_BmpVario, drawn at the next whole multiple of E and reduced to the
+// cell's size times E (each side rounded once). At E = 1 the cell itself.
+// The large strips are drawn once per multiple; thread-safe.
+Superficie CeldaBmpBoton(const Rectangulo& celda, const Escala& e);
+Superficie CeldaBmpVario(const Rectangulo& celda, const Escala& e);
+inline Rectangulo CaraBoton(int i) { return {CeldaBoton(i), 1, LadoCara, LadoCara}; }
+
 // Each picture on its own (Imagenes() holds one of each).
 Superficie DibujaBmpBoton();
 Superficie DibujaBmpVario();
+// The two strips drawn k times larger (LienzoEscalado.h).
+class LienzoEscalado;
+LienzoEscalado DibujaBmpBotonEn(int k);
+LienzoEscalado DibujaBmpVarioEn(int k);
 Superficie DibujaIcono();
 Superficie DibujaGanoyo();
 Superficie DibujaPaso();

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
+#include <mutex>
 
 #include "platform/Colores.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -129,29 +132,29 @@ Paleta PaletaMano(Color piel, Color sombra) {
     return Paleta{{'K', Negro}, {'W', piel}, {'g', sombra}, {'G', Gris}};
 }
 
-Superficie Lienzo() { return Superficie(LadoPuntero, LadoPuntero, Transparente); }
+LienzoEscalado Lienzo(int k) { return LienzoEscalado(LadoPuntero, LadoPuntero, Transparente, k); }
 
-Superficie Senalando(Color piel, Color sombra) {
-    Superficie s = Lienzo();
+LienzoEscalado Senalando(Color piel, Color sombra, int k) {
+    LienzoEscalado s = Lienzo(k);
     s.DibujaMapa(0, 0, ManoSenalando, PaletaMano(piel, sombra));
     return s;
 }
 
-Superficie ConInterrogacion() {
-    Superficie s = Senalando(Blanco, 0xC0C0C0);
+LienzoEscalado ConInterrogacion(int k) {
+    LienzoEscalado s = Senalando(Blanco, 0xC0C0C0, k);
     s.DibujaMapa(21, 0, Interrogacion, Paleta{{'K', 0x0000C0}, {'W', Blanco}});
     return s;
 }
 
-Superficie Abierta() {
-    Superficie s = Lienzo();
+LienzoEscalado Abierta(int k) {
+    LienzoEscalado s = Lienzo(k);
     s.DibujaMapa(0, 0, ManoAbierta, PaletaMano(Blanco, 0xC0C0C0));
     return s;
 }
 
 // A piece of the player's colour held in a closed hand.
-Superficie Cerrada(Color ficha, Color brillo) {
-    Superficie s = Lienzo();
+LienzoEscalado Cerrada(Color ficha, Color brillo, int k) {
+    LienzoEscalado s = Lienzo(k);
     s.Circulo(15, 8, 8, Negro, ficha);
     s.Arco(15, 8, 7, 1.2, 2.9, brillo);
     s.Arco(15, 8, 6, 1.5, 2.6, brillo);
@@ -160,8 +163,8 @@ Superficie Cerrada(Color ficha, Color brillo) {
 }
 
 // A die of the player's colour showing five, centred on (16, 16).
-Superficie Dado(Color cuerpo, Color canto, Color punto) {
-    Superficie s = Lienzo();
+LienzoEscalado Dado(Color cuerpo, Color canto, Color punto, int k) {
+    LienzoEscalado s = Lienzo(k);
     s.Caja(3, 3, 28, 28, Negro, cuerpo);
     // Rounded corners: take off the outline's corner pixel, close the curve.
     for (auto [x, y, dx, dy] : {std::array{3, 3, 1, 1}, {28, 3, -1, 1}, {3, 28, 1, -1}, {28, 28, -1, -1}}) {
@@ -185,24 +188,24 @@ Superficie Dado(Color cuerpo, Color canto, Color punto) {
     return s;
 }
 
-std::array<Puntero, 13> Construye() {
+std::array<Puntero, 13> Construye(int k) {
     constexpr int Xd = 12, Yd = 1;  // fingertip
     constexpr int Xc = 15, Yc = 11;  // the held piece
     constexpr int Xm = 16, Ym = 16;  // middle of the die
     return {{
-        {"ManoIndice", Senalando(Blanco, 0xC0C0C0), Xd, Yd},
-        {"ManoVerde", Senalando(0x00D000, 0x007000), Xd, Yd},
-        {"ManoRoja", Senalando(0xFF2020, 0xA00000), Xd, Yd},
-        {"ManoBlan", ConInterrogacion(), Xd, Yd},
-        {"ManoAbie", Abierta(), Xd, Yd},
-        {"ManoCeAm", Cerrada(ColorAmarillo, 0xFFFFC0), Xc, Yc},
-        {"ManoCeAz", Cerrada(ColorAzul, 0x8080FF), Xc, Yc},
-        {"ManoCeRo", Cerrada(ColorRojo, 0xFF9090), Xc, Yc},
-        {"ManoCeVe", Cerrada(ColorVerde, 0x60C060), Xc, Yc},
-        {"DadoAmar", Dado(ColorAmarillo, 0xC0A000, Negro), Xm, Ym},
-        {"DadoAzul", Dado(ColorAzul, 0x000090, Blanco), Xm, Ym},
-        {"DadoRojo", Dado(ColorRojo, 0x900000, Blanco), Xm, Ym},
-        {"DadoVerd", Dado(ColorVerde, 0x004000, Blanco), Xm, Ym},
+        {"ManoIndice", Senalando(Blanco, 0xC0C0C0, k).s, Xd, Yd},
+        {"ManoVerde", Senalando(0x00D000, 0x007000, k).s, Xd, Yd},
+        {"ManoRoja", Senalando(0xFF2020, 0xA00000, k).s, Xd, Yd},
+        {"ManoBlan", ConInterrogacion(k).s, Xd, Yd},
+        {"ManoAbie", Abierta(k).s, Xd, Yd},
+        {"ManoCeAm", Cerrada(ColorAmarillo, 0xFFFFC0, k).s, Xc, Yc},
+        {"ManoCeAz", Cerrada(ColorAzul, 0x8080FF, k).s, Xc, Yc},
+        {"ManoCeRo", Cerrada(ColorRojo, 0xFF9090, k).s, Xc, Yc},
+        {"ManoCeVe", Cerrada(ColorVerde, 0x60C060, k).s, Xc, Yc},
+        {"DadoAmar", Dado(ColorAmarillo, 0xC0A000, Negro, k).s, Xm, Ym},
+        {"DadoAzul", Dado(ColorAzul, 0x000090, Blanco, k).s, Xm, Ym},
+        {"DadoRojo", Dado(ColorRojo, 0x900000, Blanco, k).s, Xm, Ym},
+        {"DadoVerd", Dado(ColorVerde, 0x004000, Blanco, k).s, Xm, Ym},
     }};
 }
 
@@ -215,8 +218,32 @@ bool IgualSinCaso(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::span<const Puntero> Punteros() {
-    static const std::array<Puntero, 13> todos = Construye();
+    static const std::array<Puntero, 13> todos = Construye(1);
     return todos;
+}
+
+std::span<const Puntero> Punteros(const Escala& e) {
+    if (e.Unidad()) return Punteros();
+    static std::mutex cerrojo;
+    static std::map<double, std::array<Puntero, 13>> hechos;
+    const std::lock_guard<std::mutex> l(cerrojo);
+    auto it = hechos.find(e.E);
+    if (it == hechos.end()) {
+        std::array<Puntero, 13> todos = Construye(MultiploDe(e.E));
+        const int lado = e(LadoPuntero);
+        for (Puntero& p : todos) {
+            p.Imagen = p.Imagen.ReducidaA(lado, lado);
+            p.X = e.Pixel(p.X), p.Y = e.Pixel(p.Y);
+        }
+        it = hechos.emplace(e.E, std::move(todos)).first;
+    }
+    return it->second;
+}
+
+const Puntero* BuscaPuntero(std::string_view nombre, const Escala& e) {
+    for (const Puntero& p : Punteros(e))
+        if (IgualSinCaso(p.Nombre, nombre)) return &p;
+    return nullptr;
 }
 
 const Puntero* BuscaPuntero(std::string_view nombre) {

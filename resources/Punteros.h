@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 
 namespace parchis {
@@ -28,6 +29,12 @@ std::span<const Puntero> Punteros();
 
 // The pointer of that name, case ignored; nullptr for an unknown name.
 const Puntero* BuscaPuntero(std::string_view nombre);
+
+// The same thirteen drawn for a scale: 32 E square, each drawn at the next
+// whole multiple and reduced, hot spots at the scaled pixel. The 1 x ones
+// for E = 1. Built once per scale, thread-safe.
+std::span<const Puntero> Punteros(const Escala& e);
+const Puntero* BuscaPuntero(std::string_view nombre, const Escala& e);
 
 // Anything that can wear a custom pointer: the application, a window or a
 // control. The window layer implements it.

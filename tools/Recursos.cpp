@@ -1,4 +1,4 @@
-// parchis-util recursos --salida DIR: writes the program's own artwork and
+// parchis-util recursos --salida DIR [--pantalla WxH]: writes the program's own artwork and
 // clips to files, to look at and listen to: every picture as a PNG, every
 // pointer as a PNG named with its hot spot, every clip as NN.wav.
 #include <cstdio>
@@ -17,7 +17,7 @@ namespace parchis::util {
 namespace {
 
 int Recursos(const std::vector<std::string>& lista) {
-    const Argumentos args(lista, {"--salida"});
+    const Argumentos args(lista, {"--salida", "--pantalla"});
     args.MaximoPosicionales(0);
     const std::optional<std::string> salida = args.Texto("--salida");
     if (!salida || salida->empty()) throw ErrorArgumentos("falta --salida DIR");
@@ -34,7 +34,19 @@ int Recursos(const std::vector<std::string>& lista) {
             EscribePng(*imagen, carpeta / (nombre + ".png"));
             ++archivos;
         }
-        for (const Puntero& p : Punteros()) {
+        // With a screen: the pointers and the button faces as drawn for its scale.
+        Escala escala;
+        if (const std::optional<std::string> pantalla = args.Texto("--pantalla")) {
+            int ancho = 0, alto = 0;
+            if (std::sscanf(pantalla->c_str(), "%dx%d", &ancho, &alto) != 2 || ancho < 1 || alto < 1)
+                throw ErrorArgumentos("--pantalla: se esperaba ANCHOxALTO");
+            escala = Escala::DePantalla(ancho, alto);
+        }
+        for (int i = 1; i <= 8; ++i) {
+            EscribePng(CeldaBmpBoton(CaraBoton(i), escala), carpeta / ("Cara" + std::to_string(i) + ".png"));
+            ++archivos;
+        }
+        for (const Puntero& p : Punteros(escala)) {
             EscribePng(p.Imagen, carpeta / (p.Nombre + "_" + std::to_string(p.X) + "_" + std::to_string(p.Y) + ".png"));
             ++archivos;
         }
@@ -58,7 +70,7 @@ int Recursos(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("recursos", Recursos, "--salida DIR");
+const RegistroSubcomando registro("recursos", Recursos, "--salida DIR [--pantalla WxH]");
 
 }  // namespace
 

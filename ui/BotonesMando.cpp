@@ -30,17 +30,20 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
     std::vector<FilaBoton> r;
     for (const Fila& f : filas) {
         const int i = NumeroDe(f.Orden);
-        const auto& pos = Franja.PosicionBoton[static_cast<std::size_t>(i)];
+        const MedidasMesa& m = mesa.MedidasFranja;
+        const auto& pos = m.PosicionBoton[static_cast<std::size_t>(i)];
         FilaBoton b;
         b.Nombre = "Pic_Boton(" + std::to_string(i) + ")";
-        b.Zona = {pos[0], pos[1], Franja.LadoBoton, Franja.LadoBoton};
+        b.Zona = {pos[0], pos[1], m.LadoBoton, m.LadoBoton};
         b.Ayuda = f.Ayuda;
         b.Tema = VentanaMesa::TemaBotones;
         if (f.Disponible) b.Disponible = [&mesa, d = f.Disponible] { return (mesa.*d)(); };
         b.Accion = [&mesa, c = f.Orden] {
             if (mesa.AlComando) mesa.AlComando(c);
         };
-        b.Dibuja = [i](Superficie& s, bool pulsado) { DibujaBotonImagen(s, CeldaBoton(i), pulsado); };
+        b.Dibuja = [i, &e = mesa.Ctx().Pantalla.EscalaPantalla()](Superficie& s, bool pulsado) {
+            DibujaBotonImagen(s, CeldaBoton(i), pulsado, e);
+        };
         r.push_back(std::move(b));
     }
     return r;

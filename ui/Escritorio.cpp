@@ -33,7 +33,10 @@ bool Tocan(const Rectangulo& a, const Rectangulo& b) {
 }  // namespace
 
 Escritorio::Escritorio(Pantalla& pantalla, Reloj& reloj)
-    : pantalla_(pantalla), reloj_(reloj), imagen_(pantalla.Ancho(), pantalla.Alto(), 0x000000) {
+    : pantalla_(pantalla),
+      reloj_(reloj),
+      escala_(Escala::DePantalla(pantalla.Ancho(), pantalla.Alto())),
+      imagen_(pantalla.Ancho(), pantalla.Alto(), 0x000000) {
     Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()});
 }
 
@@ -335,8 +338,10 @@ void Escritorio::ActualizaPuntero() {
     }
     if (quiere == punteroMostrado_) return;
     punteroMostrado_ = quiere;
-    if (quiere.Imagen)
-        pantalla_.PonPuntero(quiere.Imagen->Nombre, quiere.Imagen->Imagen, quiere.Imagen->X, quiere.Imagen->Y);
+    // Controls name their pointers by the 1 x picture; the screen shows it drawn for the scale.
+    const Puntero* p = quiere.Imagen && !escala_.Unidad() ? BuscaPuntero(quiere.Imagen->Nombre, escala_) : quiere.Imagen;
+    if (p)
+        pantalla_.PonPuntero(p->Nombre, p->Imagen, p->X, p->Y);
     else
         pantalla_.PonPuntero(quiere.Sistema);
 }
@@ -345,15 +350,17 @@ void Escritorio::MuestraAyuda() {
     Control* c = ControlBajoRaton();
     ayudaPendiente_ = false;
     if (!c || c->Ayuda.empty()) return;
-    if (!fuenteAyuda_) fuenteAyuda_.emplace("Arial", 8.25);
-    const int ancho = fuenteAyuda_->Ancho(c->Ayuda) + 6, alto = fuenteAyuda_->AltoLinea() + 4;
-    cajaAyuda_ = Superficie(ancho, alto, FondoAyuda);
-    cajaAyuda_.Caja(0, 0, ancho - 1, alto - 1, BordeAyuda);
-    cajaAyuda_.Texto(3, 2, c->Ayuda, *fuenteAyuda_, 0x000000);
+    const Escala& e = escala_;
+    if (!fuenteAyuda_) fuenteAyuda_.emplace("Arial", e.Puntos(8.25));
+    const int margenX = e(3), margenY = e(2), borde = e(1);
+    const int ancho = fuenteAyuda_->Ancho(c->Ayuda) + 2 * margenX, alto = fuenteAyuda_->AltoLinea() + 2 * margenY;
+    cajaAyuda_ = Superficie(ancho, alto, BordeAyuda);
+    cajaAyuda_.RellenaRect(borde, borde, ancho - 2 * borde, alto - 2 * borde, FondoAyuda);
+    cajaAyuda_.Texto(margenX, margenY, c->Ayuda, *fuenteAyuda_, 0x000000);
     // Below the pointer's picture, kept on the screen.
-    int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + 21;
+    int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + e(21);
     x = std::clamp(x, 0, std::max(0, imagen_.Ancho() - ancho));
-    if (y + alto > imagen_.Alto()) y = static_cast<int>(ratonY_) - alto - 2;
+    if (y + alto > imagen_.Alto()) y = static_cast<int>(ratonY_) - alto - e(2);
     zonaAyuda_ = {x, y, ancho, alto};
     textoAyuda_ = c->Ayuda;
     Invalida(zonaAyuda_);

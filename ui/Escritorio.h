@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Escala.h"
 #include "platform/Pantalla.h"
 #include "platform/Texto.h"
 #include "resources/Pausa.h"
@@ -29,6 +30,8 @@ public:
     Pantalla& Salida() { return pantalla_; }
     int Ancho() const { return pantalla_.Ancho(); }
     int Alto() const { return pantalla_.Alto(); }
+    // How much larger than at 1024 x 768 every window is drawn on this screen.
+    const Escala& EscalaPantalla() const { return escala_; }
 
     // Puts a window on top of the stack and activates it. When it ends itself
     // (Ventana::Cierra) or, for a dialog, the end of the program is asked
@@ -109,6 +112,7 @@ private:
 
     Pantalla& pantalla_;
     Reloj& reloj_;
+    const Escala escala_;
     std::vector<Abierta> pila_;
     // Owned windows taken off, destroyed when no handler can be running in them.
     std::vector<std::unique_ptr<Ventana>> retiradas_;

@@ -45,16 +45,33 @@ void Surco(Superficie& s, int x0, int y0, int x1, int y1, Color primero, Color s
     s.Caja(x0 + 1, y0 + 1, x1 + 1, y1 + 1, segundo);
 }
 
-void DibujaBotonImagen(Superficie& s, int celdaX, bool pulsado) {
+void DibujaBotonImagen(Superficie& s, int celdaX, bool pulsado, const Escala& e) {
     s.Rellena(GrisFondo);
-    AnilloHundido(s, {0, 0, s.Ancho(), s.Alto()});
     const int d = pulsado ? 5 : 3;
-    s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 1 + d, 1 + d);
+    if (e.Unidad()) {
+        AnilloHundido(s, {0, 0, s.Ancho(), s.Alto()});
+        s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 1 + d, 1 + d);
+        return;
+    }
+    // The ring as wide as one pixel at 1 x, grey above and left, white below and right.
+    const int w = s.Ancho(), h = s.Alto(), t = e(1);
+    s.RellenaRect(0, 0, w, h, BlancoLuz);
+    s.RellenaRect(0, 0, w - t, t, GrisSombra);
+    s.RellenaRect(0, 0, t, h - t, GrisSombra);
+    s.RellenaRect(t, t, w - 2 * t, h - 2 * t, GrisFondo);
+    s.Copia(CeldaBmpBoton({celdaX, 1, LadoCara, LadoCara}, e), e(1 + d), e(1 + d));
 }
 
-void DibujaBotonMensaje(Superficie& s, int celdaX) {
-    s.Caja(0, 0, s.Ancho() - 1, s.Alto() - 1, ColorNegro);
-    s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 4, 4);
+void DibujaBotonMensaje(Superficie& s, int celdaX, const Escala& e) {
+    if (e.Unidad()) {
+        s.Caja(0, 0, s.Ancho() - 1, s.Alto() - 1, ColorNegro);
+        s.Copia(*Imagenes().BmpBoton, celdaX, 1, LadoCara, LadoCara, 4, 4);
+        return;
+    }
+    const int w = s.Ancho(), h = s.Alto(), t = e(1);
+    s.RellenaRect(0, 0, w, h, ColorNegro);
+    s.RellenaRect(t, t, w - 2 * t, h - 2 * t, GrisFondo);
+    s.Copia(CeldaBmpBoton({celdaX, 1, LadoCara, LadoCara}, e), e(4), e(4));
 }
 
 }  // namespace parchis

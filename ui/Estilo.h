@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Colores.h"
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 
 namespace parchis {
@@ -36,8 +37,8 @@ constexpr int LadoBotonImagen = 56;
 // The face `celdaX` of the strip in a sunken ring on the window's grey, two
 // pixels lower and further right while pressed (the main window's command
 // buttons and every exit button).
-void DibujaBotonImagen(Superficie& s, int celdaX, bool pulsado = false);
+void DibujaBotonImagen(Superficie& s, int celdaX, bool pulsado = false, const Escala& e = {});
 // The message dialog's: the face in a one-pixel black frame.
-void DibujaBotonMensaje(Superficie& s, int celdaX);
+void DibujaBotonMensaje(Superficie& s, int celdaX, const Escala& e = {});
 
 }  // namespace parchis

@@ -35,9 +35,12 @@ int Indice(BotonGrabadora b) { return static_cast<int>(b); }
 
 Grabadora::Grabadora(VentanaMesa& mesa, Control& panel) : mesa_(mesa), panel_(panel) {}
 
-BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) {
-    for (int b = 0; b < 6; ++b)
-        if ((areaPuntero ? Botones[b].Puntero : Botones[b].Clic).Contiene(x, y)) return static_cast<BotonGrabadora>(b);
+BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) const {
+    const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
+    for (int b = 0; b < 6; ++b) {
+        const Area& a = areaPuntero ? Botones[b].Puntero : Botones[b].Clic;
+        if (Area{e(a.X), e(a.Y), e(a.Ancho), e(a.Alto)}.Contiene(x, y)) return static_cast<BotonGrabadora>(b);
+    }
     return BotonGrabadora::Ninguno;
 }
 
@@ -59,7 +62,13 @@ void Grabadora::Pulsa(double x, double y) { PulsaGrabadora(mesa_.Ctx().Estado, B
 void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     if (b == BotonGrabadora::Ninguno) return;
     const Rectangulo r = BotonesGrabadora[Indice(b)];
-    panel_.Sup.Copia(*Imagenes().BmpVario, r.X + (iluminado ? DesplazamientoEncendido : 0), r.Y, r.Ancho, r.Alto, r.X, r.Y);
+    const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
+    if (e.Unidad()) {
+        panel_.Sup.Copia(*Imagenes().BmpVario, r.X + (iluminado ? DesplazamientoEncendido : 0), r.Y, r.Ancho, r.Alto, r.X, r.Y);
+    } else {
+        const Rectangulo celda{r.X + (iluminado ? DesplazamientoEncendido : 0), r.Y, r.Ancho, r.Alto};
+        panel_.Sup.Copia(CeldaBmpVario(celda, e), e(r.X), e(r.Y));
+    }
     if (b == BotonGrabadora::EncenderApagar && !iluminado) {
         // Switched off: the next move over the panel sets its pointer again.
         activoMostrado_ = -1;
@@ -68,7 +77,7 @@ void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
 }
 
 void Grabadora::DibujaApagado() {
-    panel_.Sup.Copia(*Imagenes().BmpVario, PanelGrabadora.X, PanelGrabadora.Y, PanelGrabadora.Ancho, PanelGrabadora.Alto, 0, 0);
+    panel_.Sup.Copia(CeldaBmpVario(PanelGrabadora, mesa_.Ctx().Pantalla.EscalaPantalla()), 0, 0);
 }
 
 }  // namespace parchis

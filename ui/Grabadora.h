@@ -20,7 +20,7 @@ public:
     void Mueve(double x, double y);
 
     // The button under (x, y): by its click area, or its pointer area.
-    static BotonGrabadora BotonEn(double x, double y, bool areaPuntero);
+    BotonGrabadora BotonEn(double x, double y, bool areaPuntero) const;
 
     // A button lit or back to normal; the panel's idle look, every button normal.
     void DibujaBoton(BotonGrabadora b, bool iluminado);

@@ -1,3 +1,4 @@
+#include "ui/Colocacion.h"
 #include "ui/Historic.h"
 
 #include "files/Historico.h"
@@ -52,7 +53,10 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     SeCierraAlSalir = true;
     Tema = TemaAyuda;
     ctx_.Pantalla.PunteroNormal();
-    Centra(ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+    {
+        const Rectangulo r = Colocacion(Ancho(), Alto(), ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+        X = r.X, Y = r.Y;
+    }
 
     Superficie& s = Sup();
     DibujaMarcoVentana(s, "Fichero Histórico de resultados");

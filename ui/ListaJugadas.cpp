@@ -8,21 +8,33 @@ namespace parchis {
 
 namespace {
 constexpr Color Blanco = BlancoLuz, Negro = ColorNegro, Resalte = 0x000080, PistaBarra = 0xE0E0E0;
-constexpr int Borde = 2;  // the sunken frame
+constexpr int Borde = 2;  // the sunken frame, at 1 x
 
 // A raised button face of the scroll bar with an arrow pointing up or down.
 void Flecha(Superficie& s, int x, int y, int lado, bool arriba) {
     s.RellenaRect(x, y, lado, lado, GrisFondo);
     AnilloElevado(s, {x, y, lado, lado});
     const int cx = x + lado / 2, cy = y + lado / 2;
-    for (int i = 0; i < 4; ++i) {
-        const int fila = arriba ? cy - 2 + i : cy + 1 - i;
-        s.Linea(cx - i, fila, cx + i + 1, fila, Negro);
+    if (lado == ListaJugadas::AnchoBarra) {
+        for (int i = 0; i < 4; ++i) {
+            const int fila = arriba ? cy - 2 + i : cy + 1 - i;
+            s.Linea(cx - i, fila, cx + i + 1, fila, Negro);
+        }
+        return;
     }
+    // Larger: the same arrow, 7/17 of the side wide and half as high.
+    const double m = cx + 0.5, a = lado * 3.5 / 17, h = lado * 2.0 / 17;
+    const double punta = arriba ? cy + 0.5 - h : cy + 0.5 + h, base = arriba ? cy + 0.5 + h : cy + 0.5 - h;
+    s.Poligono({{m, punta}, {m + a, base}, {m - a, base}}, std::nullopt, Negro);
 }
 }  // namespace
 
-ListaJugadas::ListaJugadas() : caja_("Lis_Grabadora", 150, 300, Blanco), fuente_("Courier New", 8.25) {}
+ListaJugadas::ListaJugadas(double puntos, const Escala& e)
+    : caja_("Lis_Grabadora", 150, 300, Blanco),
+      fuente_("Courier New", puntos),
+      borde_(e(Borde)),
+      barra_(e(AnchoBarra)),
+      sangria_(e(2)) {}
 
 void ListaJugadas::Dimensiona(int x, int y, int ancho, int alto) {
     // A list filled before its size was known (a continued game's) keeps its
@@ -35,7 +47,7 @@ void ListaJugadas::Dimensiona(int x, int y, int ancho, int alto) {
 }
 
 int ListaJugadas::Visibles() const {
-    return std::max(1, (caja_.Sup.Alto() - 2 * Borde) / fuente_.AltoLinea());
+    return std::max(1, (caja_.Sup.Alto() - 2 * borde_) / fuente_.AltoLinea());
 }
 
 bool ListaJugadas::ConBarra() const { return Cuenta() > Visibles(); }
@@ -76,11 +88,11 @@ void ListaJugadas::Desplaza(int primera) {
 void ListaJugadas::Pulsa(const Evento& e) {
     if (!ConBarra()) return;
     const int ancho = caja_.Sup.Ancho(), alto = caja_.Sup.Alto();
-    const int x0 = ancho - Borde - AnchoBarra;
+    const int x0 = ancho - borde_ - barra_;
     if (e.X < x0) return;
     const int pagina = Visibles();
-    if (e.Y < Borde + AnchoBarra) Desplaza(primera_ - 1);
-    else if (e.Y >= alto - Borde - AnchoBarra) Desplaza(primera_ + 1);
+    if (e.Y < borde_ + barra_) Desplaza(primera_ - 1);
+    else if (e.Y >= alto - borde_ - barra_) Desplaza(primera_ + 1);
     else {
         // The track: a page towards the press, as a list box does.
         Desplaza(e.Y < Pulgar().Y ? primera_ - pagina : primera_ + pagina);
@@ -89,11 +101,11 @@ void ListaJugadas::Pulsa(const Evento& e) {
 
 Rectangulo ListaJugadas::Pulgar() const {
     const int alto = caja_.Sup.Alto();
-    const int pista = alto - 2 * Borde - 2 * AnchoBarra;
+    const int pista = alto - 2 * borde_ - 2 * barra_;
     const int total = std::max(1, Cuenta() - Visibles());
     const int largo = std::max(8, pista * Visibles() / std::max(1, Cuenta()));
-    const int y = Borde + AnchoBarra + primera_ * std::max(0, pista - largo) / total;
-    return {caja_.Sup.Ancho() - Borde - AnchoBarra, y, AnchoBarra, largo};
+    const int y = borde_ + barra_ + primera_ * std::max(0, pista - largo) / total;
+    return {caja_.Sup.Ancho() - borde_ - barra_, y, barra_, largo};
 }
 
 void ListaJugadas::Dibuja() {
@@ -101,27 +113,27 @@ void ListaJugadas::Dibuja() {
     const int ancho = s.Ancho(), alto = s.Alto();
     s.Rellena(Blanco);
     const bool barra = ConBarra();
-    const int anchoTexto = ancho - 2 * Borde - (barra ? AnchoBarra : 0);
+    const int anchoTexto = ancho - 2 * borde_ - (barra ? barra_ : 0);
     const int h = fuente_.AltoLinea();
     for (int i = 0; i < Visibles() && primera_ + i < Cuenta(); ++i) {
         const int n = primera_ + i;
-        const int y = Borde + i * h;
+        const int y = borde_ + i * h;
         if (n == seleccion_) {
-            s.RellenaRect(Borde, y, anchoTexto, h, Resalte);
-            s.Texto(Borde + 2, y, lineas_[n], fuente_, Blanco);
+            s.RellenaRect(borde_, y, anchoTexto, h, Resalte);
+            s.Texto(borde_ + sangria_, y, lineas_[n], fuente_, Blanco);
         } else {
-            s.Texto(Borde + 2, y, lineas_[n], fuente_, ColorTexto);
+            s.Texto(borde_ + sangria_, y, lineas_[n], fuente_, ColorTexto);
         }
     }
     if (barra) {
-        const int x0 = ancho - Borde - AnchoBarra;
-        s.RellenaRect(x0, Borde, AnchoBarra, alto - 2 * Borde, PistaBarra);
-        Flecha(s, x0, Borde, AnchoBarra, true);
-        Flecha(s, x0, alto - Borde - AnchoBarra, AnchoBarra, false);
+        const int x0 = ancho - borde_ - barra_;
+        s.RellenaRect(x0, borde_, barra_, alto - 2 * borde_, PistaBarra);
+        Flecha(s, x0, borde_, barra_, true);
+        Flecha(s, x0, alto - borde_ - barra_, barra_, false);
         const Rectangulo pulgar = Pulgar();
         const int y = pulgar.Y, largo = pulgar.Alto;
-        s.RellenaRect(x0, y, AnchoBarra, largo, GrisFondo);
-        AnilloElevado(s, {x0, y, AnchoBarra, largo});
+        s.RellenaRect(x0, y, barra_, largo, GrisFondo);
+        AnilloElevado(s, {x0, y, barra_, largo});
     }
     // The sunken frame of a list box.
     MarcoHundido(s, GrisOscuro, GrisFondo);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Escala.h"
 #include "platform/Evento.h"
 #include "platform/Texto.h"
 #include "ui/Ventana.h"
@@ -14,7 +15,8 @@ namespace parchis {
 
 class ListaJugadas {
 public:
-    ListaJugadas();
+    // The list drawn for a scale: its font in points, its frame and scroll bar.
+    explicit ListaJugadas(double puntos = 8.25, const Escala& e = {});
 
     // The list box's control, placed and sized by the main window.
     Control& Caja() { return caja_; }
@@ -47,6 +49,7 @@ private:
 
     Control caja_;
     Fuente fuente_;
+    const int borde_, barra_, sangria_;  // the sunken frame, the scroll bar, the text's indent
     std::vector<std::string> lineas_;
     int primera_ = 0;
     int seleccion_ = -1;

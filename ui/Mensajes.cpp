@@ -6,6 +6,7 @@
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
+#include "ui/Colocacion.h"
 #include "ui/Estilo.h"
 
 namespace parchis {
@@ -19,53 +20,81 @@ constexpr int SonidoSi = Clip::Acepta, SonidoNo = Clip::Rechaza;
 // Text is kept clear of the right end of its frame by as much as of the left.
 constexpr int MargenTexto = 5;
 
-const Fuente& FuenteTitulo() {
-    static const Fuente f("Arial", 12, true);
+// The dialog's two fonts at the screen's scale (made once: the scale never changes).
+const Fuente& FuenteTitulo(double puntos) {
+    static const Fuente f("Arial", puntos, true);
     return f;
 }
 
-const Fuente& FuenteMensaje() {
-    static const Fuente f("Arial", 9.75);
+const Fuente& FuenteMensaje(double puntos) {
+    static const Fuente f("Arial", puntos);
     return f;
 }
 
-void PreparaBoton(Control& c, const Rectangulo& r, int celdaX, bool visible, std::function<void()> clic) {
+void PreparaBoton(Control& c, const Rectangulo& r, int celdaX, bool visible, const Escala& e,
+                  std::function<void()> clic) {
     c.X = r.X;
     c.Y = r.Y;
     c.Visible = visible;
-    DibujaBotonMensaje(c.Sup, celdaX);
+    DibujaBotonMensaje(c.Sup, celdaX, e);
     if (const Puntero* mano = BuscaPuntero("ManoIndice")) c.Puntero.Imagen = mano;
     c.AlPulsar = std::move(clic);
 }
 
-// A sunken one-pixel frame round a label, reaching 6 pixels left of it.
-void MarcoEtiqueta(Superficie& s, const Rectangulo& r) {
+// A sunken one-pixel frame round a label, reaching 6 pixels left of it;
+// t pixels wide and 6 t to the left on a larger screen.
+void MarcoEtiqueta(Superficie& s, const Rectangulo& r, int t) {
     const int x = r.X, y = r.Y, w = r.Ancho, h = r.Alto;
-    s.Linea(x - 6, y - 1, x + w, y - 1, GrisSombra);
-    s.Linea(x - 6, y - 1, x - 6, y + h, GrisSombra);
-    s.Linea(x + w, y + h, x + w, y, BlancoLuz);
-    s.Linea(x + w, y + h, x - 5, y + h, BlancoLuz);
+    if (t == 1) {
+        s.Linea(x - 6, y - 1, x + w, y - 1, GrisSombra);
+        s.Linea(x - 6, y - 1, x - 6, y + h, GrisSombra);
+        s.Linea(x + w, y + h, x + w, y, BlancoLuz);
+        s.Linea(x + w, y + h, x - 5, y + h, BlancoLuz);
+        return;
+    }
+    s.RellenaRect(x - 6 * t, y - t, w + 6 * t, t, GrisSombra);
+    s.RellenaRect(x - 6 * t, y - t, t, h + t, GrisSombra);
+    s.RellenaRect(x + w, y, t, h + t, BlancoLuz);
+    s.RellenaRect(x - 5 * t, y + h, w + 5 * t, t, BlancoLuz);
+}
+
+// The raised edge along the client area, two pixels wide at 1 x.
+void BordeDialogo(Superficie& s, int t) {
+    const int w = s.Ancho(), h = s.Alto();
+    if (t == 1) return BordeElevado(s, {0, 0, w, h});
+    const int g = 2 * t;
+    s.RellenaRect(0, 0, w - t, g, BlancoLuz);
+    s.RellenaRect(0, 0, g, h - t, BlancoLuz);
+    s.RellenaRect(t, h - g, w - t, g, GrisSombra);
+    s.RellenaRect(w - g, t, g, h - t, GrisSombra);
 }
 
 }  // namespace
 
 DisposicionMensaje Disposicion(int lineas, int botones, int anchoPantalla, int altoPantalla) {
+    const Escala e = Escala::DePantalla(anchoPantalla, altoPantalla);
     DisposicionMensaje d;
-    const int alto = 16 * lineas + 135;
-    d.Dialogo = {(anchoPantalla - AnchoMensaje) / 2, (altoPantalla - alto) / 2, AnchoMensaje, alto};
-    d.Titulo = {20, 15, 365, 22};
-    d.Mensaje = {20, 50, 365, 16 * lineas + 3};
-    const int b = d.Mensaje.Y + d.Mensaje.Alto;
-    constexpr int L = LadoBotonMensaje;
-    d.Salir = {AnchoMensaje - L - 15, b + 15, L, L};
-    d.Si = {100, b + 13, L, L};
-    d.No = {250, b + 13, L, L};
+    const int ancho = e(AnchoMensaje), alto = e(16 * lineas + 135);
+    d.Dialogo = Colocacion(ancho, alto, anchoPantalla, altoPantalla);
+    d.Titulo = {e(20), e(15), e(365), e(22)};
+    d.Mensaje = {e(20), e(50), e(365), e(16 * lineas + 3)};
+    const int b = 50 + 16 * lineas + 3;
+    const int L = e(LadoBotonMensaje);
+    d.Salir = {e(AnchoMensaje - LadoBotonMensaje - 15), e(b + 15), L, L};
+    d.Si = {e(100), e(b + 13), L, L};
+    d.No = {e(250), e(b + 13), L, L};
     d.DosBotones = botones != 1;
+    d.PuntosTitulo = e.Puntos(12);
+    d.PuntosMensaje = e.Puntos(9.75);
+    d.PasoLinea = e(PasoLinea);
+    d.MargenTexto = e(MargenTexto);
+    d.Borde = e(1);
     return d;
 }
 
 Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones)
-    : Ventana(AnchoMensaje, 16 * lineas + 135, FondoMensaje),
+    : Ventana(Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto()).Dialogo.Ancho,
+              Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto()).Dialogo.Alto, FondoMensaje),
       MensajeLineas(lineas),
       MensajeBotones(botones),
       Titulo(titulo),
@@ -80,31 +109,33 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
     Tex_Titulo = Control("Tex_Titulo", d.Titulo.Ancho, d.Titulo.Alto, FondoMensaje);
     Tex_Titulo.X = d.Titulo.X, Tex_Titulo.Y = d.Titulo.Y;
     Tex_Titulo.Activo = false;
-    const Fuente& ft = FuenteTitulo();
+    const Fuente& ft = FuenteTitulo(d.PuntosTitulo);
     Tex_Titulo.Sup.Texto(0, (d.Titulo.Alto - ft.AltoLinea()) / 2, titulo, ft, ColorTitulo);
 
     Tex_Mensaje = Control("Tex_Mensaje", d.Mensaje.Ancho, d.Mensaje.Alto, FondoMensaje);
     Tex_Mensaje.X = d.Mensaje.X, Tex_Mensaje.Y = d.Mensaje.Y;
     Tex_Mensaje.Activo = false;
-    const Fuente& fm = FuenteMensaje();
-    int y = 1;
-    for (const std::string& linea : PartePorAncho(texto, fm, d.Mensaje.Ancho - MargenTexto)) {
+    const Fuente& fm = FuenteMensaje(d.PuntosMensaje);
+    int y = d.Borde;
+    for (const std::string& linea : PartePorAncho(texto, fm, d.Mensaje.Ancho - d.MargenTexto)) {
         Tex_Mensaje.Sup.Texto(0, y, linea, fm, 0x000000);
-        y += PasoLinea;
+        y += d.PasoLinea;
     }
 
     // The raised frame along the edges of the client area, two pixels wide.
     Superficie& s = Sup();
-    BordeElevado(s, {0, 0, Ancho(), Alto()});
-    MarcoEtiqueta(s, d.Titulo);
-    MarcoEtiqueta(s, d.Mensaje);
+    BordeDialogo(s, d.Borde);
+    MarcoEtiqueta(s, d.Titulo, d.Borde);
+    MarcoEtiqueta(s, d.Mensaje, d.Borde);
 
-    Pic_Salir = Control("Pic_Salir", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
-    Pic_Si = Control("Pic_Si", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
-    Pic_No = Control("Pic_No", LadoBotonMensaje, LadoBotonMensaje, FondoMensaje);
-    PreparaBoton(Pic_Salir, d.Salir, CeldaBoton(6), !d.DosBotones, [this] { Acepta(); });
-    PreparaBoton(Pic_No, d.No, CeldaBoton(7), d.DosBotones, [this] { Responde(false); });
-    PreparaBoton(Pic_Si, d.Si, CeldaBoton(8), d.DosBotones, [this] { Responde(true); });
+    const int L = d.Salir.Ancho;
+    const Escala& e = ctx.Pantalla.EscalaPantalla();
+    Pic_Salir = Control("Pic_Salir", L, L, FondoMensaje);
+    Pic_Si = Control("Pic_Si", L, L, FondoMensaje);
+    Pic_No = Control("Pic_No", L, L, FondoMensaje);
+    PreparaBoton(Pic_Salir, d.Salir, CeldaBoton(6), !d.DosBotones, e, [this] { Acepta(); });
+    PreparaBoton(Pic_No, d.No, CeldaBoton(7), d.DosBotones, e, [this] { Responde(false); });
+    PreparaBoton(Pic_Si, d.Si, CeldaBoton(8), d.DosBotones, e, [this] { Responde(true); });
     MensajeRespuesta = 0;
 
     Controles = {&Tex_Titulo, &Tex_Mensaje, &Pic_Salir, &Pic_No, &Pic_Si};

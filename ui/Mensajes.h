@@ -14,13 +14,18 @@
 
 namespace parchis {
 
-// Where everything of a dialog of `lineas` lines and `botones` buttons goes:
-// the dialog on the screen, the controls in its client area.
+// Where everything of a dialog of `lineas` lines and `botones` buttons goes
+// on a screen of that size: the dialog on the screen (beside the board when
+// the strip holds it), the controls in its client area, at the screen's scale.
 struct DisposicionMensaje {
     Rectangulo Dialogo;                // screen position and size
     Rectangulo Titulo, Mensaje;        // Tex_Titulo, Tex_Mensaje
     Rectangulo Salir, Si, No;          // Pic_Salir, Pic_Si, Pic_No
     bool DosBotones = false;           // Pic_Si and Pic_No shown, else Pic_Salir
+    // The fonts' sizes, the text's line pitch and right margin, and the
+    // width of a one-pixel line, all at the screen's scale.
+    double PuntosTitulo = 12, PuntosMensaje = 9.75;
+    int PasoLinea = 16, MargenTexto = 5, Borde = 1;
 };
 
 DisposicionMensaje Disposicion(int lineas, int botones, int anchoPantalla, int altoPantalla);

@@ -1,3 +1,4 @@
+#include "ui/Colocacion.h"
 #include "ui/Personal.h"
 
 #include "board/Geometria.h"
@@ -48,7 +49,10 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
     SeCierraAlSalir = true;
     Tema = TemaAyuda;
     AbreAyuda = enlaces_.AbreAyuda;
-    Centra(ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+    {
+        const Rectangulo r = Colocacion(Sup().Ancho(), Sup().Alto(), ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+        X = r.X, Y = r.Y;
+    }
     BordeElevado(Sup(), {0, 0, Ancho, Alto});
 
     PanelX = {0, 261, 261, 23, 23};

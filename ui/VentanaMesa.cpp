@@ -25,18 +25,31 @@ std::unique_ptr<Mesa> NuevaMesa(const Contexto& ctx) {
 
 }  // namespace
 
+MedidasMesa MedidasMesa::Escalada(const Escala& e) const {
+    MedidasMesa m = *this;
+    for (int* v : {&m.LadoBoton, &m.AnchoPanel, &m.AltoPanel, &m.TopePanel, &m.AnchoGrabadora, &m.AltoGrabadora,
+                   &m.TopeGrabadora, &m.TopeLista, &m.AnchoLista, &m.MargenInferiorLista, &m.AnchoFranja})
+        *v = e(*v);
+    for (auto& p : m.PosicionBoton) p = {e(p[0]), e(p[1])};
+    for (int& a : m.AltosLista) a = e(a);
+    m.PuntosLista = e.Puntos(PuntosLista);
+    return m;
+}
+
 VentanaMesa::VentanaMesa(Contexto& ctx) : VentanaMesa(ctx, NuevaMesa(ctx)) {}
 
 VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     : Ventana(mesa->Ventana()),
+      MedidasFranja(Franja.Escalada(ctx.Pantalla.EscalaPantalla())),
       ImaGanoyo(Imagen32("Ima_Ganoyo", *Imagenes().Ganoyo)),
       ImaPaso(Imagen32("Ima_Paso", *Imagenes().Paso)),
       ImaSenalar(Imagen32("Ima_Señalar", *Imagenes().Senalar)),
       ctx_(ctx),
       mesa_(std::move(mesa)),
-      picBotones_("Pic_Botones", Franja.AnchoPanel, Franja.AltoPanel, GrisFondo),
+      picBotones_("Pic_Botones", MedidasFranja.AnchoPanel, MedidasFranja.AltoPanel, GrisFondo),
       botones_(FilasMando(*this), Disparo::Pulsacion, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}),
-      picGrabadora_("Pic_Grabadora", Franja.AnchoGrabadora, Franja.AltoGrabadora, GrisFondo),
+      picGrabadora_("Pic_Grabadora", MedidasFranja.AnchoGrabadora, MedidasFranja.AltoGrabadora, GrisFondo),
+      lista_(MedidasFranja.PuntosLista, ctx.Pantalla.EscalaPantalla()),
       grabadora_(*this, picGrabadora_) {
     Tema = TemaMesa;
     picBotones_.Tema = TemaBotones;
@@ -68,7 +81,7 @@ void VentanaMesa::DisponeMesa() {
     const Geometria& g = G();
     ctx_.Estado.AplicaAjustes();
     const double W = g.AnchoPantalla, H = g.LadoTablero;
-    const MedidasMesa& m = Franja;
+    const MedidasMesa& m = MedidasFranja;
     picBotones_.X = Nearest((W - H - m.AnchoPanel) / 2 + H);
     picBotones_.Y = m.TopePanel;
     picGrabadora_.X = Nearest((W - H - m.AnchoGrabadora) / 2 + H);
@@ -94,11 +107,12 @@ void VentanaMesa::DibujaBotones() {
     for (int i = 1; i <= NumComandos; ++i) DibuBot(i);
     botones_.Coloca(picBotones_.X, picBotones_.Y);
     Superficie& p = picBotones_.Sup;
-    const int w = Franja.AnchoPanel, h = Franja.AltoPanel;
-    p.Rellena(GrisFondo);
-    p.Caja(0, 0, w - 1, h - 1, GrisSombra);
-    p.Linea(0, 0, w, 0, BlancoLuz);
-    p.Linea(0, 0, 0, h, BlancoLuz);
+    const int w = MedidasFranja.AnchoPanel, h = MedidasFranja.AltoPanel, t = ctx_.Pantalla.EscalaPantalla()(1);
+    // A frame one pixel wide at 1 x: grey, white along the top and left.
+    p.Rellena(GrisSombra);
+    p.RellenaRect(t, t, w - 2 * t, h - 2 * t, GrisFondo);
+    p.RellenaRect(0, 0, w, t, BlancoLuz);
+    p.RellenaRect(0, 0, t, h, BlancoLuz);
 }
 
 void VentanaMesa::Activa() {

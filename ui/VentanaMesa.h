@@ -39,7 +39,8 @@ struct FichaFuera {
     int Jugador = 0, Casilla = -1, Slot = 0;  // Casilla 0: the box; CasillaMeta: the goal
 };
 
-// Every size and place of the main window's strip right of the board.
+// Every size and place of the main window's strip right of the board, as
+// drawn for screens up to 1024 x 768; Escalada gives them for a larger one.
 struct MedidasMesa {
     int LadoBoton = LadoBotonImagen;
     // The command panel Pic_Botones and its buttons' corners inside it.
@@ -47,19 +48,30 @@ struct MedidasMesa {
     std::array<std::array<int, 2>, 7> PosicionBoton{{{0, 0}, {5, 5}, {5, 62}, {5, 119}, {63, 5}, {63, 62}, {63, 119}}};
     // The recorder panel Pic_Grabadora.
     int AnchoGrabadora = 50, AltoGrabadora = 75, TopeGrabadora = 220;
-    // The move list: its height by screen class, kept this far above the bottom.
+    // The move list: its height for screens narrower than, as wide as and
+    // wider than 800, kept this far above the bottom; its font and line pitch.
     int TopeLista = 304, AnchoLista = 150, MargenInferiorLista = 4;
+    std::array<int, 3> AltosLista{180, 300, 460};
+    double PuntosLista = 8.25;
+    // The narrowest strip that holds the widest of these with a margin.
+    int AnchoFranja = 160;
+
     int AltoLista(int anchoPantalla, int altoPantalla) const {
-        const int alto = anchoPantalla < 800 ? 180 : anchoPantalla == 800 ? 300 : 460;
+        const int alto = AltosLista[anchoPantalla < 800 ? 0 : anchoPantalla == 800 ? 1 : 2];
         // Kept on the screen: at 800 x 600 the described 300 pixels would run 4 past its bottom.
         return std::min(alto, altoPantalla - TopeLista - MargenInferiorLista);
     }
+    // Every length and place times the scale, each rounded once.
+    MedidasMesa Escalada(const Escala& e) const;
 };
 inline const MedidasMesa Franja{};
 
 class VentanaMesa : public Ventana {
 public:
     explicit VentanaMesa(Contexto& ctx);
+
+    // This screen's strip sizes.
+    const MedidasMesa MedidasFranja;
 
     Contexto& Ctx() { return ctx_; }
     Mesa& Tablero() { return *mesa_; }

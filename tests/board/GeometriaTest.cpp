@@ -29,28 +29,37 @@ TEST(Geometria, ParametrosPorPantalla) {
     const CasoPantalla casos[] = {
         {640, 480, 1, 21, 49, 16, 147, 19, 479},
         {799, 600, 1, 21, 49, 16, 147, 79, 599},
-        {799, 2000, 1, 21, 49, 16, 147, 779, 1999},
+        // Portrait, square and low screens: the board's side is what the width
+        // leaves beside a 160-pixel strip (and at most the height), the class
+        // the largest with a frame of 16 or more.
+        {799, 2000, 2, 27, 63, 22, 189, 36, 639},
+        {768, 768, 2, 27, 63, 22, 189, 20, 607},
+        {1024, 600, 2, 27, 63, 22, 189, 16, 599},
+        {1080, 1920, 4, 39, 91, 34, 273, 46, 911},  // E = 1.0547: a strip of 169
         {800, 600, 2, 27, 63, 22, 189, 16, 599},
         {800, 601, 2, 27, 63, 22, 189, 17, 601},
-        {800, 1200, 2, 27, 63, 22, 189, 316, 1199},
-        {801, 600, 3, 33, 77, 28, 231, -47, 599},
-        {801, 768, 3, 33, 77, 28, 231, 37, 767},
+        {800, 1200, 2, 27, 63, 22, 189, 36, 639},
+        {801, 600, 2, 27, 63, 22, 189, 16, 599},  // class 3 would not fit the height
+        {801, 768, 2, 27, 63, 22, 189, 37, 641},  // class 3 would leave a strip of 34
         {1024, 768, 3, 33, 77, 28, 231, 37, 767},
-        {1024, 2000, 3, 33, 77, 28, 231, 653, 1999},  // only wider screens grow the board
+        {1024, 2000, 4, 39, 91, 34, 273, 22, 863},
         // Wider than 1024: the largest class k >= 3 with 21 (6k + 15) + 74 within the height.
         {1025, 768, 3, 33, 77, 28, 231, 37, 767},
         {1025, 839, 3, 33, 77, 28, 231, 73, 839},     // class 4 needs 21 * 39 + 74 = 893
-        {1025, 893, 4, 39, 91, 34, 273, 37, 893},
+        {1025, 893, 4, 39, 91, 34, 273, 23, 865},    // its 893 would leave a strip of 132
         {1280, 1024, 5, 45, 105, 40, 315, 39, 1023},
         {1920, 1080, 5, 45, 105, 40, 315, 67, 1079},
         {1920, 1144, 5, 45, 105, 40, 315, 99, 1143},  // class 6 needs 1145
         {1920, 1145, 6, 51, 119, 46, 357, 37, 1145},
         {2560, 1440, 8, 63, 147, 58, 441, 58, 1439},
-        {1920, 600, 3, 33, 77, 28, 231, -47, 599},    // never below class 3
+        {1920, 600, 2, 27, 63, 22, 189, 16, 599},    // class 3 would not fit the height
         {799.6, 600.4, 2, 27, 63, 22, 189, 16, 599},  // sizes are rounded first
     };
     for (const auto& k : casos) {
         Geometria g(k.ancho, k.alto);
+        // The whole board on the screen, and room for the strip beside it.
+        EXPECT_GE(g.MargenTablero, 0);
+        EXPECT_LE(g.LadoTablero, Nearest(k.alto));
         SCOPED_TRACE(testing::Message() << k.ancho << " x " << k.alto);
         EXPECT_EQ(g.ClasePantalla, k.clase);
         EXPECT_EQ(g.AnchoCasilla, k.c);
@@ -206,6 +215,9 @@ TEST(Toque, FilasDeCasillasVecinas) {
     };
     for (const auto& k : casos) {
         Geometria g(k.ancho, k.alto);
+        // The whole board on the screen, and room for the strip beside it.
+        EXPECT_GE(g.MargenTablero, 0);
+        EXPECT_LE(g.LadoTablero, Nearest(k.alto));
         for (int s = 1; s <= 2; ++s) {
             const CajaToque caja = g.Toca(s, 0, 0, 0);
             EXPECT_EQ(caja.PosY - caja.MedioAlto, s == 1 ? k.arriba1 : k.arriba2) << k.ancho << " casilla " << s;

@@ -6,6 +6,8 @@
 //   posicion WxH CASILLA JUGADOR CAJA META   centre of a position: "x y"
 //   cuadro WxH JUGADOR                        corner box: "x y lado"
 //   lado WxH                                  side of the board with its frame
+//   escala WxH V ...                          lengths of the 1 x layout at that screen's scale
+//   coloca WxH ANCHO ALTO                     where a window of that size stands: "x y"
 //   pixel X Y                                 colour on screen: rrggbb
 //   huella X Y W H                            hash of a screen region
 //   estable X Y W H QUIETO_MS LIMITE_MS       exit 0 once the region has not changed for QUIETO_MS
@@ -39,6 +41,8 @@
 #include <vector>
 
 #include "board/Geometria.h"
+#include "platform/Escala.h"
+#include "ui/Colocacion.h"
 
 namespace {
 
@@ -299,6 +303,17 @@ int main(int argc, char** argv) {
     } else if (orden == "lado") {
         necesita(1);
         std::printf("%d\n", LeeGeometria(argv[2]).LadoTablero);
+    } else if (orden == "escala") {
+        if (argc < 4) Falla("escala: WxH V...");
+        const auto g = LeeGeometria(argv[2]);
+        const parchis::Escala e = parchis::Escala::DePantalla(g.AnchoPantalla, g.AltoPantalla);
+        for (int i = 3; i < argc; ++i) std::printf("%s%d", i > 3 ? " " : "", e(Entero(argv[i])));
+        std::printf("\n");
+    } else if (orden == "coloca") {
+        necesita(3);
+        const auto g = LeeGeometria(argv[2]);
+        const auto r = parchis::Colocacion(Entero(argv[3]), Entero(argv[4]), g.AnchoPantalla, g.AltoPantalla);
+        std::printf("%d %d\n", r.X, r.Y);
     } else if (orden == "pixel") {
         necesita(2);
         Display* d = Abre();

@@ -70,26 +70,46 @@ inicia_x() {
     export DISPLAY=":$(head -1 "$T/display")"
     [ "$DISPLAY" != ":" ] || falla "Xvfb no da su número de pantalla"
     LADO=$("$SONDA" lado "$PANTALLA")
+    prepara_escala
     prepara_dibujos
+}
+
+# The layout's lengths at this screen's scale (the same above 1024 pixels
+# wide only): the command panel, a button's corner, the dialog's places.
+prepara_escala() {
+    read -r P_ANCHO P_TOPE P_COL2 P_FILA2 P_FILA3 P_CARA P_DESVIO P_LADO <<<"$("$SONDA" escala "$PANTALLA" 122 27 63 62 119 4 5 56)"
+    local l
+    DLG_X=() DLG_Y=() DLG_SI_X=() DLG_SI_Y=() DLG_SALIR_X=() DLG_SALIR_Y=()
+    for l in 1 2 3 4 5; do
+        local w h x y sx sy ax ay c
+        read -r w h sx sy ax ay c <<<"$("$SONDA" escala "$PANTALLA" 400 $((16 * l + 135)) 100 $((50 + 16 * l + 3 + 13)) \
+            $((400 - 56 - 15)) $((50 + 16 * l + 3 + 15)) 4)"
+        read -r x y <<<"$("$SONDA" coloca "$PANTALLA" "$w" "$h")"
+        DLG_X[l]=$x DLG_Y[l]=$y
+        DLG_SI_X[l]=$((x + sx + c)) DLG_SI_Y[l]=$((y + sy + c))
+        DLG_SALIR_X[l]=$((x + ax + c)) DLG_SALIR_Y[l]=$((y + ay + c))
+    done
 }
 
 # The program's pointers and buttons as PAM pictures, for sonda_e2e.
 prepara_dibujos() {
     local f
     mkdir -p "$T/recursos" "$T/punteros"
-    "$UTIL" recursos --salida "$T/recursos" >/dev/null
+    "$UTIL" recursos --salida "$T/recursos" --pantalla "$PANTALLA" >/dev/null
     for f in "$T"/recursos/Mano*.png "$T"/recursos/Dado*.png; do
         "$CONVERT" "$f" -depth 8 "pam:$T/punteros/$(basename "${f%.png}").pam"
     done
-    # Button faces 1..6 and the dialog's three icons, cells of Pic_BmpBoton.
+    # Button faces 1..6 and the dialog's three icons, cells of Pic_BmpBoton
+    # as drawn for this screen.
     local i
     for i in 1 2 3 4 5 6; do
-        "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop "48x48+$((1 + 49 * (i - 1)))+1" +repage -depth 8 \
-            "pam:$T/recursos/boton$i.pam"
+        "$CONVERT" "$T/recursos/Cara$i.png" -depth 8 "pam:$T/recursos/boton$i.pam"
     done
-    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+246+1 +repage -depth 8 "pam:$T/recursos/salir.pam"
-    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+295+1 +repage -depth 8 "pam:$T/recursos/no.pam"
-    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+344+1 +repage -depth 8 "pam:$T/recursos/si.pam"
+    "$CONVERT" "$T/recursos/Cara6.png" -depth 8 "pam:$T/recursos/salir.pam"
+    "$CONVERT" "$T/recursos/Cara7.png" -depth 8 "pam:$T/recursos/no.pam"
+    "$CONVERT" "$T/recursos/Cara8.png" -depth 8 "pam:$T/recursos/si.pam"
+    # The settings and history windows are drawn at 1 x on every screen.
+    "$CONVERT" "$T/recursos/Pic_BmpBoton.png" -crop 48x48+246+1 +repage -depth 8 "pam:$T/recursos/salir1.pam"
 }
 
 # ---- the program -----------------------------------------------------------
@@ -220,18 +240,15 @@ estable() { "$SONDA" estable 0 0 "$ANCHO" "$ALTO" "${1:-300}" "${2:-20000}"; }
 
 # ---- the program's windows on screen ---------------------------------------
 
-# The message dialog: 400 wide, 16 L + 135 high, centred. dialogo prints
-# "LINEAS BOTONES" for the one shown now (found by its button icons) and
-# fails when none is.
+# The message dialog: 400 wide, 16 L + 135 high, centred (on a larger
+# screen times the scale, and in the strip beside the board when it holds
+# it). dialogo prints "LINEAS BOTONES" for the one shown now (found by its
+# button icons) and fails when none is.
 dialogo() {
-    local l puntos_si=() puntos_salir=() izq r
-    izq=$(((ANCHO - 400) / 2))
+    local l puntos_si=() puntos_salir=() r
     for l in 1 2 3 4 5; do
-        local alto=$((16 * l + 135)) arriba fondo
-        arriba=$(((ALTO - alto) / 2))
-        fondo=$((50 + 16 * l + 3))
-        puntos_si+=("$((izq + 100 + 4)),$((arriba + fondo + 13 + 4))")
-        puntos_salir+=("$((izq + 400 - 56 - 15 + 4)),$((arriba + fondo + 15 + 4))")
+        puntos_si+=("${DLG_SI_X[l]},${DLG_SI_Y[l]}")
+        puntos_salir+=("${DLG_SALIR_X[l]},${DLG_SALIR_Y[l]}")
     done
     if r=$("$SONDA" busca "$T/recursos/si.pam" 3 "${puntos_si[@]}"); then
         echo "${r%% *} 2"
@@ -258,11 +275,16 @@ espera_dialogo() { espera "${3:-20}" "un mensaje de $1 líneas y $2 botones" hay
 # The six command buttons, each found by its face near its place in the
 # strip: prints the face's position of button i (1..6).
 boton_cara() {
-    local i=$1 izq col fila
-    izq=$(((ANCHO - LADO - 122) / 2 + LADO))
-    col=$(((i - 1) / 3))
-    fila=$(((i - 1) % 3))
-    "$SONDA" busca "$T/recursos/boton$i.pam" 4 "$((izq + 5 + 58 * col + 4)),$((27 + 5 + 57 * fila + 4))" | cut -d' ' -f2-
+    local i=$1 izq x y
+    izq=$(((ANCHO - LADO - P_ANCHO) / 2 + LADO))
+    x=$((izq + P_DESVIO + P_CARA))
+    [ "$i" -gt 3 ] && x=$((izq + P_COL2 + P_CARA))
+    case $(((i - 1) % 3)) in
+        0) y=$((P_TOPE + P_DESVIO + P_CARA)) ;;
+        1) y=$((P_TOPE + P_FILA2 + P_CARA)) ;;
+        *) y=$((P_TOPE + P_FILA3 + P_CARA)) ;;
+    esac
+    "$SONDA" busca "$T/recursos/boton$i.pam" 4 "$x,$y" | cut -d' ' -f2-
 }
 # pulsa_boton i [BOTON_RATON]: a click on the middle of command button i. A
 # tooltip may hide a face: the pointer goes off the buttons first.
@@ -273,7 +295,7 @@ pulsa_boton() {
         espera 5 "el botón $1" boton_cara "$1"
         p=$(boton_cara "$1")
     fi
-    clic $((${p% *} + 24)) $((${p#* } + 24)) "${2:-1}"
+    clic $((${p% *} + P_LADO / 2 - P_CARA)) $((${p#* } + P_LADO / 2 - P_CARA)) "${2:-1}"
 }
 
 # The main window is up: every button face stands in the strip.

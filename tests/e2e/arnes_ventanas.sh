@@ -103,14 +103,15 @@ tableros_iguales() { [ "$(distintos "$1" "$2" "$(zona_tablero)")" = 0 ]; }
 
 # ---- the modal windows ---------------------------------------------------------
 
-# The settings window: 635 x 470, centred, no frame of its own.
-personal_x() { echo $(((ANCHO - 635) / 2)); }
-personal_y() { echo $(((ALTO - 470) / 2)); }
+# The settings window: 635 x 470, centred (in the strip beside the board
+# when it holds it), no frame of its own.
+personal_x() { "$SONDA" coloca "$PANTALLA" 635 470 | cut -d' ' -f1; }
+personal_y() { "$SONDA" coloca "$PANTALLA" 635 470 | cut -d' ' -f2; }
 # clic_personal X Y: a click at client coordinates of the settings window.
 clic_personal() { clic $(($(personal_x) + $1)) $(($(personal_y) + $2)); }
 # The settings window is up: its exit face at (564 + 4, 399 + 4).
 personal_abierta() {
-    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
+    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
 }
 abre_personal() {
     pulsa_boton 3
@@ -124,14 +125,14 @@ cierra_personal() {
 
 # The history window: a client area of 359 x 372 in a frame (3 pixels round,
 # an 18-pixel caption), centred; the page Pic_Carpeta at (14, 14) of the
-# client area, 330 x 289.
-historico_x() { echo $(((ANCHO - 365) / 2 + 3)); }
-historico_y() { echo $(((ALTO - 396) / 2 + 21)); }
+# client area, 330 x 289. Placed as the settings window.
+historico_x() { echo $(($("$SONDA" coloca "$PANTALLA" 365 396 | cut -d' ' -f1) + 3)); }
+historico_y() { echo $(($("$SONDA" coloca "$PANTALLA" 365 396 | cut -d' ' -f2) + 21)); }
 carpeta_zona() { echo "330x289+$(($(historico_x) + 14))+$(($(historico_y) + 14))"; }
 # clic_carpeta X Y: a click at coordinates of the page.
 clic_carpeta() { clic $(($(historico_x) + 14 + $1)) $(($(historico_y) + 14 + $2)); }
 historico_abierto() {
-    "$SONDA" busca "$T/recursos/salir.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
+    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
 }
 abre_historico() {
     pulsa_boton 4

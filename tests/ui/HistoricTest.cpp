@@ -450,13 +450,19 @@ TEST(Historic, LaSalidaCierraConSuSonidoYDevuelveElPunteroNormal) {
     fs::remove(fichero);
 }
 
+// Centred on the screen, or in the strip right of the board (1079 pixels
+// at 1920 x 1080) where that holds it with a margin.
 TEST(Historic, CentradaConSuMarcoYSuTitulo) {
-    for (auto [ancho, alto] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    struct Caso {
+        int ancho, alto;
+        double centroX;
+    };
+    for (auto [ancho, alto, centroX] : {Caso{800, 600, 400}, Caso{1920, 1080, 1079 + 841 / 2.0}}) {
         Mundo m(ancho, alto);
         Historic h(m.ctx, Registros(3), ".");
         m.escritorio.Abre(h);
         m.escritorio.Presenta();
-        EXPECT_NEAR(h.X + h.Ancho() / 2.0, ancho / 2.0, 1);
+        EXPECT_NEAR(h.X + h.Ancho() / 2.0, centroX, 1);
         EXPECT_NEAR(h.Y + h.Alto() / 2.0, alto / 2.0, 1);
         const Superficie& s = m.pantalla.Imagen();
         // The client area's raised edge: white at the top left, grey at the bottom right.

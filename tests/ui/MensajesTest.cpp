@@ -77,21 +77,38 @@ TEST(Mensajes, DisposicionSegunLineasBotonesYPantalla) {
     struct Caso {
         int lineas, botones, anchoP, altoP;
         Rectangulo dialogo, boton1, boton2;  // Pic_Salir alone, or Pic_Si and Pic_No
+        Rectangulo titulo{20, 15, 365, 22};
+        int izquierdaTexto = 20, topeTexto = 50, anchoTexto = 365, pasoLinea = 16;
     };
     const Caso casos[] = {
         {3, 1, 800, 600, {200, 208, 400, 183}, {329, 116, 56, 56}, {}},
         {5, 1, 800, 600, {200, 192, 400, 215}, {329, 148, 56, 56}, {}},
-        {2, 1, 1920, 1080, {760, 456, 400, 167}, {329, 100, 56, 56}, {}},
         {2, 2, 800, 600, {200, 216, 400, 167}, {100, 98, 56, 56}, {250, 98, 56, 56}},
-        {1, 2, 1920, 1080, {760, 464, 400, 151}, {100, 82, 56, 56}, {250, 82, 56, 56}},
         {4, 2, 640, 480, {120, 140, 400, 199}, {100, 130, 56, 56}, {250, 130, 56, 56}},
+        {4, 2, 1024, 768, {312, 284, 400, 199}, {100, 130, 56, 56}, {250, 130, 56, 56}},
+        // Wider: centred in the strip right of the board (767, 1079, 1439, 2159 pixels).
+        {2, 1, 1366, 768, {866, 300, 400, 167}, {329, 100, 56, 56}, {}},
+        // E = 1.40625
+        {2, 1, 1920, 1080, {1218, 422, 562, 235}, {463, 141, 79, 79}, {}, {28, 21, 513, 31}, 28, 70, 513, 22},
+        {1, 2, 1920, 1080, {1218, 434, 562, 212}, {141, 115, 79, 79}, {352, 115, 79, 79}, {28, 21, 513, 31}, 28, 70, 513, 22},
+        // E = 1.875
+        {4, 2, 2560, 1440, {1624, 533, 750, 373}, {188, 244, 105, 105}, {469, 244, 105, 105}, {38, 28, 684, 41}, 38, 94, 684, 30},
+        // E = 2.8125
+        {2, 1, 3840, 2160, {2437, 845, 1125, 470}, {925, 281, 158, 158}, {}, {56, 42, 1027, 62}, 56, 141, 1027, 45},
+        {4, 2, 3840, 2160, {2437, 800, 1125, 560}, {281, 366, 158, 158}, {703, 366, 158, 158}, {56, 42, 1027, 62}, 56, 141, 1027, 45},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.lineas << " lines, " << c.botones << " buttons on " << c.anchoP << "x" << c.altoP);
         const DisposicionMensaje d = Disposicion(c.lineas, c.botones, c.anchoP, c.altoP);
         EXPECT_EQ(d.Dialogo, c.dialogo);
-        EXPECT_EQ(d.Titulo, (Rectangulo{20, 15, 365, 22}));
-        EXPECT_EQ(d.Mensaje, (Rectangulo{20, 50, 365, 16 * c.lineas + 3}));
+        EXPECT_EQ(d.Titulo, c.titulo);
+        EXPECT_EQ(d.Mensaje.X, c.izquierdaTexto);
+        EXPECT_EQ(d.Mensaje.Y, c.topeTexto);
+        EXPECT_EQ(d.Mensaje.Ancho, c.anchoTexto);
+        EXPECT_EQ(d.PasoLinea, c.pasoLinea);
+        if (c.pasoLinea == 16) {
+            EXPECT_EQ(d.Mensaje.Alto, 16 * c.lineas + 3);
+        }
         EXPECT_EQ(d.DosBotones, c.botones == 2);
         if (c.botones == 1) {
             EXPECT_EQ(d.Salir, c.boton1);

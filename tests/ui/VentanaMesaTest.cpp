@@ -11,6 +11,10 @@ namespace {
 struct Disposicion {
     int Ancho, Alto;
     int Botones, Grabadora, Lista, AltoLista;
+    // At the screen's scale: the panel's top and size, a button's side and
+    // the offsets of buttons 4 and 3, the recorder's top and size, the list's top and width.
+    int TopePanel = 27, AnchoPanel = 122, AltoPanel = 178, LadoBoton = 56, DesvioBoton4 = 63, DesvioBoton3 = 119;
+    int TopeGrabadora = 220, AnchoGrabadora = 50, AltoGrabadora = 75, TopeLista = 304, AnchoLista = 150;
 };
 
 class DisposicionMesa : public ::testing::TestWithParam<Disposicion> {};
@@ -18,17 +22,30 @@ class DisposicionMesa : public ::testing::TestWithParam<Disposicion> {};
 }  // namespace
 
 // The strip's controls centred right of the board, halves to even; the move
-// list as high as the screen class allows, and never past the screen's bottom.
+// list as high as the screen class allows, and never past the screen's
+// bottom; above 1024 pixels wide every size and place times the scale.
 TEST_P(DisposicionMesa, ControlesCentradosEnLaFranja) {
     const Disposicion d = GetParam();
     MesaPrueba m(d.Ancho, d.Alto);
-    EXPECT_EQ(m.ControlLlamado("Pic_Botones").X, d.Botones);
-    EXPECT_EQ(m.ControlLlamado("Pic_Botones").Y, 27);
-    EXPECT_EQ(m.ControlLlamado("Pic_Grabadora").X, d.Grabadora);
-    EXPECT_EQ(m.ControlLlamado("Lis_Grabadora").X, d.Lista);
-    EXPECT_EQ(m.ControlLlamado("Lis_Grabadora").Sup.Alto(), d.AltoLista);
-    EXPECT_EQ(m.ControlLlamado("Pic_Boton(4)").X, d.Botones + 63);
-    EXPECT_EQ(m.ControlLlamado("Pic_Boton(3)").Y, 27 + 119);
+    const Control& panel = m.ControlLlamado("Pic_Botones");
+    EXPECT_EQ(panel.X, d.Botones);
+    EXPECT_EQ(panel.Y, d.TopePanel);
+    EXPECT_EQ(panel.Sup.Ancho(), d.AnchoPanel);
+    EXPECT_EQ(panel.Sup.Alto(), d.AltoPanel);
+    const Control& grabadora = m.ControlLlamado("Pic_Grabadora");
+    EXPECT_EQ(grabadora.X, d.Grabadora);
+    EXPECT_EQ(grabadora.Y, d.TopeGrabadora);
+    EXPECT_EQ(grabadora.Sup.Ancho(), d.AnchoGrabadora);
+    EXPECT_EQ(grabadora.Sup.Alto(), d.AltoGrabadora);
+    const Control& lista = m.ControlLlamado("Lis_Grabadora");
+    EXPECT_EQ(lista.X, d.Lista);
+    EXPECT_EQ(lista.Y, d.TopeLista);
+    EXPECT_EQ(lista.Sup.Ancho(), d.AnchoLista);
+    EXPECT_EQ(lista.Sup.Alto(), d.AltoLista);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(4)").X, d.Botones + d.DesvioBoton4);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(3)").Y, d.TopePanel + d.DesvioBoton3);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(3)").Sup.Ancho(), d.LadoBoton);
+    EXPECT_EQ(m.ControlLlamado("Pic_Boton(3)").Sup.Alto(), d.LadoBoton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionMesa,
@@ -36,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionMesa,
                                            Disposicion{1024, 768, 834, 870, 820, 460},
                                            Disposicion{801, 600, 639, 675, 625, 292},
                                            Disposicion{640, 480, 498, 534, 484, 172},
-                                           Disposicion{1920, 1080, 1438, 1474, 1424, 460}));
+                                           Disposicion{1366, 768, 1006, 1042, 992, 460},
+                                           // E = 1.40625, 1.875, 2.8125
+                                           Disposicion{1920, 1080, 1414, 1464, 1394, 646, 38, 172, 250, 79, 89, 167,
+                                                       309, 70, 105, 428, 211},
+                                           Disposicion{2560, 1440, 1885, 1952, 1859, 862, 51, 229, 334, 105, 118, 223,
+                                                       412, 94, 141, 570, 281},
+                                           Disposicion{3840, 2160, 2828, 2929, 2788, 1294, 76, 343, 501, 158, 177, 335,
+                                                       619, 141, 211, 855, 422}));
 
 TEST(VentanaMesa, BotonesConSuCaraYSuAyuda) {
     MesaPrueba m;

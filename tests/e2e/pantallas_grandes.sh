@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Larger and other-shaped screens (ANCHOxALTO as argument): the board as
+# parchis-util dibuja paints it, the strip's panel, recorder and move list at
+# the screen's scale and centred beside the board, a message dialog at its
+# scale in the strip when it fits, the settings and history windows opened
+# by clicks on their scaled buttons and closed by a click on their exit.
+source "$(dirname "$0")/arnes.sh"
+source "$(dirname "$0")/arnes_ventanas.sh"
+
+E2E_PANTALLA="" inicia_x "${1:?ANCHOxALTO}"
+read -r P_ALTO G_ANCHO G_ALTO G_TOPE L_ANCHO L_TOPE <<<"$("$SONDA" escala "$PANTALLA" 178 50 75 220 150 304)"
+prepara_programa
+escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
+
+paso "la ventana principal"
+arranca_mesa
+mueve $((LADO / 2)) $((LADO / 2))
+estable 300
+f=$(captura mesa)
+dibuja "$INI" "$T/esperado.png"
+tablero_igual "$f" "$T/esperado.png"
+[ "$LADO" -lt "$ANCHO" ] && [ "$LADO" -le "$ALTO" ] || falla "el tablero de $LADO no cabe en $PANTALLA"
+[ "$(pixel_de "$f" $((LADO + 1)) 5)" = c0ffff ] || falla "la franja no empieza en la columna $((LADO + 1))"
+read -r w h x y <<<"$(caja_franja "$f")"
+[ "$w" -eq "$P_ANCHO" ] && [ "$h" -eq "$P_ALTO" ] && [ "$y" -eq "$P_TOPE" ] && centrada "$x" "$w" \
+    || falla "el panel de botones: ${w}x$h en ($x, $y), no ${P_ANCHO}x$P_ALTO en y = $P_TOPE"
+for i in 1 2 3 4 5 6; do boton_cara "$i" >/dev/null || falla "no se ve la cara del botón $i a su escala"; done
+
+paso "el botón 3 abre la personalización; su botón de salida la cierra"
+abre_personal
+captura personal >/dev/null
+cierra_personal
+
+paso "el botón 4 abre el histórico; su botón de salida lo cierra"
+abre_historico
+captura historico >/dev/null
+cierra_historico
+
+paso "el botón 2: la pregunta, a su escala y junto al tablero si cabe"
+pulsa_boton 2
+espera_dialogo 4 2
+f=$(captura pregunta)
+read -r dw dh <<<"$("$SONDA" escala "$PANTALLA" 400 199)"
+read -r dx dy <<<"$("$SONDA" coloca "$PANTALLA" "$dw" "$dh")"
+if [ $((ANCHO - LADO)) -ge $((dw + $("$SONDA" escala "$PANTALLA" 20))) ]; then
+    [ "$dx" -gt "$LADO" ] || falla "el mensaje no está junto al tablero: x = $dx"
+fi
+# The dialog's raised edge: white on its first row, grey on its last one.
+[ "$(pixel_de "$f" $((dx + dw / 2)) "$dy")" = ffffff ] || falla "el borde superior del mensaje no está en ($((dx + dw / 2)), $dy)"
+[ "$(pixel_de "$f" $((dx + dw / 2)) $((dy + dh - 1)))" = 808080 ] || falla "el borde inferior del mensaje no está en y = $((dy + dh - 1))"
+[ "$(pixel_de "$f" $((dx + dw / 2)) $((dy + dh)))" != 808080 ] || falla "el mensaje pasa de su alto $dh"
+# A click on the scaled Sí.
+read -r sx sy <<<"$("$SONDA" busca "$T/recursos/si.pam" 3 "${DLG_SI_X[4]},${DLG_SI_Y[4]}" | cut -d' ' -f2-)"
+clic $((sx + P_LADO / 2 - P_CARA)) $((sy + P_LADO / 2 - P_CARA))
+# The draw's messages answered; the pointer, moved over the board once they
+# are gone, shows the die.
+fin=$((SECONDS + 60))
+until sin_dialogo && sobre $((LADO / 2)) $((LADO / 2)) "$(puntero)" && esperando_tirada; do
+    [ "$SECONDS" -ge "$fin" ] && falla "el sorteo no termina"
+    hay_dialogo 1 1 && contesta space
+    sleep 0.05
+done
+f=$(captura partida)
+
+paso "la grabadora y la lista, a su escala y centradas"
+read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((G_ALTO + 6))+$((LADO + 1))+$((G_TOPE - 2))" c0ffff)"
+[ "$w" -eq "$G_ANCHO" ] && [ "$h" -eq "$G_ALTO" ] && [ "$y" -eq "$G_TOPE" ] && centrada "$x" "$w" \
+    || falla "la grabadora: ${w}x$h en ($x, $y), no ${G_ANCHO}x$G_ALTO en y = $G_TOPE"
+read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((ALTO - L_TOPE + 2))+$((LADO + 1))+$((L_TOPE - 2))" c0ffff)"
+[ "$w" -eq "$L_ANCHO" ] && [ "$y" -eq "$L_TOPE" ] && [ $((y + h)) -le "$ALTO" ] && centrada "$x" "$w" \
+    || falla "la lista de jugadas: ${w}x$h en ($x, $y)"
+
+paso "el botón 6 sale: la pregunta, Sí"
+pulsa_boton 6
+pregunta_de_salida() { hay_dialogo 1 2 || hay_dialogo 2 2; }
+espera 20 "la pregunta de salir o posponer" pregunta_de_salida
+tecla Return
+termina_espera
+[ "$RC" -eq 0 ] || falla "el programa termina con el código $RC"
+echo "pantalla $PANTALLA: memoria residente medida en medidas.sh; correcto"
