@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/Guardado.h"
 #include "core/Aleatorio.h"
 #include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
@@ -36,7 +37,8 @@ int Programa(Pantalla& pantalla) {
 
     // One program per working folder: a second one would later overwrite the
     // first one's postponed game.
-    const std::filesystem::path carpeta = PreparaCarpetaTrabajo(CarpetaPrograma());
+    const EleccionCarpeta eleccion = EligeCarpetaTrabajo(CarpetaPrograma());
+    const std::filesystem::path carpeta = eleccion.Carpeta;
     BloqueoCarpeta bloqueo(carpeta);
     if (!bloqueo.Toma()) {
         Mensaje(ctx, "Parchís ya está en marcha",
@@ -61,17 +63,21 @@ int Programa(Pantalla& pantalla) {
             Mensaje(ctx, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
     };
     const std::filesystem::path ini = carpeta / FicheroConfiguracion;
+    GuardaSiSePierdeLaPantalla pierde(estado, eleccion);
+    ui.AlEsperar = [&pierde] { pierde.Toma(); };
 
     // Every way of ending writes the settings once, while the position is whole.
     bool grabada = false;
     auto graba = [&] {
         if (grabada) return;
         grabada = true;
-        GrabaConfiguracion(estado, ini);
+        GuardaConfiguracion(ctx, &mesa, eleccion);
     };
     ui.AlSalir = graba;
 
     LeeConfiguracion(juego, ini);
+    AvisaSiNadaSeGuarda(ctx, eleccion, CarpetaPrograma());
+    pierde.Toma();
     mesa.AbreMesa();
     escritorio.Abre(mesa);
     mesa.Activa();
@@ -81,6 +87,7 @@ int Programa(Pantalla& pantalla) {
     mesa.EstadoCursor = 0;
 
     while (!escritorio.SalidaPedida()) {
+        pierde.Toma();
         if (mesa.Pendiente == Pedido::NuevaPartida) {
             mesa.Pendiente = Pedido::Ninguno;
             ComienzaPartida(mesa, juego);

@@ -22,6 +22,8 @@ void InstantaneaConfiguracion::Toma(const ParGbl& e) {
 }
 
 std::string InstantaneaConfiguracion::Contenido(const ParGbl& actual) const {
+    // Before the first copy the settings are still being read.
+    if (bytes_.empty()) return {};
     if (!actual.PartidaEnCurso) return TextoConfiguracionDe(actual);
     if (Ganada(actual)) {
         ParGbl terminada = actual;

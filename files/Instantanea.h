@@ -24,7 +24,7 @@ public:
     // What an end now must write: the copy, unless no game is in progress
     // or the game in progress has been won (its last moves already made and
     // its result recorded), when the state itself is whole and is written.
-    // Empty when there is nothing to write yet.
+    // Empty before the first Toma: the settings are still being read.
     std::string Contenido(const ParGbl& actual) const;
 
     // Writes Contenido() over `fichero`, atomically. False when nothing was

@@ -42,6 +42,7 @@ void InterfazMesa::EsperaEventos(ParGbl&) {
     // An end asked for earlier is taken before any more input can end the wait.
     PuntoSeguro();
     if (!ctx_.Estado.PartidaEnCurso) return;
+    if (AlEsperar) AlEsperar();
     ctx_.Pantalla.Atiende(Escritorio::EsperaInactiva);
     PuntoSeguro();
 }
@@ -51,7 +52,10 @@ void InterfazMesa::PunteroNormal() {
     mesa_.EstadoCursor = 0;
 }
 
-void InterfazMesa::ActualizaPuntero() { mesa_.FormMouseMove(mesa_.UltimoPunteroX, 1); }
+void InterfazMesa::ActualizaPuntero() {
+    if (AlEsperar) AlEsperar();  // the roll point: a wait when the pause is on
+    mesa_.FormMouseMove(mesa_.UltimoPunteroX, 1);
+}
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);

@@ -20,6 +20,9 @@ public:
     // for: writes the settings while the position and its records agree.
     // The game is then abandoned.
     std::function<void()> AlSalir;
+    // Called at the turn loop's roll point (a wait when the pause between
+    // moves is on) and at each of its waits, before it waits.
+    std::function<void()> AlEsperar;
 
     bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) override;
     void TocaSonido(int clip) override;
