@@ -26,7 +26,8 @@ std::string TextoUso() {
 std::string TextoVersion() {
     return "parchis " PARCHIS_VERSION "\n"
            "Copyright (C) 2026 Parchís\n"
-           "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+           "Licencia GPLv3+: GNU GPL versión 3 o posterior,\n"
+           "<https://gnu.org/licenses/gpl.html>.\n"
            "Esto es software libre: puede modificarlo y redistribuirlo.\n"
            "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
 }
