@@ -6,7 +6,10 @@
 #     is continued), one notice says that nothing will be kept, and leaving
 #     writes nothing and says nothing more;
 #   ini-carpeta: VELDO32.INI is a folder: leaving shows what failed and
-#     where, and waits for the player before the program ends.
+#     where, and waits for the player before the program ends;
+#   ini-carpeta-en-partida: the same with a game in progress, VELDO32.INI
+#     turned into a folder while it is played: after a yes to «Posponer la
+#     partida en curso» the failure is shown, and the program then ends.
 source "$(dirname "$0")/arnes.sh"
 modo=$1
 
@@ -83,6 +86,31 @@ ini-carpeta)
     [ -d "$INI/dentro" ] || falla "la carpeta VELDO32.INI cambió"
     [ ! -e "$INI.tmp" ] || falla "queda VELDO32.INI.tmp"
     echo "VELDO32.INI carpeta: el fallo se dice con su fichero y su causa"
+    ;;
+ini-carpeta-en-partida)
+    escribe_config "$INI" tipos=1111 pausa=1 velocidad=100 fichas="1:1:10 2:1:30 3:1:45 4:1:60" actual=3
+    continua_partida
+    espera_tirada
+    tira_y_espera
+    rm "$INI"
+    mkdir "$INI"
+
+    paso "botón 6, se pospone: el fallo se dice y se espera al jugador"
+    pulsa_boton 6
+    espera_dialogo 2 2
+    tecla s
+    espera_aviso "no se ha podido guardar"
+    captura no-se-ha-podido-guardar >/dev/null
+    sleep 1
+    vivo || falla "el programa no esperó al jugador"
+    dialogo >/dev/null || falla "el mensaje se cerró solo"
+    contesta space
+    termina_espera
+    [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC"
+    grep -qxF "parchis: No se pudo sustituir el fichero $INI: hay una carpeta con ese nombre." "$T/parchis.1.err" ||
+        falla "stderr: $(cat "$T/parchis.1.err")"
+    [ -d "$INI" ] && [ ! -e "$INI.tmp" ] || falla "quedan restos: $(ls -A "$PROG")"
+    echo "VELDO32.INI carpeta en partida: el fallo se dice tras posponer"
     ;;
 *) falla "modo desconocido: $modo" ;;
 esac
