@@ -22,11 +22,13 @@ if [ "$modo" = espera ]; then
     for i in 1 2 3; do tira_y_espera; done
     f=$(captura antes-de-perder-la-pantalla)
 else
-    # Moves are listed one after another with nobody rolling.
+    # Moves are listed one after another with nobody rolling. The first
+    # change is the list coming up at the end of the continuation; each one
+    # after it is at least one more record.
     antes=$(huella_lista)
     cambios=0
     fin=$((SECONDS + 60))
-    while [ "$cambios" -lt 3 ]; do
+    while [ "$cambios" -lt 4 ]; do
         [ "$SECONDS" -ge "$fin" ] && falla "el ordenador no juega solo"
         if dialogo >/dev/null; then contesta space; fi
         h=$(huella_lista)
@@ -54,7 +56,8 @@ leido=$("$UTIL" lee-config "$INI") || falla "lee-config no lee VELDO32.INI"
 [ "$(wc -l <<<"$leido")" -eq 1 ] || falla "VELDO32.INI da mensajes al leerlo: $leido"
 [ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida"
 n=$(config '.jugadas | length' "$INI")
-[ "$n" -ge 6 ] || falla "VELDO32.INI guarda $n jugadas; había 4 y se jugaron al menos 3"
+# Three moves were listed; the copy is from the roll point before the last.
+[ "$n" -ge 6 ] || falla "VELDO32.INI guarda $n jugadas; había 4 y se anotaron al menos 3 más"
 [ "$(cd "$PROG" && ls -A | LC_ALL=C sort | tr '\n' ' ')" = "VELDO32.INI VELDO32.LCK parchis " ] ||
     falla "en la carpeta: $(ls -A "$PROG")"
 if [ "$modo" = espera ]; then
