@@ -50,6 +50,7 @@ void BuclePrograma::Paso() {
                 Arranca(std::move(*t));
                 return;
             }
+        if (EnPuntoSeguro) EnPuntoSeguro();
         d.Atiende(Escritorio::EsperaInactiva);
         return;
     }
@@ -67,6 +68,7 @@ void BuclePrograma::Paso() {
             return;
         case T::Entrada:
         case T::Ninguna:
+            if (EnPuntoSeguro && EsperaEntera()) EnPuntoSeguro();
             d.Atiende(Escritorio::EsperaInactiva);
             conductor_->Reanuda();
             return;
@@ -103,6 +105,12 @@ void BuclePrograma::AtiendeMensaje(const Espera& w) {
     conductor_->Contesta(r);
 }
 
+bool BuclePrograma::EsperaEntera() const {
+    const ParGbl& e = ctx_.Estado;
+    return conductor_->Esperando().Que == Espera::Tipo::Entrada && (e.EsperaDado || e.EsperaJugada) &&
+           e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
+}
+
 bool BuclePrograma::Termina(const std::function<void()>& graba) {
     ParGbl& e = ctx_.Estado;
     if (conductor_->EnMarcha() && e.PartidaEnCurso) {
@@ -110,9 +118,7 @@ bool BuclePrograma::Termina(const std::function<void()>& graba) {
         // stand for the move about to be made, as the settings file keeps it;
         // the loop is asked to wait at its next roll and stepped there.
         DetenEnLaProximaTirada(e);
-        const bool espera = conductor_->Esperando().Que == Espera::Tipo::Entrada && (e.EsperaDado || e.EsperaJugada) &&
-                            e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
-        if (!espera) {
+        if (!EsperaEntera()) {
             Paso();
             return false;
         }

@@ -35,6 +35,10 @@ public:
     // as a window opened by a button holds the game until it closes.
     Ventana* Base = nullptr;
 
+    // Called whenever the game's position and its records agree and the
+    // program waits: the task waits for a roll or a move, or none runs.
+    std::function<void()> EnPuntoSeguro;
+
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }
     const Espera& Esperando() const { return conductor_->Esperando(); }
@@ -49,6 +53,9 @@ public:
 private:
     // At the end of the program: true once the settings are written.
     bool Termina(const std::function<void()>& graba);
+    // The task waits for a roll or a person's move, nothing of the recorder
+    // pending: the position and its records agree.
+    bool EsperaEntera() const;
     void AtiendeMensaje(const Espera& w);
 
     Contexto& ctx_;

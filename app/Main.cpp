@@ -1,14 +1,22 @@
-// parchis: the game. No arguments; everything it keeps is in its working folder.
+// parchis: the game. Everything it keeps is in its working folder; its only
+// arguments are --help and --version.
 #include <clocale>
 #include <cstdio>
 #include <memory>
 
+#include "app/LineaOrdenes.h"
 #include "app/Programa.h"
 #include "platform/Escala.h"
 #include "platform/SdlPantalla.h"
+#include "platform/SdlPantallaPerdida.h"
 #include "resources/Imagenes.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const parchis::Orden orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
+        std::fputs(orden.Salida.c_str(), stdout);
+        std::fputs(orden.Error.c_str(), stderr);
+        return orden.Codigo;
+    }
     // The user's decimal separator for the points.
     std::setlocale(LC_ALL, "");
     std::unique_ptr<parchis::PantallaSdl> pantalla;
@@ -24,5 +32,6 @@ int main() {
                      pantalla->Ancho(), pantalla->Alto(), parchis::AnchoMinimo, parchis::AltoMinimo);
         return 1;
     }
+    parchis::VigilaPantalla(pantalla->VentanaSdl());
     return parchis::Programa(*pantalla);
 }

@@ -1,6 +1,7 @@
 #include "app/Programa.h"
 
 #include "app/BuclePrograma.h"
+#include "app/Guardado.h"
 
 #include <chrono>
 #include <filesystem>
@@ -41,6 +42,7 @@ public:
     int Ejecuta();
 
 private:
+    void UltimoMensaje(const std::string& texto);
     Tarea<> OtraInstancia();
     Tarea<> Arranque();
     Tarea<> NuevaPartida();
@@ -49,12 +51,16 @@ private:
     ParGbl estado_;
     Sonido sonido_;
     Contexto ctx_;
+    const EleccionCarpeta eleccion_;
     std::filesystem::path carpeta_, ini_;
     Aleatorio azar_;
     VentanaMesa mesa_;
     InterfazMesa ui_;
     Juego juego_;
     BuclePrograma bucle_;
+    // The copy of the settings a lost display writes: taken where the game's
+    // position and records agree, and while nothing is played.
+    GuardaSiSePierdeLaPantalla pierde_;
     bool leida_ = false;  // the settings file was read
 };
 
@@ -62,14 +68,20 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
     : escritorio_(pantalla),
       sonido_(AbreSalidaSonido()),
       ctx_{escritorio_, estado_, sonido_},
-      carpeta_(PreparaCarpetaTrabajo(CarpetaPrograma())),
+      eleccion_(EligeCarpetaTrabajo(CarpetaPrograma())),
+      carpeta_(eleccion_.Carpeta),
       ini_(carpeta_ / FicheroConfiguracion),
       azar_(SemillaDelReloj()),
       mesa_(ctx_),
       ui_(mesa_, carpeta_ / FicheroHistorico),
       juego_{estado_, ui_, azar_},
-      bucle_(ctx_, juego_) {
+      bucle_(ctx_, juego_),
+      pierde_(estado_, eleccion_) {
     bucle_.Base = &mesa_;
+    ui_.AlEsperar = [this] { pierde_.Toma(); };
+    bucle_.EnPuntoSeguro = [this] {
+        if (leida_) pierde_.Toma();
+    };
     mesa_.AlComando = [this](Comando c) { mesa_.EjecutaComando(c); };
     mesa_.AbrePersonal = [this](std::function<void()> alCerrar) { AbrePersonal(ctx_, mesa_, std::move(alCerrar)); };
     mesa_.AbreHistorico = [this](std::function<void()> alCerrar) {
@@ -99,10 +111,27 @@ int Aplicacion::Ejecuta() {
     bucle_.Arranca(Arranque());
     // Every way of ending writes the settings once, while the position is
     // whole; nothing before they were read.
-    bucle_.Ejecuta([this] {
-        if (leida_) GrabaConfiguracion(estado_, ini_);
+    std::optional<std::string> fallo;
+    bucle_.Ejecuta([this, &fallo] {
+        if (leida_) fallo = GuardaConfiguracion(estado_, eleccion_);
     });
+    if (fallo) UltimoMensaje(*fallo);
     return 0;
+}
+
+void Aplicacion::UltimoMensaje(const std::string& texto) {
+    // The program's desktop is ending and its dialogs close at once; a
+    // desktop of its own over the same screen, with the board under it,
+    // shows this one last message and waits for the player.
+    Escritorio ultimo(escritorio_.Salida(), ctx_.Tiempo);
+    ultimo.Abre(mesa_);
+    Contexto final{ultimo, estado_, sonido_, ctx_.Tiempo};
+    BuclePrograma bucle(final, juego_);
+    bucle.Arranca(
+        [](std::string texto) -> Tarea<> {
+            co_await PreguntaMensaje(TituloFalloGuardado, texto, LineasMensaje(texto), 1);
+        }(texto));
+    while (bucle.EnMarcha() && !ultimo.SalidaPedida()) bucle.Paso();
 }
 
 Tarea<> Aplicacion::OtraInstancia() {
@@ -115,10 +144,16 @@ Tarea<> Aplicacion::Arranque() {
     // settings; what the reader says is shown after it.
     LeeConfiguracion(juego_, ini_);
     leida_ = true;
+    pierde_.Toma();
     co_await EsperaVentana([this](std::function<void()> alCerrar) { AbreCareta(ctx_, std::move(alCerrar)); });
     escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
-    // What the reader had to say, in its order, before the main window shows.
+    // What the reader had to say, in its order, before the main window shows;
+    // then, once, that nothing will be kept when no folder can be written.
     for (const InterfazMesa::Aviso& a : ui_.TomaAvisos()) co_await PreguntaMensaje(a.Titulo, a.Texto, a.Lineas, 1);
+    if (!eleccion_.Escribible) {
+        const std::string texto = TextoSinGuardado(eleccion_, CarpetaPrograma());
+        co_await PreguntaMensaje(TituloSinGuardado, texto, LineasMensaje(texto), 1);
+    }
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
     escritorio_.Presenta();

@@ -58,16 +58,41 @@ fs::path CarpetaPrograma() {
 
 fs::path CarpetaWindows() { return CarpetaWindows(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-fs::path PreparaCarpetaTrabajo(const fs::path& programa, const fs::path& windows) {
-    if (SePuedeEscribir(programa)) return programa;
-    const fs::path trabajo = ConBarra(windows.string()).string() + SubcarpetaTrabajo;
+bool EsInstalacion(const fs::path& programa) {
+    // "/usr/games/" names the same folder as "/usr/games".
+    const fs::path carpeta = programa.has_filename() ? programa : programa.parent_path();
+    const fs::path nombre = carpeta.filename();
+    if (nombre != "games" && nombre != "bin") return false;
     std::error_code ec;
-    fs::create_directories(trabajo, ec);
-    if (!SePuedeLeer(trabajo / FicheroConfiguracion)) {
-        CopiaSinSobrescribir(programa / FicheroConfiguracion, trabajo / FicheroConfiguracion);
-        CopiaSinSobrescribir(programa / FicheroHistorico, trabajo / FicheroHistorico);
+    return fs::is_regular_file(carpeta.parent_path() / "share/parchis/VELDO32.HTML", ec);
+}
+
+EleccionCarpeta EligeCarpetaTrabajo(const fs::path& programa, const fs::path& windows) {
+    EleccionCarpeta r;
+    r.Datos = ConBarra(windows.string()).string() + SubcarpetaTrabajo;
+    if (!EsInstalacion(programa) && SePuedeEscribir(programa)) {
+        r.Carpeta = programa;
+        return r;
     }
-    return trabajo;
+    std::error_code ec;
+    fs::create_directories(r.Datos, ec);
+    if (!SePuedeLeer(r.Datos / FicheroConfiguracion)) {
+        CopiaSinSobrescribir(programa / FicheroConfiguracion, r.Datos / FicheroConfiguracion);
+        CopiaSinSobrescribir(programa / FicheroHistorico, r.Datos / FicheroHistorico);
+    }
+    r.Carpeta = r.Datos;
+    if (SePuedeEscribir(r.Datos)) return r;
+    // Nowhere to write: the settings the player has are still read, the
+    // data folder's own copy first, else the program folder's file.
+    r.Escribible = false;
+    if (!SePuedeLeer(r.Datos / FicheroConfiguracion)) r.Carpeta = programa;
+    return r;
+}
+
+EleccionCarpeta EligeCarpetaTrabajo(const fs::path& programa) { return EligeCarpetaTrabajo(programa, CarpetaWindows()); }
+
+fs::path PreparaCarpetaTrabajo(const fs::path& programa, const fs::path& windows) {
+    return EligeCarpetaTrabajo(programa, windows).Carpeta;
 }
 
 fs::path PreparaCarpetaTrabajo(const fs::path& programa) { return PreparaCarpetaTrabajo(programa, CarpetaWindows()); }

@@ -30,10 +30,14 @@ void PonValoresPorDefecto(ParGbl& e);
 // The bytes GrabaConfiguracion writes. Clears PartidaEnCurso when no move
 // was completed and sets RepiteTurno, in memory as well.
 std::string TextoConfiguracion(ParGbl& e);
+// The same bytes, leaving the state as it is: for a copy taken while the
+// game goes on.
+std::string TextoConfiguracionDe(const ParGbl& e);
 
-// Writes the whole file, replacing the old one atomically. Failures are
-// silent (false is returned for tests).
-bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo = nullptr);
+// Writes the whole file, replacing the old one atomically. False when it
+// was not written; `porque` then says what failed and where.
+bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo = nullptr,
+                        FalloEscritura* porque = nullptr);
 
 // The text of the message for a read error.
 std::string TextoErrorCarga(int error);

@@ -48,20 +48,62 @@ void SincronizaCarpeta(const fs::path& carpeta) {
     }
 }
 
+// Notes the failed step, keeping errno as the step left it.
+bool Falla(FalloEscritura* porque, FalloEscritura::Paso etapa, const fs::path& fichero, int numero) {
+    if (porque) *porque = {etapa, fichero, numero};
+    return false;
+}
+
 // Writes `contenido` into a fresh temporary file for `destino` and flushes it.
-bool PreparaTemporal(const fs::path& temporal, std::string_view contenido, const FalloSimulado* fallo) {
+bool PreparaTemporal(const fs::path& temporal, std::string_view contenido, const FalloSimulado* fallo,
+                     FalloEscritura* porque) {
+    using P = FalloEscritura::Paso;
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return Falla(porque, P::Crea, temporal, errno);
     const size_t limite = fallo ? fallo->Bytes : contenido.size();
-    bool bien = EscribeTodo(fd, contenido, limite);
-    if (fallo && fallo->Abandona && !bien) {
-        ::close(fd);  // the process "dies" here: the temporary stays as it is
-        return false;
+    if (!EscribeTodo(fd, contenido, limite)) {
+        const int numero = errno;
+        ::close(fd);
+        // A process "killed" here leaves the temporary as it is.
+        if (!(fallo && fallo->Abandona)) ::unlink(temporal.c_str());
+        return Falla(porque, P::Escribe, temporal, numero);
     }
-    if (bien) bien = ::fsync(fd) == 0;
-    if (::close(fd) != 0) bien = false;
-    if (!bien) ::unlink(temporal.c_str());
-    return bien;
+    if (::fsync(fd) != 0) {
+        const int numero = errno;
+        ::close(fd);
+        ::unlink(temporal.c_str());
+        return Falla(porque, P::Vuelca, temporal, numero);
+    }
+    if (::close(fd) != 0) {
+        const int numero = errno;
+        ::unlink(temporal.c_str());
+        return Falla(porque, P::Cierra, temporal, numero);
+    }
+    return true;
+}
+
+const char* Razon(int numero) {
+    switch (numero) {
+        case EACCES:
+        case EPERM: return "no hay permiso para escribir allí";
+        case EROFS: return "el disco es de solo lectura";
+        case ENOSPC: return "el disco está lleno";
+        case EDQUOT: return "se ha agotado la cuota de disco";
+        case EFBIG: return "el fichero es demasiado grande";
+        case EISDIR: return "hay una carpeta con ese nombre";
+        case ENOENT: return "la carpeta no existe";
+        case ENOTDIR: return "una parte de la ruta no es una carpeta";
+        case ENAMETOOLONG: return "la ruta es demasiado larga";
+        case ELOOP: return "la ruta tiene demasiados enlaces";
+        case EIO: return "error de entrada o salida del disco";
+        case ENOTEMPTY:
+        case EEXIST: return "hay una carpeta con ese nombre";
+        case EBUSY: return "el fichero está en uso";
+        case EMFILE:
+        case ENFILE: return "hay demasiados ficheros abiertos";
+        case ENOMEM: return "no hay memoria suficiente";
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -72,15 +114,32 @@ fs::path FicheroTemporal(const fs::path& destino) {
     return t;
 }
 
-bool ReemplazaFichero(const fs::path& destino, std::string_view contenido, const FalloSimulado* fallo) {
+bool ReemplazaFichero(const fs::path& destino, std::string_view contenido, const FalloSimulado* fallo,
+                      FalloEscritura* porque) {
     const fs::path temporal = FicheroTemporal(destino);
-    if (!PreparaTemporal(temporal, contenido, fallo)) return false;
+    if (!PreparaTemporal(temporal, contenido, fallo, porque)) return false;
     if (::rename(temporal.c_str(), destino.c_str()) != 0) {
+        const int numero = errno;
         ::unlink(temporal.c_str());
-        return false;
+        return Falla(porque, FalloEscritura::Paso::Sustituye, destino, numero);
     }
     SincronizaCarpeta(CarpetaDe(destino));
     return true;
+}
+
+std::string TextoFalloEscritura(const FalloEscritura& f) {
+    using P = FalloEscritura::Paso;
+    std::string paso;
+    switch (f.Etapa) {
+        case P::Crea: paso = "No se pudo crear el fichero "; break;
+        case P::Escribe: paso = "No se pudo escribir el fichero "; break;
+        case P::Vuelca: paso = "No se pudo pasar al disco el fichero "; break;
+        case P::Cierra: paso = "No se pudo cerrar el fichero "; break;
+        case P::Sustituye: paso = "No se pudo sustituir el fichero "; break;
+    }
+    const char* razon = Razon(f.Numero);
+    return paso + f.Fichero.string() + ": " +
+           (razon ? std::string(razon) : "error " + std::to_string(f.Numero) + " del sistema") + ".";
 }
 
 bool CopiaSinSobrescribir(const fs::path& origen, const fs::path& destino) {
@@ -96,7 +155,7 @@ bool CopiaSinSobrescribir(const fs::path& origen, const fs::path& destino) {
         if (error) return false;
     }
     const fs::path temporal = FicheroTemporal(destino);
-    if (!PreparaTemporal(temporal, datos, nullptr)) return false;
+    if (!PreparaTemporal(temporal, datos, nullptr, nullptr)) return false;
     // link() refuses to replace an existing file, which is the rule here.
     const bool bien = ::link(temporal.c_str(), destino.c_str()) == 0;
     ::unlink(temporal.c_str());

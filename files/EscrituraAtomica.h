@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace parchis {
@@ -17,10 +18,24 @@ struct FalloSimulado {
     bool Abandona = false;
 };
 
+// Why a replacement did not happen: the step that failed, the file it was
+// working on and the system's error number, so the player can be told
+// what failed and where.
+struct FalloEscritura {
+    enum class Paso { Crea, Escribe, Vuelca, Cierra, Sustituye };
+    Paso Etapa = Paso::Crea;
+    std::filesystem::path Fichero;
+    int Numero = 0;  // errno
+};
+
 // Replaces `destino` with `contenido`. False when it was not replaced; the
-// old file is then untouched and no temporary file is left behind.
+// old file is then untouched, no temporary file is left behind, and
+// `porque` (when given) says why.
 bool ReemplazaFichero(const std::filesystem::path& destino, std::string_view contenido,
-                      const FalloSimulado* fallo = nullptr);
+                      const FalloSimulado* fallo = nullptr, FalloEscritura* porque = nullptr);
+
+// The failure in words, in Spanish: the step, the file and the reason.
+std::string TextoFalloEscritura(const FalloEscritura& fallo);
 
 // Creates `destino` with the contents of `origen` unless `destino` exists
 // already; an existing file is never overwritten.

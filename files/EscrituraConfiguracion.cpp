@@ -1,5 +1,6 @@
 // Writing the settings file: the players, the board, the state line and the
 // move lines of the game in progress.
+#include <cerrno>
 #include <charconv>
 
 #include "files/Configuracion.h"
@@ -50,6 +51,12 @@ std::string LineaRegistro(const RegistroJugada& r) {
 }
 
 std::string TextoConfiguracion(ParGbl& e) {
+    if (e.NumJugada < 2) e.PartidaEnCurso = false;
+    e.RepiteTurno = true;
+    return TextoConfiguracionDe(e);
+}
+
+std::string TextoConfiguracionDe(const ParGbl& e) {
     const Ajustes& a = e.Config;
     std::string t;
     t.reserve(800 + 20 * static_cast<size_t>(e.NumJugada > 0 ? e.NumJugada : 0));
@@ -72,15 +79,15 @@ std::string TextoConfiguracion(ParGbl& e) {
         for (int k = 1; k <= 3; ++k) AnadeAncho(t, e.Casilla[s][k], 2);
     t += "\"" + FinRegistro;
 
-    if (e.NumJugada < 2) e.PartidaEnCurso = false;
-    e.RepiteTurno = true;
-    const int cuenta = e.PartidaEnCurso ? e.NumJugada - 1 : e.NumJugada;
+    // No completed move: nothing to continue.
+    const bool enCurso = e.PartidaEnCurso && e.NumJugada >= 2;
+    const int cuenta = enCurso ? e.NumJugada - 1 : e.NumJugada;
     const auto registro = [&](int i) {
         return i >= 0 && static_cast<size_t>(i) < e.Jugadas.size() ? e.Jugadas[static_cast<size_t>(i)]
                                                                    : RegistroJugada{};
     };
     const int seises = e.NumJugada > 1 ? registro(e.NumJugada - 1).Seises : 0;
-    campo(e.PartidaEnCurso ? -1 : 0);
+    campo(enCurso ? -1 : 0);
     campo(cuenta);
     campo(e.JugadorActual);
     t += "#TRUE#,";
@@ -107,10 +114,12 @@ std::string TextoConfiguracion(ParGbl& e) {
     return t;
 }
 
-bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo) {
+bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo,
+                        FalloEscritura* porque) {
     try {
-        return ReemplazaFichero(fichero, TextoConfiguracion(e), fallo);
+        return ReemplazaFichero(fichero, TextoConfiguracion(e), fallo, porque);
     } catch (const std::exception&) {
+        if (porque) *porque = {FalloEscritura::Paso::Escribe, fichero, ENOMEM};
         return false;
     }
 }

@@ -22,7 +22,7 @@ enum class ResultadoAyuda {
 
 // The folders the help is looked for in, in this order: the program's own
 // folder (a build tree, or an unpacked copy), the data folder of an
-// installation next to it (bin/../share/parchis), and the data folder this
+// installation next to it (games/../share/parchis), and the data folder this
 // build installs to.
 std::vector<std::filesystem::path> CarpetasAyuda(const std::filesystem::path& programa);
 

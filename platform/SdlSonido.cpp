@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/ControladoresAudio.h"
+
 namespace parchis {
 
 namespace {
@@ -11,11 +13,20 @@ constexpr int Canal = 0;
 }  // namespace
 
 SalidaSdl::SalidaSdl() {
-    sdl_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!sdl_) return;
-    if (Mix_OpenAudio(FrecuenciaDispositivo, AUDIO_S16SYS, 1, 512) != 0) return;
-    abierta_ = true;
-    Mix_AllocateChannels(1);
+    const char* pedido = SDL_getenv("SDL_AUDIODRIVER");
+    const bool porNombre = pedido && *pedido;
+    for (const std::string& nombre : ControladoresAudio(pedido, !porNombre && HayReproduccionAlsa())) {
+        // The hint names the one driver SDL may start; the user's variable
+        // already does.
+        if (!porNombre) SDL_SetHint(SDL_HINT_AUDIODRIVER, nombre.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+        if (Mix_OpenAudio(FrecuenciaDispositivo, AUDIO_S16SYS, 1, 512) == 0) {
+            sdl_ = abierta_ = true;
+            Mix_AllocateChannels(1);
+            return;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 SalidaSdl::~SalidaSdl() {

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
-# Sourced by play.sh and test.sh.
-PAQUETES=(
+# The Debian packages the project needs, and their installation (only of
+# those missing). Sourced by play.sh, which installs what building and
+# playing need (PAQUETES_JUEGO), and by test.sh, which adds the tools of the
+# tests (PAQUETES_PRUEBAS).
+PAQUETES_JUEGO=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
+  xdg-utils
+)
+PAQUETES_PRUEBAS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libx11-dev libxfixes-dev
-  desktop-file-utils appstream dpkg-dev file libxml2-utils python3
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libxfixes-dev
+  desktop-file-utils appstream dpkg-dev file libxml2-utils python3 man-db lintian
 )
 
+# instala_dependencias PAQUETE...: installs those of them that are missing.
 instala_dependencias() {
-  local faltan=()
-  local p
-  for p in "${PAQUETES[@]}" "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      faltan+=("$p")
-    fi
+  local faltan=() p estado
+  for p in "$@"; do
+    # Captured, then compared: a pipe into grep -q may fail under pipefail.
+    estado=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) || estado=""
+    [ "$estado" == "install ok installed" ] || faltan+=("$p")
   done
   [ ${#faltan[@]} -eq 0 ] && return 0
   echo "Instalando paquetes: ${faltan[*]}"

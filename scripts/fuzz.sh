@@ -9,8 +9,8 @@ SEGUNDOS=${FUZZ_SEGUNDOS:-30}
 OBJETIVOS=(fuzz_lee_configuracion fuzz_lee_historico)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPARCHIS_FUZZ=ON -DPARCHIS_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${OBJETIVOS[@]}"
+  -DPARCHIS_FUZZ=ON -DPARCHIS_PRUEBAS=ON -DPARCHIS_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target "${OBJETIVOS[@]}"
 
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT

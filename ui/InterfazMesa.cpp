@@ -79,7 +79,10 @@ void InterfazMesa::PunteroNormal() {
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
 
-void InterfazMesa::ActualizaPuntero() { mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1); }
+void InterfazMesa::ActualizaPuntero() {
+    if (AlEsperar) AlEsperar();  // the roll point: a wait when the pause is on
+    mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
+}
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ public:
         std::string Titulo, Texto;
         int Lineas;
     };
+    // Called at the turn loop's roll point, before it may wait: the program
+    // keeps a copy of the settings there.
+    std::function<void()> AlEsperar;
+
     bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) override;
     std::vector<Aviso> TomaAvisos() { return std::exchange(avisos_, {}); }
 

@@ -63,7 +63,7 @@ j=$(config '.jugadas[-1]' "$INI")
 [ "$(jq -r '"\(.Jugador) \(.JugadorTurno) \(.Dado) \(.Ficha) \(.Desde) \(.Hasta) \(.Manual)"' <<<"$j")" = "1 2 0 1 10 15 true" ] \
     || falla "el último registro no es el desplazamiento: $j"
 [ "$(config '.jugadas | length' "$INI")" -eq 3 ] || falla "VELDO32.INI no tiene 3 jugadas"
-config '.lineas[-1]' "$INI" | grep -q 'Despl\. manual$' || falla "la línea de la lista: $(config '.lineas[-1]' "$INI")"
+grep -q 'Despl\. manual$' <<<"$(config '.lineas[-1]' "$INI")" || falla "la línea de la lista: $(config '.lineas[-1]' "$INI")"
 [ "$(config .jugador_actual "$INI")" -eq 2 ] || falla "el turno no sigue siendo de Azul"
 # The picture left on screen is the stored position, the die of Azul shown.
 dibuja "$INI" "$T/final.png" --dado 2,5

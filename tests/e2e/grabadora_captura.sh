@@ -92,6 +92,7 @@ tira_y_espera
 sale_posponiendo
 n=$(config '.jugadas | length' "$INI")
 [ "$n" -ge 14 ] || falla "tras una tirada más VELDO32.INI guarda $n jugadas"
-diff <(registros "$T/presente.ini") <(registros "$INI" | head -13) >/dev/null ||
+registros "$INI" >"$T/guardados"
+diff <(registros "$T/presente.ini") <(sed -n 1,13p "$T/guardados") >/dev/null ||
     falla "las 13 jugadas de antes no se guardan iguales"
 echo "grabadora_captura: 4 pasos atrás sobre la captura y 4 adelante, tablero igual al dibujo en cada uno"

@@ -76,7 +76,8 @@ sale_posponiendo
 registros "$INI" >"$T/guardados"
 n=$(wc -l <"$T/guardados")
 [ "$n" -ge 10 ] && [ "$n" -le 12 ] || falla "VELDO32.INI guarda $n jugadas; se esperaban las 9 restauradas y la nueva"
-diff <(registros "$T/presente.ini" | head -9) <(head -9 "$T/guardados") >/dev/null ||
+registros "$T/presente.ini" >"$T/presentes"
+diff <(sed -n 1,9p "$T/presentes") <(sed -n 1,9p "$T/guardados") >/dev/null ||
     falla "las 9 jugadas restauradas no se guardan iguales"
 [ "$(sed -n 10p "$T/guardados" | cut -c1)" = 1 ] || falla "la jugada 10 guardada no es de Amarillo: $(sed -n 10p "$T/guardados")"
 echo "grabadora_restaura: de 13 jugadas a 9 y $((n - 9)) nueva(s)"

@@ -60,7 +60,7 @@ for n in Ana Bruno Carmen Dolores; do [ "$n" = "$ganador" ] || perdedores+=("$n"
 esperado=$(printf '%-9s%-9s%-9s%-9s' "$ganador" "${perdedores[@]}")
 [ "${registro:12:36}" = "$esperado" ] || falla "nombres del registro: '${registro:12:36}'"
 [[ ${registro:48:3} =~ ^[0-9]{3}$ ]] || falla "puntos del registro: '${registro:48:3}'"
-"$UTIL" historico "$HIS" | grep -q "$ganador" || falla "parchis-util historico no lee el registro"
+grep -qF -- "$ganador" <<<"$("$UTIL" historico "$HIS")" || falla "parchis-util historico no lee el registro"
 
 paso "la ventana vuelve al tablero vacío"
 espera 10 "el tablero vacío" estable 300

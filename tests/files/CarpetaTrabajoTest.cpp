@@ -116,5 +116,79 @@ TEST(CarpetaTrabajo, RaizComoCarpetaWindowsSinBarraDoble) {
     EXPECT_EQ(trabajo.string(), datos.Ruta().string() + "/veldo/");
 }
 
+// <prefix>/<carpeta> with the help in <prefix>/share/parchis when `ayuda`.
+fs::path Instalacion(const fs::path& prefijo, const std::string& carpeta, bool ayuda) {
+    fs::create_directories(prefijo / carpeta);
+    if (ayuda) {
+        fs::create_directories(prefijo / "share/parchis");
+        EscribeBytes(prefijo / "share/parchis/VELDO32.HTML", "<html/>");
+    }
+    return prefijo / carpeta;
+}
+
+TEST(CarpetaTrabajo, InstaladoUsaSiempreLaCarpetaDeDatos) {
+    for (const char* carpeta : {"games", "bin"}) {
+        CarpetaTemporal prefijo, datos;
+        const fs::path programa = Instalacion(prefijo.Ruta(), carpeta, true);
+        ASSERT_TRUE(EsInstalacion(programa)) << carpeta;
+        EXPECT_TRUE(EsInstalacion(fs::path(programa.string() + "/"))) << carpeta;
+        // Writable (as for root), and still never written: not even the probe.
+        const EleccionCarpeta r = EligeCarpetaTrabajo(programa, datos.Ruta());
+        EXPECT_EQ(r.Carpeta, fs::path(datos.Ruta().string() + "/veldo/")) << carpeta;
+        EXPECT_TRUE(r.Escribible) << carpeta;
+        EXPECT_TRUE(Ficheros(programa).empty()) << carpeta;
+        EXPECT_TRUE(fs::is_directory(r.Carpeta)) << carpeta;
+    }
+}
+
+TEST(CarpetaTrabajo, SoloUnaInstalacionCompletaCuentaComoInstalada) {
+    struct Caso {
+        const char* Carpeta;
+        bool Ayuda;
+    };
+    // A build folder, a copied folder, a bin without the help beside it.
+    for (const Caso& c : {Caso{"app", true}, Caso{"juegos", true}, Caso{"bin", false}, Caso{"games", false}}) {
+        CarpetaTemporal prefijo, datos;
+        const fs::path programa = Instalacion(prefijo.Ruta(), c.Carpeta, c.Ayuda);
+        EXPECT_FALSE(EsInstalacion(programa)) << c.Carpeta << " " << c.Ayuda;
+        EXPECT_EQ(PreparaCarpetaTrabajo(programa, datos.Ruta()), programa) << c.Carpeta << " " << c.Ayuda;
+    }
+}
+
+TEST(CarpetaTrabajo, SinCarpetaEscribibleSeLeeLaDelPrograma) {
+    CarpetaTemporal programa, datos;
+    HazNoEscribible(programa.Ruta());
+    EscribeBytes(programa / FicheroConfiguracion, "ini del programa");
+    // A file where the data folder should be: nothing can be made under it.
+    EscribeBytes(datos / "no-carpeta", "");
+    const EleccionCarpeta r = EligeCarpetaTrabajo(programa.Ruta(), datos / "no-carpeta");
+    EXPECT_FALSE(r.Escribible);
+    EXPECT_EQ(r.Carpeta, programa.Ruta());
+    EXPECT_EQ(r.Datos, fs::path((datos / "no-carpeta").string() + "/veldo/"));
+    EXPECT_EQ(Ficheros(programa.Ruta()), (std::vector<std::string>{FicheroSonda, FicheroConfiguracion}));
+}
+
+TEST(CarpetaTrabajo, SinCarpetaEscribibleUnaCopiaYaHechaSigueMandando) {
+    CarpetaTemporal programa, datos;
+    HazNoEscribible(programa.Ruta());
+    EscribeBytes(programa / FicheroConfiguracion, "ini del programa");
+    fs::create_directories(datos / "veldo");
+    EscribeBytes(datos / "veldo/VELDO32.INI", "ini propio");
+    HazNoEscribible(datos / "veldo");
+    const EleccionCarpeta r = EligeCarpetaTrabajo(programa.Ruta(), datos.Ruta());
+    EXPECT_FALSE(r.Escribible);
+    EXPECT_EQ(r.Carpeta, fs::path(datos.Ruta().string() + "/veldo/"));
+    EXPECT_EQ(LeeBytes(r.Carpeta / FicheroConfiguracion), "ini propio");
+}
+
+TEST(CarpetaTrabajo, LaCarpetaDeDatosEscribibleEsEscribible) {
+    CarpetaTemporal programa, datos;
+    HazNoEscribible(programa.Ruta());
+    const EleccionCarpeta r = EligeCarpetaTrabajo(programa.Ruta(), datos.Ruta());
+    EXPECT_TRUE(r.Escribible);
+    EXPECT_EQ(r.Carpeta, r.Datos);
+    EXPECT_TRUE(Ficheros(r.Carpeta).empty());  // the probe is gone
+}
+
 }  // namespace
 }  // namespace parchis

@@ -12,10 +12,11 @@ falla() { echo "FALLO: $*" >&2; exit 1; }
 # back at once it is the same file.
 "$util" lee-config "$tmp/nuevo.ini" --reescribe "$tmp/copia.ini" >"$tmp/salida.jsonl"
 [ "$(wc -l <"$tmp/salida.jsonl")" -eq 2 ] || falla "lee-config: se esperaban 2 líneas"
-head -1 "$tmp/salida.jsonl" | grep -qF '{"mensaje":{"titulo":"Error en la carga de datos iniciales","texto":"No se encuentra el fichero de inicialización VELDO32.INI.' \
-  || falla "lee-config: falta el mensaje 53"
-tail -1 "$tmp/salida.jsonl" | grep -qF '"partida_en_curso":false,"num_jugada":0,"jugador_actual":0,' || falla "lee-config: valores por defecto"
-tail -1 "$tmp/salida.jsonl" | grep -qF '"lineas":[]' || falla "lee-config: sin lista para un fichero nuevo"
+grep -qF '{"mensaje":{"titulo":"Error en la carga de datos iniciales","texto":"No se encuentra el fichero de inicialización VELDO32.INI.' \
+  <<<"$(sed -n 1p "$tmp/salida.jsonl")" || falla "lee-config: falta el mensaje 53"
+ultima=$(tail -1 "$tmp/salida.jsonl")
+grep -qF '"partida_en_curso":false,"num_jugada":0,"jugador_actual":0,' <<<"$ultima" || falla "lee-config: valores por defecto"
+grep -qF '"lineas":[]' <<<"$ultima" || falla "lee-config: sin lista para un fichero nuevo"
 cmp -s "$tmp/nuevo.ini" "$tmp/copia.ini" || falla "lee-config: el fichero por defecto no vuelve igual"
 
 # Stored games come back byte for byte.
@@ -39,7 +40,7 @@ grep -qF '"partida_en_curso":false' "$tmp/inc.jsonl" || falla "lee-config: la pa
 
 # The move choice.
 salida=$("$util" elige "$muestras/fuzz_lee_configuracion/partida12.ini" --jugador 1 --dado 0 --cuenta 20)
-echo "$salida" | grep -qE '^\{"movibles":\[(true|false)(,(true|false)){3}\],"posibles":[0-4],"ficha":[0-4],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":[0-2],"valoracion":(null|\[[^]]*\])\}$' \
+grep -qE '^\{"movibles":\[(true|false)(,(true|false)){3}\],"posibles":[0-4],"ficha":[0-4],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":[0-2],"valoracion":(null|\[[^]]*\])\}$' <<<"$salida" \
   || falla "elige: formato: $salida"
 salida=$("$util" elige "$tmp/nuevo.ini" --jugador 2 --dado 6)
 # A new file's board is the start of a game: Azul leaves its box counting six.
@@ -48,7 +49,7 @@ salida=$("$util" elige "$tmp/nuevo.ini" --jugador 2 --dado 6)
 
 # Three movable pieces: the computer player scores them.
 salida=$("$util" elige "$muestras/fuzz_lee_configuracion/partida40.ini" --jugador 3 --dado 1)
-echo "$salida" | grep -qE '^\{"movibles":\[true,false,true,true\],"posibles":3,"ficha":[134],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":0,"valoracion":\[-?[0-9.e-]+(,-?[0-9.e-]+){3}\]\}$' \
+grep -qE '^\{"movibles":\[true,false,true,true\],"posibles":3,"ficha":[134],"origen":[0-9]+,"destino":[0-9]+,"jugada_extra":0,"valoracion":\[-?[0-9.e-]+(,-?[0-9.e-]+){3}\]\}$' <<<"$salida" \
   || falla "elige: valoración: $salida"
 
 # A six with no piece waiting counts CuentaSeisFuera (12 with NormaSeisFuera 2)
@@ -73,7 +74,8 @@ avance() { "$util" elige "$tmp/fuera.ini" --jugador 1 "$@" | sed -E 's/.*"origen
 salida=$("$util" historico "$muestras/fuzz_lee_historico/uno.his")
 [ "$salida" = '{"fecha":"18-12-2026","hora":"09:30","ganador":"Ana","perdedores":"Luis, Rojo y Verde","puntos":"9.99"}' ] \
   || falla "historico: $salida"
-[ "$("$util" historico "$muestras/fuzz_lee_historico/nueve.his" | head -1 | cut -c1-40)" = '{"fecha":"10-09-2025","hora":"08:40","ga' ] \
+lista=$("$util" historico "$muestras/fuzz_lee_historico/nueve.his")
+[ "$(sed -n 1p <<<"$lista" | cut -c1-40)" = '{"fecha":"10-09-2025","hora":"08:40","ga' ] \
   || falla "historico: el más reciente primero"
 [ -z "$("$util" historico "$tmp/no-hay.his")" ] || falla "historico: fichero ausente"
 [ "$(LC_ALL=C "$util" historico "$muestras/fuzz_lee_historico/uno.his" | grep -o '"puntos":"[^"]*"')" = '"puntos":"9.99"' ] \

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package from the outside: built with cpack from the build
-# folder, its contents, its control fields (libraries by dpkg-shlibdeps),
-# the desktop entry and metainfo validated, the icons' sizes, and, when the
-# program is in it, the installed program run under Xvfb from a read-only
-# folder: it must keep its settings in $XDG_DATA_HOME/veldo/.
+# folder for a maintainer with a real address, its contents, its control
+# fields (libraries by dpkg-shlibdeps), the desktop entry and metainfo
+# validated, the icons' sizes, the manual page, the copyright and changelog,
+# lintian with no error and no warning (for a hardened build), and, when the
+# program is in it, the installed program run under Xvfb, by root with its
+# prefix writable and by an ordinary user: it keeps its settings in
+# $XDG_DATA_HOME/veldo/ and writes nothing under its prefix.
 set -uo pipefail
-cpack=$1 build=$2 id=$3 con_programa=$4
+cpack=$1 build=$2 id=$3 con_programa=$4 endurecido=${5:-0}
+mantenedor="Ana García <ana.garcia@example.org>"
 fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 tmp=$(mktemp -d)
@@ -29,7 +33,8 @@ espera() {
   done
 }
 
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/salida" >"$tmp/cpack.log" 2>&1 ||
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/salida" -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=$mantenedor" \
+  >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log"; echo "FALLO: cpack"; exit 1; }
 debs=("$tmp"/salida/*.deb)
 [ "${#debs[@]}" == 1 ] && [ -f "${debs[0]}" ] || { echo "FALLO: no hay un solo .deb: ${debs[*]}"; exit 1; }
@@ -41,21 +46,29 @@ esperados=(
   ./usr/share/parchis/VELDO32.HTML
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
+  ./usr/share/man/man6/parchis.6.gz
+  ./usr/share/doc/parchis/copyright
+  ./usr/share/doc/parchis/changelog.gz
+  ./usr/share/lintian/overrides/parchis
 )
 for lado in 48 64 128 256; do esperados+=("./usr/share/icons/hicolor/${lado}x$lado/apps/$id.png"); done
-[ "$con_programa" == 1 ] && esperados+=(./usr/bin/parchis)
+[ "$con_programa" == 1 ] && esperados+=(./usr/games/parchis)
 for f in "${esperados[@]}"; do
   grep -qxF -- "$f" <<<"$contenido" || falla "falta en el paquete: $f"
 done
-# Nothing else but folders: no tools, no tests, nothing outside /usr.
+# Nothing else but folders: no tools, no tests, nothing outside /usr. (The
+# list is matched from a string: a pipe into grep -q can fail under
+# pipefail when grep stops reading first.)
+lista_esperados=$(printf '%s\n' "${esperados[@]}")
 while IFS= read -r f; do
   [[ $f == */ ]] && continue
-  printf '%s\n' "${esperados[@]}" | grep -qxF -- "$f" || falla "sobra en el paquete: $f"
+  grep -qxF -- "$f" <<<"$lista_esperados" || falla "sobra en el paquete: $f"
 done <<<"$contenido"
 
 # Control fields.
 [ "$(dpkg-deb -f "$deb" Package)" == parchis ] || falla "nombre del paquete"
 [ "$(dpkg-deb -f "$deb" Section)" == games ] || falla "sección"
+[ "$(dpkg-deb -f "$deb" Maintainer)" == "$mantenedor" ] || falla "responsable: $(dpkg-deb -f "$deb" Maintainer)"
 depende=$(dpkg-deb -f "$deb" Depends)
 [[ $depende == *fonts-liberation* ]] || falla "no depende de fonts-liberation: $depende"
 if [ "$con_programa" == 1 ]; then
@@ -79,34 +92,86 @@ for lado in 48 64 128 256; do
 done
 cmp -s "$raiz/usr/share/parchis/VELDO32.HTML" "$build/help/VELDO32.HTML" || falla "la ayuda instalada no es la generada"
 
-# The installed program, from a folder nobody may write to.
-if [ -x "$raiz/usr/bin/parchis" ]; then
-  datos=$tmp/datos casa=$tmp/casa
-  mkdir -p "$datos" "$casa"
-  # chmod does not stop root: a folder by the probe's name stands in its way.
-  [ "$(id -u)" == 0 ] && mkdir "$raiz/usr/bin/CSCD.WRK"
-  chmod -R a-w "$raiz"
+# Compressed as Debian wants: gzip -9 with no name and no time stamp.
+for gz in usr/share/man/man6/parchis.6.gz usr/share/doc/parchis/changelog.gz; do
+  cabecera=$(od -An -tx1 -N10 "$raiz/$gz" | tr -d ' \n')
+  [[ $cabecera == 1f8b0800000000000203 ]] || falla "$gz no es gzip -9n: $cabecera"
+done
+# The manual page: the sections a reader looks for, and no warning from man.
+pagina=$(zcat "$raiz/usr/share/man/man6/parchis.6.gz")
+for seccion in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES FICHEROS ENTORNO 'VÉASE TAMBIÉN'; do
+  grep -qx "\.SH \"\?$seccion\"\?" <<<"$pagina" || falla "la página de manual no tiene $seccion"
+done
+for texto in '\-\-help' '\-\-version' 'código de salida 2' XDG_DATA_HOME SDL_AUDIODRIVER /usr/games/parchis; do
+  grep -qF -- "$texto" <<<"$pagina" || falla "la página de manual no dice $texto"
+done
+avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$raiz/usr/share/man/man6/parchis.6.gz" 2>&1 >/dev/null)
+[ -z "$avisos" ] || falla "man avisa: $avisos"
+# The licence, in Debian's machine-readable form, and the changelog.
+copyright=$(cat "$raiz/usr/share/doc/parchis/copyright")
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+  falla "copyright sin Format"
+grep -qx 'License: GPL-3+' <<<"$copyright" || falla "copyright sin License: GPL-3+"
+grep -qF '/usr/share/common-licenses/GPL-3' <<<"$copyright" || falla "copyright no remite a GPL-3"
+cambios=$(zcat "$raiz/usr/share/doc/parchis/changelog.gz")
+[[ $cambios == "parchis ($(dpkg-deb -f "$deb" Version)) "* ]] || falla "changelog: $(head -1 <<<"$cambios")"
+grep -qF -- " -- $mantenedor  " <<<"$cambios" || falla "el changelog no lo firma el responsable: $cambios"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
+  falla "la licencia no está en los metadatos"
+grep -qF '<summary xml:lang="es">' "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
+  falla "los metadatos no traen el resumen en español"
+
+# lintian, as Debian's games are judged; only a hardened build can pass it.
+if [ "$endurecido" == 1 ] && [ "$con_programa" == 1 ]; then
+  if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --display-info --pedantic "$deb" >"$tmp/lintian.log" 2>&1 ||
+      falla "lintian: $(grep -v '^running with root' "$tmp/lintian.log")"
+    grep -E '^[EWIPX]: ' "$tmp/lintian.log"
+    lintian_probado=", lintian limpio"
+  else
+    falla "falta lintian"
+  fi
+fi
+
+# The installed program, whoever runs it, never writes under its prefix.
+# arranca_instalado USUARIO DATOS CASA: runs it (as USUARIO when given) until
+# its window is up, then ends it with SIGTERM.
+arranca_instalado() {
+  local usuario=$1 datos=$2 casa=$3 como=()
+  [ -n "$usuario" ] && como=(setpriv --reuid="$usuario" --regid="$(id -g "$usuario")" --clear-groups --)
+  env -u SDL_VIDEODRIVER DISPLAY=":$n" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$datos" HOME="$casa" \
+    "${como[@]}" "$raiz/usr/games/parchis" >"$tmp/parchis.log" 2>&1 &
+  programa=$!
+  DISPLAY=":$n" timeout 60 xdotool search --sync --pid "$programa" >/dev/null 2>&1 ||
+    falla "el programa instalado${usuario:+ ($usuario)} no abrió su ventana: $(cat "$tmp/parchis.log")"
+  kill -TERM "$programa" 2>/dev/null
+  espera 30 eval '! kill -0 "$programa" 2>/dev/null' || falla "el programa no terminó con SIGTERM"
+  wait "$programa" 2>/dev/null
+  programa=""
+  [ -s "$datos/veldo/VELDO32.INI" ] || falla "${usuario:-$(id -un)}: no escribió \$XDG_DATA_HOME/veldo/VELDO32.INI: $(ls -R "$datos")"
+  [ ! -e "$casa/.local/share/veldo" ] || falla "usó ~/.local/share/veldo/ teniendo XDG_DATA_HOME"
+}
+if [ -x "$raiz/usr/games/parchis" ]; then
   # Xvfb picks a free display itself and says which.
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/pantalla" >"$tmp/xvfb.log" 2>&1 &
   xvfb=$!
   espera 20 grep -q '[0-9]' "$tmp/pantalla" || falla "Xvfb no arrancó: $(cat "$tmp/xvfb.log")"
   n=$(tr -dc 0-9 <"$tmp/pantalla")
-  env -u SDL_VIDEODRIVER DISPLAY=":$n" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$datos" HOME="$casa" \
-    "$raiz/usr/bin/parchis" >"$tmp/parchis.log" 2>&1 &
-  programa=$!
-  DISPLAY=":$n" timeout 60 xdotool search --sync --pid "$programa" >/dev/null 2>&1 ||
-    falla "el programa instalado no abrió su ventana: $(cat "$tmp/parchis.log")"
-  kill -TERM "$programa" 2>/dev/null
-  espera 30 eval '! kill -0 "$programa" 2>/dev/null' || falla "el programa no terminó con SIGTERM"
-  wait "$programa" 2>/dev/null
-  programa=""
-  programa_probado=", programa instalado probado bajo Xvfb"
-  [ -s "$datos/veldo/VELDO32.INI" ] || falla "no escribió \$XDG_DATA_HOME/veldo/VELDO32.INI: $(ls -R "$datos")"
-  [ ! -e "$casa/.local/share/veldo" ] || falla "usó ~/.local/share/veldo/ teniendo XDG_DATA_HOME"
-  for f in VELDO32.INI VELDO32.HIS; do
-    [ ! -e "$raiz/usr/bin/$f" ] || falla "escribió $f en la carpeta del programa"
-  done
+  antes=$(find "$raiz" -printf '%p %s %T@ %m\n' | LC_ALL=C sort)
+  # The prefix as the package leaves it: writable by root, by nobody else.
+  mkdir -p "$tmp/datos" "$tmp/casa"
+  arranca_instalado "" "$tmp/datos" "$tmp/casa"
+  if [ "$(id -u)" == 0 ]; then
+    otro=nobody
+    mkdir -p "$tmp/otro/datos" "$tmp/otro/casa"
+    chown -R "$otro" "$tmp/otro"
+    chmod o+x "$tmp"
+    arranca_instalado "$otro" "$tmp/otro/datos" "$tmp/otro/casa"
+  fi
+  despues=$(find "$raiz" -printf '%p %s %T@ %m\n' | LC_ALL=C sort)
+  [ "$antes" == "$despues" ] || falla "escribió bajo su prefijo: $(diff <(echo "$antes") <(echo "$despues"))"
+  programa_probado=", programa instalado probado bajo Xvfb${otro:+ por root y por $otro}"
 fi
 
-[ "$fallos" == 0 ] && echo "paquete: todo bien ($(basename "$deb")${programa_probado:-, sin el programa})"
+[ "$fallos" == 0 ] && echo "paquete: todo bien ($(basename "$deb")${programa_probado:-, sin el programa}${lintian_probado:-})"
 [ "$fallos" == 0 ]

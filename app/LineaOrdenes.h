@@ -1,0 +1,23 @@
+// The program's command line: --help and --version answer on stdout and
+// end with status 0, anything else ends with one line on stderr and status
+// 2; no argument plays. Decided before any display is opened.
+#pragma once
+
+#include <string>
+
+namespace parchis {
+
+struct Orden {
+    bool Juega = true;
+    int Codigo = 0;           // exit status when not Juega
+    std::string Salida;       // for stdout
+    std::string Error;        // for stderr
+};
+
+Orden InterpretaOrdenes(int argc, const char* const* argv);
+
+// The texts, for the man page and the tests.
+std::string TextoUso();
+std::string TextoVersion();
+
+}  // namespace parchis

@@ -1,0 +1,44 @@
+#include "files/Instantanea.h"
+
+#include "files/Configuracion.h"
+
+namespace parchis {
+
+namespace {
+
+// A game that has a winner is over, even before FinPartida clears it:
+// continuing it would replay its last moves and record its result twice.
+bool Ganada(const ParGbl& e) {
+    for (int p = 1; p <= NumJugadores; ++p)
+        if (e.FichasEnMeta[p] == NumFichas) return true;
+    return false;
+}
+
+}  // namespace
+
+void InstantaneaConfiguracion::Toma(const ParGbl& e) {
+    if (e.GrabadoraEncendida) return;
+    bytes_ = TextoConfiguracionDe(e);
+}
+
+std::string InstantaneaConfiguracion::Contenido(const ParGbl& actual) const {
+    // Before the first copy the settings are still being read.
+    if (bytes_.empty()) return {};
+    if (!actual.PartidaEnCurso) return TextoConfiguracionDe(actual);
+    if (Ganada(actual)) {
+        ParGbl terminada = actual;
+        terminada.PartidaEnCurso = false;
+        terminada.NumJugada = 0;
+        return TextoConfiguracionDe(terminada);
+    }
+    return bytes_;
+}
+
+bool InstantaneaConfiguracion::Graba(const ParGbl& actual, const std::filesystem::path& fichero,
+                                     FalloEscritura* porque) const {
+    const std::string bytes = Contenido(actual);
+    if (bytes.empty()) return false;
+    return ReemplazaFichero(fichero, bytes, nullptr, porque);
+}
+
+}  // namespace parchis

@@ -1,0 +1,69 @@
+#include "app/LineaOrdenes.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace parchis {
+namespace {
+
+Orden Con(std::vector<const char*> args) {
+    args.insert(args.begin(), "parchis");
+    return InterpretaOrdenes(static_cast<int>(args.size()), args.data());
+}
+
+TEST(LineaOrdenes, CadaArgumentoConSuRespuesta) {
+    struct Caso {
+        std::vector<const char*> Args;
+        bool Juega;
+        int Codigo;
+        std::string Salida, Error;
+    };
+    const std::string desconocido = "parchis: argumento desconocido «";
+    const Caso casos[] = {
+        {{}, true, 0, "", ""},
+        {{"--help"}, false, 0, TextoUso(), ""},
+        {{"--version"}, false, 0, TextoVersion(), ""},
+        {{"--version", "--help"}, false, 0, TextoUso(), ""},
+        {{"--help", "--help"}, false, 0, TextoUso(), ""},
+        {{"-h"}, false, 2, "", desconocido + "-h»; pruebe «parchis --help».\n"},
+        {{"--ayuda"}, false, 2, "", desconocido + "--ayuda»; pruebe «parchis --help».\n"},
+        {{"VELDO32.INI"}, false, 2, "", desconocido + "VELDO32.INI»; pruebe «parchis --help».\n"},
+        {{""}, false, 2, "", desconocido + "»; pruebe «parchis --help».\n"},
+        {{"--help", "x"}, false, 2, "", desconocido + "x»; pruebe «parchis --help».\n"},
+        {{"--help=1"}, false, 2, "", desconocido + "--help=1»; pruebe «parchis --help».\n"},
+        {{"a\nb\r"}, false, 2, "", desconocido + "a?b?»; pruebe «parchis --help».\n"},
+    };
+    for (const Caso& c : casos) {
+        const Orden o = Con(c.Args);
+        const std::string nombre = c.Args.empty() ? "(nada)" : c.Args.front();
+        EXPECT_EQ(o.Juega, c.Juega) << nombre;
+        EXPECT_EQ(o.Codigo, c.Codigo) << nombre;
+        EXPECT_EQ(o.Salida, c.Salida) << nombre;
+        EXPECT_EQ(o.Error, c.Error) << nombre;
+    }
+}
+
+TEST(LineaOrdenes, LaAyudaYLaVersionDicenLoQueDeben) {
+    const std::string uso = TextoUso();
+    for (const char* parte : {"Uso: parchis", "--help", "--version", "VELDO32.INI", "$XDG_DATA_HOME/veldo/",
+                              "~/.local/share/veldo/", "parchis(6)"})
+        EXPECT_NE(uso.find(parte), std::string::npos) << parte;
+    const std::string version = TextoVersion();
+    EXPECT_EQ(version.substr(0, version.find('\n')), "parchis " PARCHIS_VERSION_PRUEBA);
+    EXPECT_NE(version.find("GPLv3+"), std::string::npos);
+    // Every line fits a terminal of 80 columns (counted in characters).
+    for (const std::string& t : {uso, version}) {
+        size_t columna = 0;
+        for (unsigned char c : t) {
+            if (c == '\n') {
+                columna = 0;
+            } else if ((c & 0xC0) != 0x80) {
+                ++columna;
+                EXPECT_LE(columna, 80u) << t;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace parchis
