@@ -82,6 +82,10 @@ void BuclePrograma::Paso() {
             return;
         }
         case T::Mensaje: AtiendeMensaje(w); return;
+        case T::Sondeo:
+            d.Atiende(w.Unidades);
+            conductor_->Reanuda();
+            return;
     }
 }
 

@@ -8,6 +8,7 @@
 //   Pausa    a timed step: drawing shown, input kept until its deadline
 //   Retardo  an animation frame, likewise
 //   Mensaje  the message dialog pushed on the stack; its answer resumes the task
+//   Sondeo   events handled for a short while, then the task looks again
 #pragma once
 
 #include <functional>

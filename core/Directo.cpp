@@ -15,7 +15,8 @@ public:
             case T::Eventos: j_.Ui.AtiendeEventos(); return true;
             case T::Entrada: j_.Ui.EsperaEventos(j_.Estado); return true;
             case T::Pausa: j_.Ui.Pausa(w.Unidades); return true;
-            case T::Retardo: return true;
+            case T::Retardo:
+            case T::Sondeo: return true;
             case T::Mensaje: {
                 const MensajePedido& m = *w.Mensaje;
                 const bool si = j_.Ui.Mensaje(m.Titulo, m.Texto, m.Lineas, m.Botones);

@@ -36,6 +36,7 @@ struct Espera {
         Pausa,    // Unidades hundredths of a second, scaled by the game speed; input waits
         Retardo,  // an animation frame: Unidades delay units; input waits
         Mensaje,  // the message dialog; the answer is given with Conductor::Contesta
+        Sondeo,   // input handled for at most Unidades milliseconds, then the task looks again
     };
     Tipo Que = Tipo::Ninguna;
     int Unidades = 0;
@@ -237,6 +238,8 @@ inline Conductor::Aguarda AtiendeEventos() { return EsperaDe(Espera::Tipo::Event
 inline Conductor::Aguarda EsperaEntrada() { return EsperaDe(Espera::Tipo::Entrada); }
 inline Conductor::Aguarda Pausa(int centesimas) { return EsperaDe(Espera::Tipo::Pausa, centesimas); }
 inline Conductor::Aguarda Retardo(int unidades) { return EsperaDe(Espera::Tipo::Retardo, unidades); }
+// While something works beside the task (a search on other threads).
+inline Conductor::Aguarda Sondea(int milisegundos) { return EsperaDe(Espera::Tipo::Sondeo, milisegundos); }
 // Gives the answer; a one-button message is answered Aceptar.
 inline Conductor::AguardaPregunta PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones) {
     return {MensajePedido{std::move(titulo), std::move(texto), lineas, botones}};
