@@ -104,12 +104,19 @@ Paso Tira(Juego& j) {
 Paso Elige(Juego& j) {
     ParGbl& e = j.Estado;
     EligeJugada(e);
+    // Maestro: at a real choice its search replaces the described move.
+    if (e.Config.TipoJugador[e.JugadorActual] == Maestro && e.NumJugadasPosibles >= 2) {
+        const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, j.Maestro, j.Azar.Semilla()));
+        e.ElegidaFicha = m.Ficha;
+        e.ElegidaOrigen = m.Origen;
+        e.ElegidaDestino = m.Destino;
+    }
     e.EsperaJugada = true;
     if (!e.PartidaEnCurso) return Paso::Detiene;
     if (e.ElegidaFicha == 0) {
         e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
-    } else if (e.Config.TipoJugador[e.JugadorActual] == Computadora || e.NumJugadasPosibles == 1) {
+    } else if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.NumJugadasPosibles == 1) {
         e.FichaJugada = e.ElegidaFicha;
         e.CasillaOrigen = e.ElegidaOrigen;
         e.CasillaDestino = e.ElegidaDestino;

@@ -8,6 +8,7 @@
 #include "core/Aleatorio.h"
 #include "core/Estado.h"
 #include "core/Interfaz.h"
+#include "core/Maestro.h"
 
 namespace parchis {
 
@@ -15,6 +16,8 @@ struct Juego {
     ParGbl& Estado;
     Interfaz& Ui;
     Aleatorio& Azar;
+    // What a Maestro player may spend on a decision (TipoJugador Maestro).
+    PresupuestoMaestro Maestro{};
 };
 
 // Turn order.

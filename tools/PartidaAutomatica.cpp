@@ -43,13 +43,14 @@ private:
 
 }  // namespace
 
-ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica) {
+ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica,
+                              const PresupuestoMaestro& maestro) {
     ParGbl e;
     e.Config = ajustes;
     e.AplicaAjustes();
     Aleatorio azar(semilla);
     InterfazTorneo ui(verifica);
-    Juego j{e, ui, azar};
+    Juego j{e, ui, azar, maestro};
     PreparaPartida(j);
     EmpiezaPartida(j);
     ResultadoPartida r;
