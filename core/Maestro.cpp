@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 struct Candidata {
     int Ficha = 0, Origen = 0, Destino = 0;
     bool Viva = true;
-    std::vector<uint8_t> Ganadas{};  // per playout: 1 won, 0 lost
+    std::vector<float> Valor{};  // per playout: 1 won; a loss by how near the player came
 };
 
 // The state from which every playout starts: the move choice of this pass
@@ -74,16 +75,22 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     return b;
 }
 
-// Plays the game out from `salida` with `ficha` moved first; whether
-// `jugador` wins. `trabajo` is reused from one playout to the next.
-bool JuegaHastaElFinal(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla) {
+// Plays the game out from `salida` with `ficha` moved first: 1 when
+// `jugador` wins, otherwise `premio` times the share of its way it made.
+// `trabajo` is reused from one playout to the next.
+float JuegaHastaElFinal(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla,
+                        double premio) {
     trabajo = salida;
     InterfazSimulada ui;
     ui.Candidata = ficha;
     Aleatorio azar(semilla);
     Juego j{trabajo, ui, azar};
     BuclePartida(j);
-    return trabajo.FichasEnMeta[jugador] == NumFichas;
+    if (trabajo.FichasEnMeta[jugador] == NumFichas) return 1;
+    if (premio == 0) return 0;
+    int recorrido = 0;
+    for (int k = 1; k <= NumFichas; ++k) recorrido += Recorrido(trabajo, jugador, k);
+    return static_cast<float>(premio * recorrido / (NumFichas * PasosHastaMeta));
 }
 
 // Mean and standard error of the paired differences a - b over the first n playouts.
@@ -91,23 +98,25 @@ struct Diferencia {
     double Media = 0, Error = 0;
 };
 Diferencia Compara(const Candidata& a, const Candidata& b, int n) {
-    long long suma = 0, cuadrados = 0;
+    double suma = 0, cuadrados = 0;
     for (int i = 0; i < n; ++i) {
-        const int d = int(a.Ganadas[i]) - int(b.Ganadas[i]);
+        const double d = double(a.Valor[i]) - double(b.Valor[i]);
         suma += d;
         cuadrados += d * d;
     }
     Diferencia r;
     if (n == 0) return r;
-    r.Media = double(suma) / n;
-    const double varianza = std::max(0.0, double(cuadrados) / n - r.Media * r.Media);
+    r.Media = suma / n;
+    // Never below the variance of one disagreement in n: a few playouts
+    // that all agree prove little.
+    const double varianza = std::max(1.0 / n, cuadrados / n - r.Media * r.Media);
     r.Error = std::sqrt(varianza / n);
     return r;
 }
 
-int Victorias(const Candidata& c, int n) {
-    int v = 0;
-    for (int i = 0; i < n; ++i) v += c.Ganadas[i];
+double Suma(const Candidata& c, int n) {
+    double v = 0;
+    for (int i = 0; i < n; ++i) v += c.Valor[i];
     return v;
 }
 
@@ -125,6 +134,12 @@ OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, u
     o.Partidas = std::max(1, static_cast<int>(std::lround(p.Partidas * parte)));
     o.Segundos = p.Segundos * parte;
     o.Hilos = p.Hilos > 0 ? p.Hilos : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (const char* v = std::getenv("MAESTRO_VENTAJA")) o.Ventaja = std::atof(v);  // EXPERIMENTO
+    if (const char* v = std::getenv("MAESTRO_DESCARTE")) o.Descarte = std::atof(v);  // EXPERIMENTO
+    if (const char* v = std::getenv("MAESTRO_LOTE")) o.Lote = std::atoi(v);  // EXPERIMENTO
+    if (const char* v = std::getenv("MAESTRO_REF")) o.NivelReferencia = std::atoi(v);  // EXPERIMENTO
+    if (const char* v = std::getenv("MAESTRO_PREMIO")) o.Premio = std::atof(v);  // EXPERIMENTO
+    if (const char* v = std::getenv("MAESTRO_RIVALES")) o.RivalesPorNivel = std::atoi(v);  // EXPERIMENTO
     return o;
 }
 
@@ -159,7 +174,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
 
     const int maximo = std::max(1, o.Partidas);
     const int lote = std::clamp(o.Lote, 1, maximo);
-    for (Candidata& x : c) x.Ganadas.assign(static_cast<size_t>(maximo), 0);
+    for (Candidata& x : c) x.Valor.assign(static_cast<size_t>(maximo), 0);
     const ParGbl salida = EstadoDeSalida(e, o);
     const int hilos = std::max(1, o.Hilos);
     std::atomic<bool> cortada{false};
@@ -181,7 +196,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
             for (int t; !cortada && (t = siguiente++) < tareas;) {
                 const int i = hechas + t / static_cast<int>(vivas.size());
                 Candidata& x = c[vivas[t % vivas.size()]];
-                x.Ganadas[i] = JuegaHastaElFinal(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)));
+                x.Valor[i] = JuegaHastaElFinal(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio);
                 terminada[t] = 1;
                 if (o.Segundos > 0 &&
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > o.Segundos)
@@ -218,7 +233,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     // The live move with the most wins, if it beats the kept one clearly.
     int mejor = guardada;
     for (int i = 0; i < static_cast<int>(c.size()); ++i)
-        if (c[i].Viva && Victorias(c[i], hechas) > Victorias(c[mejor], hechas)) mejor = i;
+        if (c[i].Viva && Suma(c[i], hechas) > Suma(c[mejor], hechas)) mejor = i;
     if (mejor != guardada) {
         const Diferencia d = Compara(c[mejor], c[guardada], hechas);
         if (!(d.Media > o.Ventaja * d.Error)) mejor = guardada;

@@ -13,14 +13,14 @@ namespace parchis {
 // What a Maestro may spend on one decision at level 100; level 0 spends a
 // tenth of it.
 struct PresupuestoMaestro {
-    int Partidas = 600;      // playouts a candidate move, at most
+    int Partidas = 2000;     // playouts a candidate move, at most
     double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
     int Hilos = 0;           // threads for the playouts; 0: every core
 };
 
 struct OpcionesMaestro {
     uint64_t Semilla = 0;    // of this decision (SemillaDecision); playout i draws from its own
-    int Partidas = 600;      // playouts a candidate, at most
+    int Partidas = 2000;     // playouts a candidate, at most
     double Segundos = 0;     // 0: no cap
     int Hilos = 1;           // the choice does not depend on it
     int Lote = 40;           // playouts a candidate between two looks at the results
@@ -30,6 +30,9 @@ struct OpcionesMaestro {
     double Ventaja = 2.0;    // standard errors by which another move must beat the kept one
     double Descarte = 1.0;   // a move this many standard errors below the kept one stops being played out
     bool RivalesPorNivel = true;  // computer rivals played at their own level; otherwise at NivelReferencia
+    // A lost playout counts this much times the share of its way the player made:
+    // how near it came tells moves apart sooner than wins alone.
+    double Premio = 0.5;
 };
 
 // The chosen move, as EligeJugada leaves it in ElegidaFicha/Origen/Destino,
