@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -134,12 +133,6 @@ OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, u
     o.Partidas = std::max(1, static_cast<int>(std::lround(p.Partidas * parte)));
     o.Segundos = p.Segundos * parte;
     o.Hilos = p.Hilos > 0 ? p.Hilos : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (const char* v = std::getenv("MAESTRO_VENTAJA")) o.Ventaja = std::atof(v);  // EXPERIMENTO
-    if (const char* v = std::getenv("MAESTRO_DESCARTE")) o.Descarte = std::atof(v);  // EXPERIMENTO
-    if (const char* v = std::getenv("MAESTRO_LOTE")) o.Lote = std::atoi(v);  // EXPERIMENTO
-    if (const char* v = std::getenv("MAESTRO_REF")) o.NivelReferencia = std::atoi(v);  // EXPERIMENTO
-    if (const char* v = std::getenv("MAESTRO_PREMIO")) o.Premio = std::atof(v);  // EXPERIMENTO
-    if (const char* v = std::getenv("MAESTRO_RIVALES")) o.RivalesPorNivel = std::atoi(v);  // EXPERIMENTO
     return o;
 }
 
