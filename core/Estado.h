@@ -45,7 +45,8 @@ struct RegistroJugada {
 };
 
 // Values of the 1/2 settings, which follow the settings window's switches
-// (1 is the first choice) and are stored as these numbers.
+// (1 is the first choice) and are stored as these numbers; TipoJugador also
+// takes 3, the Maestro.
 constexpr int Computadora = 1, Persona = 2, Maestro = 3;  // TipoJugador
 // The computer plays the moves of both kinds of computer player.
 constexpr bool LlevaOrdenador(int tipoJugador) { return tipoJugador == Computadora || tipoJugador == Maestro; }
