@@ -104,7 +104,7 @@ Paso Tira(Juego& j) {
 Paso Elige(Juego& j) {
     ParGbl& e = j.Estado;
     EligeJugada(e);
-    // Maestro: at a real choice its search replaces the described move.
+    // Maestro: at a real choice its search replaces EligeJugada's move.
     if (e.Config.TipoJugador[e.JugadorActual] == Maestro && e.NumJugadasPosibles >= 2) {
         const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, j.Maestro, j.Azar.Semilla()));
         e.ElegidaFicha = m.Ficha;

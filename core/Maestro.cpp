@@ -22,7 +22,7 @@ uint64_t SplitMix(uint64_t z) {
 }
 
 // A playout's world: nothing is shown, the rolls do not wait, the first
-// move wait plays the candidate and every later one the described move.
+// move wait plays the candidate and every later one EligeJugada's move.
 class InterfazSimulada : public Interfaz {
 public:
     int Candidata = 0;
@@ -141,7 +141,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     const int J = e.JugadorActual;
     Eleccion r{e.ElegidaFicha, e.ElegidaOrigen, e.ElegidaDestino};
 
-    // The kept move: the described player's at the reference level.
+    // The kept move: EligeJugada's at the reference level.
     ParGbl referencia = e;
     referencia.Config.NivelJugador[J] = o.NivelReferencia;
     EligeJugada(referencia);

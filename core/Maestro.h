@@ -24,7 +24,7 @@ struct OpcionesMaestro {
     double Segundos = 0;     // 0: no cap
     int Hilos = 1;           // the choice does not depend on it
     int Lote = 40;           // playouts a candidate between two looks at the results
-    // The described player of this level gives the move that is kept unless
+    // EligeJugada at this level gives the move that is kept unless
     // another is clearly better, and plays the Maestro's own moves in the playouts.
     int NivelReferencia = 80;
     double Ventaja = 2.0;    // standard errors by which another move must beat the kept one

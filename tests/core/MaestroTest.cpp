@@ -14,7 +14,7 @@ namespace {
 // Amarillo throws a 1. Piece 3 reaches its goal from 75; the bonus of 10
 // takes piece 4 from 66 to the goal too, and Amarillo has won. Piece 4
 // could instead capture the Azul piece on 67 and leave the two Rojo pieces
-// that threaten it from 61, which the described player prefers; the bonus
+// that threaten it from 61, which EligeJugada prefers; the bonus
 // of 20 cannot be used then, and Verde needs a single 1 to win.
 ParGbl GanaOPierde() {
     ParGbl e = TableroNuevo();
@@ -53,7 +53,7 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     e.PartidaEnCurso = true;
     EligeJugada(e);
     ASSERT_EQ(e.NumJugadasPosibles, 2);
-    // The described player at the Maestro's reference level takes the capture.
+    // EligeJugada at the Maestro's reference level takes the capture.
     ParGbl ochenta = e;
     ochenta.Config.NivelJugador[1] = 80;
     EligeJugada(ochenta);
@@ -105,7 +105,7 @@ TEST(Maestro, ElBucleJuegaSuJugadaSinEsperar) {
 namespace {
 
 // States at a person's move waits of a seeded game (the person's moves are
-// the described ones), from record `desde` on.
+// EligeJugada's), from record `desde` on.
 std::vector<ParGbl> Elecciones(uint64_t semilla, int desde, size_t cuantas) {
     struct Toma : InterfazAutomatica {
         std::vector<ParGbl> Estados;
