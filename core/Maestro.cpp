@@ -170,7 +170,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     for (Candidata& x : c) x.Valor.assign(static_cast<size_t>(maximo), 0);
     const ParGbl salida = EstadoDeSalida(e, o);
     const int hilos = std::max(1, o.Hilos);
-    std::atomic<bool> cortada{false};
+    std::atomic<bool> cortada{o.Detener && *o.Detener};
 
     // Rounds of `lote` playouts for every live candidate; playout i of every
     // candidate draws the same numbers, so their differences show the move
@@ -191,8 +191,9 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
                 Candidata& x = c[vivas[t % vivas.size()]];
                 x.Valor[i] = JuegaHastaElFinal(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio);
                 terminada[t] = 1;
-                if (o.Segundos > 0 &&
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > o.Segundos)
+                if ((o.Detener && *o.Detener) ||
+                    (o.Segundos > 0 &&
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > o.Segundos))
                     cortada = true;
             }
         };

@@ -4,6 +4,7 @@
 // on any thread and never changes the game or the die's numbers.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/Estado.h"
@@ -33,6 +34,9 @@ struct OpcionesMaestro {
     // A lost playout counts this much times the share of its way the player made:
     // how near it came tells moves apart sooner than wins alone.
     double Premio = 0.5;
+    // When set, the search stops at once, like at the time cap (the program
+    // closing while the Maestro thinks).
+    const std::atomic<bool>* Detener = nullptr;
 };
 
 // The chosen move, as EligeJugada leaves it in ElegidaFicha/Origen/Destino,
@@ -41,7 +45,7 @@ struct Eleccion {
     int Ficha = 0, Origen = 0, Destino = 0;
     int Candidatas = 0;       // distinct moves weighed
     long long Partidas = 0;   // playouts played, all candidates
-    bool Cortada = false;     // the time cap ended the search
+    bool Cortada = false;     // the time cap or Detener ended the search
 };
 
 // The seed of the decision at record `numJugada` of a game seeded with `semillaPartida`.

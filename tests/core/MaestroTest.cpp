@@ -155,6 +155,24 @@ TEST(Maestro, LaEleccionNoDependeDelNumeroDeHilos) {
     }
 }
 
+// Stopped from outside, the search still returns a legal move: the kept one
+// when nothing was played out.
+TEST(Maestro, DetenidoDevuelveLaJugadaGuardada) {
+    ParGbl e = GanaOPierde();
+    Turno(e, 1, 1);
+    e.NumJugada = 1;
+    e.PartidaEnCurso = true;
+    EligeJugada(e);
+    const std::atomic<bool> detener{true};
+    OpcionesMaestro o = Pocas(1000, 2);
+    o.Detener = &detener;
+    const Eleccion m = EligeMaestro(e, o);
+    EXPECT_TRUE(m.Cortada);
+    EXPECT_EQ(m.Partidas, 0);
+    EXPECT_EQ(m.Ficha, 4);
+    EXPECT_EQ(m.Destino, 67);
+}
+
 namespace {
 
 std::vector<RegistroJugada> PartidaConMaestro(uint64_t semilla, int hilos) {
