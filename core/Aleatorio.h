@@ -60,12 +60,16 @@ private:
 
 class Aleatorio {
 public:
-    explicit Aleatorio(uint64_t semilla) : gen_(semilla) {}
+    explicit Aleatorio(uint64_t semilla) : semilla_(semilla), gen_(semilla) {}
     virtual ~Aleatorio() = default;
+    // The seed the generator started from: the game's seed, from which the
+    // Maestro's searches draw their own numbers without touching the die's.
+    uint64_t Semilla() const { return semilla_; }
     // Uniform in [0, 1): the top 53 bits of one draw.
     virtual double Rnd() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
 
 private:
+    uint64_t semilla_;
     Mt19937_64 gen_;
 };
 

@@ -5,6 +5,10 @@
 #include "core/Reglas.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace parchis {
 
@@ -90,17 +94,61 @@ void EmpiezaTirada(Juego& j) {
     j.Ui.ActualizaPuntero();
 }
 
-// Step 10 up to the wait: the move choice. True when the move was settled
-// for the player (no choice to make, or a computer player).
+// A Maestro at a real choice: its search replaces EligeJugada's move.
+bool PiensaElMaestro(const ParGbl& e) {
+    return e.Config.TipoJugador[e.JugadorActual] == Maestro && e.NumJugadasPosibles >= 2;
+}
+
+void TomaEleccion(ParGbl& e, const Eleccion& m) {
+    e.ElegidaFicha = m.Ficha;
+    e.ElegidaOrigen = m.Origen;
+    e.ElegidaDestino = m.Destino;
+}
+
+// The Maestro's search. A game that is shown searches on other threads while
+// the program keeps drawing and answering, the pointer the hourglass past
+// 0.2 s; a game abandoned meanwhile stops the search. A run that shows
+// nothing searches in place.
+Tarea<> PiensaMaestro(Juego& j) {
+    ParGbl& e = j.Estado;
+    if (!j.Ui.Muestra()) {
+        TomaEleccion(e, EligeMaestro(e, OpcionesDeJugada(e, j.Maestro, j.Azar.Semilla())));
+        co_return;
+    }
+    auto copia = std::make_shared<const ParGbl>(e);
+    auto detener = std::make_shared<std::atomic<bool>>(false);
+    OpcionesMaestro o = OpcionesDeJugada(*copia, j.Maestro, j.Azar.Semilla());
+    o.Detener = detener.get();
+    std::future<Eleccion> busqueda = std::async(std::launch::async, [copia, o, detener] { return EligeMaestro(*copia, o); });
+    // Declared after the search: whichever way this frame ends, the search
+    // is told to stop before its end is waited for.
+    struct Detiene {
+        std::atomic<bool>& Bandera;
+        ~Detiene() { Bandera = true; }
+    } alTerminar{*detener};
+    const auto inicio = std::chrono::steady_clock::now();
+    bool reloj = false;
+    while (e.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(200)) {
+            j.Ui.PunteroEspera();
+            reloj = true;
+        }
+        co_await Sondea(10);
+    }
+    if (reloj) j.Ui.PunteroNormal();
+    if (e.PartidaEnCurso) TomaEleccion(e, busqueda.get());
+}
+
+// Step 10 up to the wait, once the move choice ran. True when the move was
+// settled for the player (no choice to make, or a computer player).
 bool Elegida(ParGbl& e) {
-    EligeJugada(e);
     e.EsperaJugada = true;
     if (e.ElegidaFicha == 0) {
         e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
         return false;
     }
-    if (e.Config.TipoJugador[e.JugadorActual] == Computadora || e.NumJugadasPosibles == 1) {
+    if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.NumJugadasPosibles == 1) {
         e.FichaJugada = e.ElegidaFicha;
         e.CasillaOrigen = e.ElegidaOrigen;
         e.CasillaDestino = e.ElegidaDestino;
@@ -239,6 +287,8 @@ Tarea<> BuclePartida(Juego& j) {
                 break;
             }
             case Paso::Elige: {  // step 10
+                EligeJugada(e);
+                if (PiensaElMaestro(e)) co_await PiensaMaestro(j);
                 const bool decidida = Elegida(e);
                 paso = Paso::Detiene;
                 if (!e.PartidaEnCurso) break;

@@ -45,8 +45,11 @@ struct RegistroJugada {
 };
 
 // Values of the 1/2 settings, which follow the settings window's switches
-// (1 is the first choice) and are stored as these numbers.
-constexpr int Computadora = 1, Persona = 2;            // TipoJugador
+// (1 is the first choice) and are stored as these numbers; TipoJugador also
+// takes 3, the Maestro.
+constexpr int Computadora = 1, Persona = 2, Maestro = 3;  // TipoJugador
+// The computer plays the moves of both kinds of computer player.
+constexpr bool LlevaOrdenador(int tipoJugador) { return tipoJugador == Computadora || tipoJugador == Maestro; }
 constexpr int Activo = 1, Inactivo = 2;                // EstadoJugador
 constexpr int Encendido = 1, Apagado = 2;              // PausaEntreJugadas, TutorJuego, Sonido, InformacionBotones
 constexpr int SentidoDirecto = 1, SentidoInverso = 2;  // SentidoJuego

@@ -11,6 +11,7 @@
 #include "core/Estado.h"
 #include "core/Interfaz.h"
 #include "core/Tarea.h"
+#include "core/Maestro.h"
 
 namespace parchis {
 
@@ -18,6 +19,8 @@ struct Juego {
     ParGbl& Estado;
     Interfaz& Ui;
     Aleatorio& Azar;
+    // What a Maestro player may spend on a decision (TipoJugador Maestro).
+    PresupuestoMaestro Maestro{};
 };
 
 // Turn order.

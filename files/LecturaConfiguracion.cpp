@@ -85,7 +85,8 @@ void Corrige(ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
         a.NombreJugador[p] = NormalizaNombre(a.NombreJugador[p]);
         if (a.NivelJugador[p] < 0 || a.NivelJugador[p] > 100) a.NivelJugador[p] = 50;
-        CorrigeUnoDos(a.TipoJugador[p], defecto.TipoJugador[p]);
+        // 1 computer, 2 person, 3 Maestro; anything else the default.
+        if (a.TipoJugador[p] < Computadora || a.TipoJugador[p] > Maestro) a.TipoJugador[p] = defecto.TipoJugador[p];
         CorrigeUnoDos(a.EstadoJugador[p], defecto.EstadoJugador[p]);
     }
     CorrigeUnoDos(a.PausaEntreJugadas, defecto.PausaEntreJugadas);

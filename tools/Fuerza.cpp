@@ -1,9 +1,11 @@
 // parchis-util fuerza: how strong each computer level plays. For every
 // level 0, 10, ..., 100, games of that level against three level-50
-// players, the tested player taking each seat in turn.
+// players, and then a Maestro against three level-50 and against three
+// level-80 players; the tested player takes each seat in turn.
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "tools/Argumentos.h"
+#include "tools/Estadistica.h"
 #include "tools/OpcionesPartida.h"
 #include "tools/PartidaAutomatica.h"
 
@@ -24,20 +27,15 @@ namespace {
 constexpr int NivelRival = 50;
 constexpr int PasoNivel = 10;
 constexpr int NumNiveles = 100 / PasoNivel + 1;
+// The Maestro's rows: the level of its three rivals.
+constexpr std::array<int, 2> RivalesMaestro{50, 80};
+constexpr int NumFilas = NumNiveles + static_cast<int>(RivalesMaestro.size());
 
 struct Nivel {
-    int Valor = 0;
+    int Valor = 0;  // the level tested, or for a Maestro row its rivals' level
+    bool Maestro = false;
     long long Partidas = 0, Victorias = 0, PuntosGanadas = 0, Jugadas = 0;
 };
-
-// The 95 % Wilson score interval of a share of wins.
-void Intervalo(long long victorias, long long n, double& desde, double& hasta) {
-    const double z = 1.959963984540054, p = double(victorias) / n, z2n = z * z / n;
-    const double centro = (p + z2n / 2) / (1 + z2n);
-    const double margen = z * std::sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n);
-    desde = std::max(0.0, centro - margen);
-    hasta = std::min(1.0, centro + margen);
-}
 
 // A number with a decimal comma, for the table a person reads.
 std::string ConComa(double v, int decimales) {
@@ -54,7 +52,9 @@ void ImprimeTabla(const std::vector<Nivel>& niveles, long long total, double seg
         double desde, hasta;
         Intervalo(n.Victorias, n.Partidas, desde, hasta);
         const double puntos = n.Victorias ? n.PuntosGanadas / 100.0 / n.Victorias : 0;
-        std::printf("%5d  %7s %%  %7s %% - %6s %%  %15s  %19s\n", n.Valor,
+        // A Maestro row is labelled M and its rivals' level: M/80.
+        const std::string etiqueta = n.Maestro ? "M/" + std::to_string(n.Valor) : std::to_string(n.Valor);
+        std::printf("%5s  %7s %%  %7s %% - %6s %%  %15s  %19s\n", etiqueta.c_str(),
                     ConComa(100.0 * n.Victorias / n.Partidas, 1).c_str(), ConComa(100 * desde, 1).c_str(),
                     ConComa(100 * hasta, 1).c_str(), ConComa(puntos, 2).c_str(),
                     ConComa(double(n.Jugadas) / n.Partidas, 1).c_str());
@@ -63,23 +63,34 @@ void ImprimeTabla(const std::vector<Nivel>& niveles, long long total, double seg
 }
 
 void ImprimeJson(const std::vector<Nivel>& niveles, long long porNivel, uint64_t semilla, double segundos,
-                 long long hilos) {
-    std::printf("{\"partidas_por_nivel\":%lld,\"semilla\":%llu,\"rivales\":%d,\"niveles\":[", porNivel,
-                static_cast<unsigned long long>(semilla), NivelRival);
-    for (size_t i = 0; i < niveles.size(); ++i) {
-        const Nivel& n = niveles[i];
+                 long long hilos, const PresupuestoMaestro& maestro) {
+    std::printf("{\"partidas_por_nivel\":%lld,\"semilla\":%llu,\"rivales\":%d,\"maestro_partidas\":%d,\"niveles\":[",
+                porNivel, static_cast<unsigned long long>(semilla), NivelRival, maestro.Partidas);
+    bool primera = true;
+    const auto Fila = [&](const Nivel& n, const char* clave) {
         double desde, hasta;
         Intervalo(n.Victorias, n.Partidas, desde, hasta);
-        std::printf("%s{\"nivel\":%d,\"partidas\":%lld,\"victorias\":%lld,\"proporcion\":%.6f,"
+        std::printf("%s{\"%s\":%d,\"partidas\":%lld,\"victorias\":%lld,\"proporcion\":%.6f,"
                     "\"intervalo_95\":[%.6f,%.6f],\"puntos_medios_al_ganar\":%.4f,\"jugadas_medias\":%.4f}",
-                    i ? "," : "", n.Valor, n.Partidas, n.Victorias, double(n.Victorias) / n.Partidas, desde, hasta,
-                    n.Victorias ? n.PuntosGanadas / 100.0 / n.Victorias : 0.0, double(n.Jugadas) / n.Partidas);
-    }
+                    primera ? "" : ",", clave, n.Valor, n.Partidas, n.Victorias, double(n.Victorias) / n.Partidas,
+                    desde, hasta, n.Victorias ? n.PuntosGanadas / 100.0 / n.Victorias : 0.0,
+                    double(n.Jugadas) / n.Partidas);
+        primera = false;
+    };
+    for (const Nivel& n : niveles)
+        if (!n.Maestro) Fila(n, "nivel");
+    std::printf("],\"maestro\":[");
+    primera = true;
+    for (const Nivel& n : niveles)
+        if (n.Maestro) Fila(n, "rivales");
     std::printf("],\"segundos\":%.3f,\"hilos\":%lld}\n", segundos, hilos);
 }
 
 int Fuerza(const std::vector<std::string>& lista) {
-    const Argumentos args(lista, {"--partidas", "--semilla", "--hilos", "--formato"});
+    const Argumentos args(lista,
+                          {"--partidas", "--semilla", "--hilos", "--formato", "--maestro-partidas", "--maestro-segundos",
+                           "--maestro-hilos"},
+                          {"--solo-maestro"});
     args.MaximoPosicionales(0);
     const long long porNivel = args.Entero("--partidas", 4, 10000000, 4000);
     if (porNivel % 4 != 0) throw ErrorArgumentos("--partidas debe ser múltiplo de 4 (una vuelta por los cuatro asientos)");
@@ -88,23 +99,34 @@ int Fuerza(const std::vector<std::string>& lista) {
     const long long hilos = args.Entero("--hilos", 1, 1024, nucleos);
     const std::string formato = args.Texto("--formato").value_or("tabla");
     if (formato != "tabla" && formato != "json") throw ErrorArgumentos("--formato es json o tabla: " + formato);
+    const PresupuestoMaestro maestro = LeePresupuestoMaestro(args);
+    const bool soloMaestro = args.Tiene("--solo-maestro");
 
-    // Game g plays level g / porNivel with the tested player in seat
+    // Game g plays row g / porNivel with the tested player in seat
     // 1 + g % 4, from its own seed; the totals are sums, so they do not
-    // depend on which thread played which game.
-    const long long total = porNivel * NumNiveles;
+    // depend on which thread played which game. The Maestro's rows come
+    // after the levels, so the levels' games are the same with or without them.
+    const long long primera = soloMaestro ? porNivel * NumNiveles : 0;
+    const long long total = porNivel * NumFilas - primera;
     const long long usados = std::min(hilos, total);
-    std::vector<std::vector<Nivel>> porHilo(static_cast<size_t>(usados), std::vector<Nivel>(NumNiveles));
-    std::atomic<long long> siguiente{0}, hechas{0};
+    std::vector<std::vector<Nivel>> porHilo(static_cast<size_t>(usados), std::vector<Nivel>(NumFilas));
+    std::atomic<long long> siguiente{primera}, hechas{0};
     const auto inicio = std::chrono::steady_clock::now();
     auto Trabaja = [&](std::vector<Nivel>& niveles) {
-        for (long long g; (g = siguiente++) < total; ++hechas) {
+        for (long long g; (g = siguiente++) < primera + total; ++hechas) {
             const int asiento = 1 + static_cast<int>(g % 4);
-            Nivel& n = niveles[g / porNivel];
+            const int fila = static_cast<int>(g / porNivel);
+            Nivel& n = niveles[fila];
             Ajustes ajustes;
-            for (int p = 1; p <= NumJugadores; ++p) ajustes.NivelJugador[p] = NivelRival;
-            ajustes.NivelJugador[asiento] = static_cast<int>(g / porNivel) * PasoNivel;
-            const ResultadoPartida r = JuegaPartida(ajustes, SemillaPartida(semilla, g), false);
+            if (fila < NumNiveles) {
+                for (int p = 1; p <= NumJugadores; ++p) ajustes.NivelJugador[p] = NivelRival;
+                ajustes.NivelJugador[asiento] = fila * PasoNivel;
+            } else {
+                for (int p = 1; p <= NumJugadores; ++p) ajustes.NivelJugador[p] = RivalesMaestro[fila - NumNiveles];
+                ajustes.TipoJugador[asiento] = Maestro;
+                ajustes.NivelJugador[asiento] = 100;
+            }
+            const ResultadoPartida r = JuegaPartida(ajustes, SemillaPartida(semilla, g), false, maestro);
             ++n.Partidas;
             n.Jugadas += r.Jugadas;
             if (r.Ganador == asiento) {
@@ -125,22 +147,27 @@ int Fuerza(const std::vector<std::string>& lista) {
     for (auto& t : trabajadores) t.join();
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
-    std::vector<Nivel> niveles(NumNiveles);
-    for (int i = 0; i < NumNiveles; ++i) {
-        niveles[i].Valor = i * PasoNivel;
+    std::vector<Nivel> niveles;
+    for (int i = soloMaestro ? NumNiveles : 0; i < NumFilas; ++i) {
+        Nivel n;
+        n.Maestro = i >= NumNiveles;
+        n.Valor = n.Maestro ? RivalesMaestro[i - NumNiveles] : i * PasoNivel;
         for (const auto& h : porHilo) {
-            niveles[i].Partidas += h[i].Partidas;
-            niveles[i].Victorias += h[i].Victorias;
-            niveles[i].PuntosGanadas += h[i].PuntosGanadas;
-            niveles[i].Jugadas += h[i].Jugadas;
+            n.Partidas += h[i].Partidas;
+            n.Victorias += h[i].Victorias;
+            n.PuntosGanadas += h[i].PuntosGanadas;
+            n.Jugadas += h[i].Jugadas;
         }
+        niveles.push_back(n);
     }
-    if (formato == "json") ImprimeJson(niveles, porNivel, semilla, segundos, usados);
+    if (formato == "json") ImprimeJson(niveles, porNivel, semilla, segundos, usados, maestro);
     else ImprimeTabla(niveles, total, segundos, usados);
     return 0;
 }
 
-const RegistroSubcomando registro("fuerza", Fuerza, "[--partidas N] [--semilla S] [--hilos T] [--formato json|tabla]");
+const RegistroSubcomando registro("fuerza", Fuerza,
+                                  "[--partidas N] [--semilla S] [--hilos T] [--formato json|tabla] [--solo-maestro] "
+                                  "[--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]");
 
 }  // namespace
 

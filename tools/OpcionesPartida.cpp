@@ -1,14 +1,36 @@
 #include "tools/OpcionesPartida.h"
 
+#include <cstdlib>
+#include <vector>
+
 namespace parchis::util {
 
 void LeeOpcionesDeJuego(const Argumentos& args, Ajustes& a) {
-    const auto niveles = args.ListaEnteros("--niveles", 4, 0, 100, {50, 50, 50, 50});
-    const auto normas = args.ListaEnteros("--normas", 4, 1, 2, {1, 1, 1, 2});
     for (int p = 1; p <= NumJugadores; ++p) {
-        a.NivelJugador[p] = niveles[p - 1];
+        a.NivelJugador[p] = 50;
         a.TipoJugador[p] = Computadora;
     }
+    if (const auto niveles = args.Texto("--niveles")) {
+        std::vector<std::string> valores;
+        for (size_t inicio = 0;;) {
+            const size_t coma = niveles->find(',', inicio);
+            valores.push_back(niveles->substr(inicio, coma - inicio));
+            if (coma == std::string::npos) break;
+            inicio = coma + 1;
+        }
+        if (valores.size() != NumJugadores)
+            throw ErrorArgumentos("--niveles necesita 4 valores separados por comas");
+        for (int p = 1; p <= NumJugadores; ++p) {
+            const std::string& v = valores[p - 1];
+            if (v == NivelMaestro) {
+                a.TipoJugador[p] = Maestro;
+                a.NivelJugador[p] = 100;
+            } else {
+                a.NivelJugador[p] = static_cast<int>(LeeEntero(v, "--niveles", 0, 100));
+            }
+        }
+    }
+    const auto normas = args.ListaEnteros("--normas", 4, 1, 2, {1, 1, 1, 2});
     a.NormaSalida = normas[0];
     a.NormaCincoConCuatro = normas[1];
     a.NormaCincoObligatorio = normas[2];
@@ -19,6 +41,20 @@ void LeeOpcionesDeJuego(const Argumentos& args, Ajustes& a) {
         throw ErrorArgumentos("--activos necesita cuatro cifras 0 o 1: " + activos);
     if (activos == "0000") throw ErrorArgumentos("--activos sin ningún jugador activo");
     for (int p = 1; p <= NumJugadores; ++p) a.EstadoJugador[p] = activos[p - 1] == '1' ? Activo : Inactivo;
+}
+
+PresupuestoMaestro LeePresupuestoMaestro(const Argumentos& args) {
+    PresupuestoMaestro p;
+    p.Partidas = static_cast<int>(args.Entero("--maestro-partidas", 1, 1000000, p.Partidas));
+    p.Hilos = static_cast<int>(args.Entero("--maestro-hilos", 1, 1024, 1));
+    p.Segundos = 0;
+    if (const auto t = args.Texto("--maestro-segundos")) {
+        char* fin = nullptr;
+        p.Segundos = std::strtod(t->c_str(), &fin);
+        if (t->empty() || *fin != '\0' || !(p.Segundos >= 0 && p.Segundos <= 3600))
+            throw ErrorArgumentos("--maestro-segundos fuera de rango (0..3600): " + *t);
+    }
+    return p;
 }
 
 uint64_t SemillaPartida(uint64_t semilla, uint64_t i) {

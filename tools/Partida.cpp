@@ -53,7 +53,7 @@ int Partida(const std::vector<std::string>& lista) {
     e.AplicaAjustes();
     Aleatorio azar(semilla);
     InterfazTraza ui;
-    Juego j{e, ui, azar};
+    Juego j{e, ui, azar, LeePresupuestoMaestro(args)};
 
     PreparaPartida(j);
     e.PartidaEnCurso = true;
@@ -69,7 +69,7 @@ int Partida(const std::vector<std::string>& lista) {
 const RegistroSubcomando registro(
     "partida", Partida,
     "--semilla S [--niveles A,B,C,D] [--activos 1111] [--normas SALIDA,CINCOCONCUATRO,CINCOOBLIGATORIO,SEISFUERA] "
-    "[--sentido 1|2]");
+    "[--sentido 1|2] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]");
 
 }  // namespace
 

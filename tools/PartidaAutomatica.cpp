@@ -43,7 +43,8 @@ private:
 
 }  // namespace
 
-ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica) {
+ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica,
+                              const PresupuestoMaestro& maestro) {
     ParGbl e;
     e.Config = ajustes;
     // Nobody rolls by hand here: the roll never waits, which changes nothing
@@ -52,7 +53,7 @@ ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool ver
     e.AplicaAjustes();
     Aleatorio azar(semilla);
     InterfazTorneo ui(verifica);
-    Juego j{e, ui, azar};
+    Juego j{e, ui, azar, maestro};
     PreparaPartida(j);
     Corre(j, EmpiezaPartida(j));
     ResultadoPartida r;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Estado.h"
+#include "core/Maestro.h"
 
 namespace parchis::util {
 
@@ -25,6 +26,8 @@ struct ResultadoPartida {
 };
 
 // With `verifica` the board's invariants are checked after every record.
-ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica);
+// `maestro` is the budget of the Maestro players, if any.
+ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool verifica,
+                              const PresupuestoMaestro& maestro = {});
 
 }  // namespace parchis::util

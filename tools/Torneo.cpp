@@ -27,6 +27,7 @@ int Torneo(const std::vector<std::string>& lista) {
     const bool verifica = args.Tiene("--verifica");
     Ajustes ajustes;
     LeeOpcionesDeJuego(args, ajustes);
+    const PresupuestoMaestro maestro = LeePresupuestoMaestro(args);
 
     std::vector<ResultadoPartida> resultados(static_cast<size_t>(n));
     std::atomic<long long> siguiente{0};
@@ -34,7 +35,7 @@ int Torneo(const std::vector<std::string>& lista) {
     const auto inicio = std::chrono::steady_clock::now();
     auto Trabaja = [&] {
         for (long long i; !fallo && (i = siguiente++) < n;) {
-            resultados[i] = JuegaPartida(ajustes, SemillaPartida(semilla, i), verifica);
+            resultados[i] = JuegaPartida(ajustes, SemillaPartida(semilla, i), verifica, maestro);
             if (!resultados[i].Fallo.empty()) fallo = true;
         }
     };
@@ -69,7 +70,8 @@ int Torneo(const std::vector<std::string>& lista) {
 
 const RegistroSubcomando registro("torneo", Torneo,
                                   "--partidas N [--niveles ...] [--activos ...] [--normas ...] [--semilla S] "
-                                  "[--hilos T] [--verifica]");
+                                  "[--hilos T] [--verifica] [--maestro-partidas N] [--maestro-segundos S] "
+                                  "[--maestro-hilos T]");
 
 }  // namespace
 

@@ -169,8 +169,9 @@ TEST(LecturaConfiguracion, CorreccionesDeJugador) {
     };
     const Caso casos[] = {
         {"0,0,0,0,0,0,\"A\",101,1,1", 50, 1, 1},  {"0,0,0,0,0,0,\"A\",-1,1,1", 50, 1, 1},
-        {"0,0,0,0,0,0,\"A\",100,2,2", 100, 2, 2}, {"0,0,0,0,0,0,\"A\",0,3,0", 0, 1, 1},
-        {"0,0,0,0,0,0,\"A\",7,0,3", 7, 1, 1},
+        {"0,0,0,0,0,0,\"A\",100,2,2", 100, 2, 2}, {"0,0,0,0,0,0,\"A\",0,4,0", 0, 1, 1},
+        {"0,0,0,0,0,0,\"A\",7,0,3", 7, 1, 1},    {"0,0,0,0,0,0,\"A\",30,3,1", 30, 3, 1},
+        {"0,0,0,0,0,0,\"A\",30,-3,1", 30, 1, 1},
     };
     for (const Caso& c : casos) {
         Lectura l(ConLinea(FicheroPorDefecto(), 3, c.Linea));
@@ -178,6 +179,20 @@ TEST(LecturaConfiguracion, CorreccionesDeJugador) {
         EXPECT_EQ(l.Estado.Config.TipoJugador[3], c.Tipo) << c.Linea;
         EXPECT_EQ(l.Estado.Config.EstadoJugador[3], c.Estado) << c.Linea;
     }
+}
+
+// A Maestro (TipoJugador 3) is kept, and the file is written back as it was read.
+TEST(LecturaConfiguracion, MaestroSeLeeYSeVuelveAGrabarIgual) {
+    std::string texto = FicheroPorDefecto();
+    texto = ConLinea(texto, 2, "0,0,0,0,0,0,\"Azul\",100,3,1");
+    texto = ConLinea(texto, 4, "0,0,0,0,0,0,\"Verde\",0,3,2");
+    Lectura l(texto);
+    EXPECT_EQ(l.Error, 0);
+    EXPECT_TRUE(l.Ui.Mensajes.empty());
+    EXPECT_EQ(l.Estado.Config.TipoJugador, (std::array<int, 5>{0, Computadora, Maestro, Computadora, Maestro}));
+    EXPECT_EQ(l.Estado.Config.NivelJugador[2], 100);
+    EXPECT_EQ(l.Estado.Config.EstadoJugador[4], Inactivo);
+    EXPECT_EQ(TextoConfiguracion(l.Estado), texto);
 }
 
 TEST(LecturaConfiguracion, NormalizacionDeNombres) {

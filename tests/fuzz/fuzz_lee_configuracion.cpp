@@ -41,7 +41,7 @@ void CompruebaLectura(const ParGbl& e, const InterfazMuda& ui) {
         Exige(bytes.empty() || bytes[0] != ' ');
         Exige(DeWindows1252(bytes) == a.NombreJugador[p]);
         Exige(En(a.NivelJugador[p], 0, 100));
-        Exige(En(a.TipoJugador[p], 1, 2));
+        Exige(En(a.TipoJugador[p], 1, 3));
         Exige(En(a.EstadoJugador[p], 1, 2));
         Exige(En(e.FichasEnEspera[p], 0, 4) && En(e.FichasEnMeta[p], 0, 4));
         for (int f = 1; f <= NumFichas; ++f) Exige(En(e.PosicionFicha[p][f], 0, NumCasillas));

@@ -8,16 +8,27 @@ fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 sin_tiempo() { sed 's/,"segundos":.*//'; }
 
-a=$("$util" fuerza --partidas 40 --semilla 9 --hilos 1 --formato json) || falla "fuerza terminó con error"
-b=$("$util" fuerza --partidas 40 --semilla 9 --hilos 5 --formato json)
+a=$("$util" fuerza --partidas 40 --semilla 9 --hilos 1 --formato json --maestro-partidas 2) || falla "fuerza terminó con error"
+b=$("$util" fuerza --partidas 40 --semilla 9 --hilos 5 --formato json --maestro-partidas 2 --maestro-hilos 2)
 [ "$(sin_tiempo <<<"$a")" == "$(sin_tiempo <<<"$b")" ] || falla "el resultado depende del número de hilos"
 [[ $b == *'"hilos":5}' ]] || falla "no dice cuántos hilos usó: $b"
-c=$("$util" fuerza --partidas 40 --semilla 10 --hilos 5 --formato json)
+c=$("$util" fuerza --partidas 40 --semilla 10 --hilos 5 --formato json --maestro-partidas 2)
 [ "$(sin_tiempo <<<"$a")" != "$(sin_tiempo <<<"$c")" ] || falla "semillas distintas dieron el mismo resultado"
 
 niveles=$(grep -o '"nivel":[0-9]*' <<<"$a" | cut -d: -f2 | tr '\n' ' ')
 [ "$niveles" == "0 10 20 30 40 50 60 70 80 90 100 " ] || falla "niveles: $niveles"
-[ "$(grep -o '"partidas":40,' <<<"$a" | wc -l)" == 11 ] || falla "no hay 40 partidas en cada nivel"
+[ "$(grep -o '"partidas":40,' <<<"$a" | wc -l)" == 13 ] || falla "no hay 40 partidas en cada nivel y en cada fila del Maestro"
+rivales=$(grep -o '"rivales":[0-9]*,"partidas"' <<<"$a" | cut -d: -f2 | cut -d, -f1 | tr '\n' ' ')
+[ "$rivales" == "50 80 " ] || falla "filas del Maestro: $rivales"
+# The levels' games do not change with the Maestro's budget, nor without its rows.
+d=$("$util" fuerza --partidas 40 --semilla 9 --hilos 3 --formato json --maestro-partidas 3)
+niveles_de() { sed 's/,"maestro":.*//' <<<"$1" | sed 's/"maestro_partidas":[0-9]*,//'; }
+[ "$(niveles_de "$a")" == "$(niveles_de "$d")" ] || falla "el presupuesto del Maestro cambió las filas de los niveles"
+[ "$(sin_tiempo <<<"$a")" != "$(sin_tiempo <<<"$d")" ] || falla "--maestro-partidas no cambió las filas del Maestro"
+m=$("$util" fuerza --partidas 40 --semilla 9 --hilos 3 --formato json --maestro-partidas 2 --solo-maestro)
+[[ $m == *'"niveles":[],"maestro":[{"rivales":50,'* ]] || falla "--solo-maestro: $m"
+[ "$(sed 's/.*"maestro":\[//; s/\],"segundos".*//' <<<"$m")" == "$(sed 's/.*"maestro":\[//; s/\],"segundos".*//' <<<"$a")" ] ||
+  falla "--solo-maestro no juega las mismas partidas del Maestro"
 # Each share lies inside its own interval, and the interval inside [0, 1].
 while read -r v p desde hasta; do
   awk -v v="$v" -v p="$p" -v d="$desde" -v h="$hasta" \
@@ -26,10 +37,11 @@ while read -r v p desde hasta; do
 done < <(grep -o '"victorias":[0-9]*,"proporcion":[0-9.]*,"intervalo_95":\[[0-9.]*,[0-9.]*\]' <<<"$a" |
          sed 's/"victorias":\([0-9]*\),"proporcion":\([0-9.]*\),"intervalo_95":\[\([0-9.]*\),\([0-9.]*\)\]/\1 \2 \3 \4/')
 
-t=$("$util" fuerza --partidas 8 --hilos 2)
-[ "$(wc -l <<<"$t")" == 13 ] || falla "la tabla no tiene cabecera, 11 niveles y pie: $t"
+t=$("$util" fuerza --partidas 8 --hilos 2 --maestro-partidas 2)
+[ "$(wc -l <<<"$t")" == 15 ] || falla "la tabla no tiene cabecera, 11 niveles, 2 filas del Maestro y pie: $t"
 grep -q '^  100 ' <<<"$t" || falla "falta la fila del nivel 100"
-[[ $(tail -n1 <<<"$t") == "88 partidas en "*" s con 2 hilos" ]] || falla "pie: $(tail -n1 <<<"$t")"
+grep -q '^ M/50 ' <<<"$t" && grep -q '^ M/80 ' <<<"$t" || falla "faltan las filas del Maestro: $t"
+[[ $(tail -n1 <<<"$t") == "104 partidas en "*" s con 2 hilos" ]] || falla "pie: $(tail -n1 <<<"$t")"
 
 while IFS= read -r caso; do
   [ -z "$caso" ] && continue

@@ -1,0 +1,63 @@
+// The Maestro: a computer player that chooses by playing the rest of the
+// game out from each candidate move, many times, with the real turn loop.
+// It works on copies of the state with generators of its own, so it can run
+// on any thread and never changes the game or the die's numbers.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "core/Estado.h"
+
+namespace parchis {
+
+// What a Maestro may spend on one decision at level 100; level 0 spends a
+// tenth of it.
+struct PresupuestoMaestro {
+    int Partidas = 2000;     // playouts a candidate move, at most
+    double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
+    int Hilos = 0;           // threads for the playouts; 0: every core
+};
+
+struct OpcionesMaestro {
+    uint64_t Semilla = 0;    // of this decision (SemillaDecision); playout i draws from its own
+    int Partidas = 2000;     // playouts a candidate, at most
+    double Segundos = 0;     // 0: no cap
+    int Hilos = 1;           // the choice does not depend on it
+    int Lote = 40;           // playouts a candidate between two looks at the results
+    // EligeJugada at this level gives the move that is kept unless
+    // another is clearly better, and plays the Maestro's own moves in the playouts.
+    int NivelReferencia = 80;
+    double Ventaja = 2.0;    // standard errors by which another move must beat the kept one
+    double Descarte = 1.0;   // a move this many standard errors below the kept one stops being played out
+    bool RivalesPorNivel = true;  // computer rivals played at their own level; otherwise at NivelReferencia
+    // A lost playout counts this much times the share of its way the player made:
+    // how near it came tells moves apart sooner than wins alone.
+    double Premio = 0.5;
+    // When set, the search stops at once, like at the time cap (the program
+    // closing while the Maestro thinks).
+    const std::atomic<bool>* Detener = nullptr;
+};
+
+// The chosen move, as EligeJugada leaves it in ElegidaFicha/Origen/Destino,
+// and what the search cost.
+struct Eleccion {
+    int Ficha = 0, Origen = 0, Destino = 0;
+    int Candidatas = 0;       // distinct moves weighed
+    long long Partidas = 0;   // playouts played, all candidates
+    bool Cortada = false;     // the time cap or Detener ended the search
+};
+
+// The seed of the decision at record `numJugada` of a game seeded with `semillaPartida`.
+uint64_t SemillaDecision(uint64_t semillaPartida, int numJugada);
+
+// The options of the decision now due in `e`: the budget scaled by the
+// current player's level, the seed from the game's seed and the record number.
+OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, uint64_t semillaPartida);
+
+// The Maestro's move for JugadorActual with Dado and Cuenta, in a state
+// where EligeJugada found two or more legal moves. Reads `e` only; pure
+// and thread-safe. With one distinct move it returns EligeJugada's.
+Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o);
+
+}  // namespace parchis

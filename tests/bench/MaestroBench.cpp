@@ -1,0 +1,68 @@
+// The Maestro's decisions on one core: playouts a second, and the time of
+// one decision with a given budget, at a real choice taken from a seeded game.
+#include <benchmark/benchmark.h>
+
+#include "core/Acciones.h"
+#include "core/InterfazAutomatica.h"
+#include "core/Juego.h"
+#include "core/Maestro.h"
+
+namespace {
+
+using namespace parchis;
+
+// The state at the first real choice of Amarillo (played as a person, the
+// others at level 80) from record `desde` on.
+ParGbl Eleccion(uint64_t semilla, int desde) {
+    struct Toma : InterfazAutomatica {
+        ParGbl Estado;
+        int Desde = 0;
+        bool Tomado = false;
+        void EsperaEventos(ParGbl& e) override {
+            if (!Tomado && e.EsperaJugada && e.NumJugada >= Desde) {
+                Estado = e;
+                Tomado = true;
+                e.PartidaEnCurso = false;
+            }
+            InterfazAutomatica::EsperaEventos(e);
+        }
+        bool ConLista() const override { return false; }
+    } ui;
+    ui.Desde = desde;
+    ParGbl e;
+    for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = 80;
+    e.Config.TipoJugador[1] = Persona;
+    e.Config.PausaEntreJugadas = Apagado;
+    e.AplicaAjustes();
+    Aleatorio azar(semilla);
+    Juego j{e, ui, azar};
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+    return ui.Estado;
+}
+
+void Decide(benchmark::State& estado, int desde, int partidas) {
+    const ParGbl e = Eleccion(3, desde);
+    OpcionesMaestro o;
+    o.Partidas = partidas;
+    o.Hilos = 1;
+    long long simuladas = 0;
+    for (auto _ : estado) {
+        ++o.Semilla;
+        const parchis::Eleccion m = EligeMaestro(e, o);
+        simuladas += m.Partidas;
+        benchmark::DoNotOptimize(m);
+    }
+    estado.counters["simuladas/s"] = benchmark::Counter(double(simuladas), benchmark::Counter::kIsRate);
+    estado.counters["simuladas/decision"] = double(simuladas) / double(estado.iterations());
+}
+
+// Early, middle and late in a game, with a level-100 budget.
+void BM_MaestroDecisionInicio(benchmark::State& estado) { Decide(estado, 20, 2000); }
+void BM_MaestroDecisionMitad(benchmark::State& estado) { Decide(estado, 150, 2000); }
+void BM_MaestroDecisionFinal(benchmark::State& estado) { Decide(estado, 280, 2000); }
+BENCHMARK(BM_MaestroDecisionInicio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaestroDecisionMitad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaestroDecisionFinal)->Unit(benchmark::kMillisecond);
+
+}  // namespace

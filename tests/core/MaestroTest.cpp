@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "core/Acciones.h"
+#include "core/Maestro.h"
+#include "core/Reglas.h"
+#include "tests/core/Fixture.h"
+#include "tests/core/Guion.h"
+
+using namespace parchis;
+using namespace parchis::prueba;
+
+namespace {
+
+// Amarillo throws a 1. Piece 3 reaches its goal from 75; the bonus of 10
+// takes piece 4 from 66 to the goal too, and Amarillo has won. Piece 4
+// could instead capture the Azul piece on 67 and leave the two Rojo pieces
+// that threaten it from 61, which EligeJugada prefers; the bonus
+// of 20 cannot be used then, and Verde needs a single 1 to win.
+ParGbl GanaOPierde() {
+    ParGbl e = TableroNuevo();
+    Pon(e, 1, 1, CasillaMeta[1]);
+    Pon(e, 1, 2, CasillaMeta[1]);
+    Pon(e, 1, 3, 75);
+    Pon(e, 1, 4, 66);
+    Pon(e, 2, 1, 67);
+    for (int k = 2; k <= 4; ++k) Pon(e, 2, k, CasillaMeta[2]);
+    Pon(e, 3, 1, 61);
+    Pon(e, 3, 2, 61);
+    Pon(e, 3, 3, CasillaMeta[3]);
+    Pon(e, 3, 4, CasillaMeta[3]);
+    for (int k = 1; k <= 3; ++k) Pon(e, 4, k, CasillaMeta[4]);
+    Pon(e, 4, 4, 99);
+    for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = 80;
+    e.Config.TipoJugador[1] = Maestro;
+    e.Config.NivelJugador[1] = 100;
+    return e;
+}
+
+OpcionesMaestro Pocas(int partidas, int hilos, uint64_t semilla = 5) {
+    OpcionesMaestro o;
+    o.Partidas = partidas;
+    o.Hilos = hilos;
+    o.Semilla = semilla;
+    return o;
+}
+
+}  // namespace
+
+TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
+    ParGbl e = GanaOPierde();
+    Turno(e, 1, 1);
+    e.NumJugada = 1;
+    e.PartidaEnCurso = true;
+    EligeJugada(e);
+    ASSERT_EQ(e.NumJugadasPosibles, 2);
+    // EligeJugada at the Maestro's reference level takes the capture.
+    ParGbl ochenta = e;
+    ochenta.Config.NivelJugador[1] = 80;
+    EligeJugada(ochenta);
+    ASSERT_EQ(ochenta.ElegidaFicha, 4);
+
+    const ParGbl antes = e;
+    const Eleccion m = EligeMaestro(e, Pocas(40, 1));
+    EXPECT_EQ(m.Ficha, 3);
+    EXPECT_EQ(m.Origen, 75);
+    EXPECT_EQ(m.Destino, CasillaMeta[1]);
+    EXPECT_EQ(m.Candidatas, 2);
+    EXPECT_GT(m.Partidas, 0);
+    EXPECT_FALSE(m.Cortada);
+    // It worked on copies.
+    EXPECT_EQ(e.Casilla, antes.Casilla);
+    EXPECT_EQ(e.PosicionFicha, antes.PosicionFicha);
+    EXPECT_EQ(e.NumJugada, antes.NumJugada);
+    EXPECT_EQ(e.ElegidaFicha, antes.ElegidaFicha);
+}
+
+// The turn loop asks the Maestro at a real choice and plays its move
+// without waiting for anyone: the game is won in the same turn.
+TEST(Maestro, ElBucleJuegaSuJugadaSinEsperar) {
+    struct SinPersonas : InterfazGrabada {
+        int EsperasJugada = 0;
+        void EsperaEventos(ParGbl& e) override {
+            if (e.EsperaJugada) ++EsperasJugada;
+            InterfazGrabada::EsperaEventos(e);
+        }
+    };
+    ParGbl e = GanaOPierde();
+    e.Config.PausaEntreJugadas = Apagado;
+    DadoGuionado dado({1});
+    SinPersonas ui;
+    Juego j{e, ui, dado};
+    j.Maestro = {40, 0, 2};
+    PreparaBucle(e, 1);
+    Corre(j, BuclePartida(j));
+    ASSERT_GE(ui.Ejecutadas.size(), 2u);
+    EXPECT_EQ(ui.Ejecutadas[0].Ficha, 3);
+    EXPECT_EQ(ui.Ejecutadas[0].Hasta, CasillaMeta[1]);
+    EXPECT_EQ(ui.Ejecutadas[1].Ficha, 4);
+    EXPECT_EQ(ui.Ejecutadas[1].Cuenta, 10);
+    EXPECT_EQ(ui.Ejecutadas.size(), 2u);
+    EXPECT_EQ(e.FichasEnMeta[1], NumFichas);
+    EXPECT_EQ(ui.EsperasJugada, 0);
+}
+
+namespace {
+
+// States at a person's move waits of a seeded game (the person's moves are
+// EligeJugada's), from record `desde` on.
+std::vector<ParGbl> Elecciones(uint64_t semilla, int desde, size_t cuantas) {
+    struct Toma : InterfazAutomatica {
+        std::vector<ParGbl> Estados;
+        int Desde = 0;
+        size_t Cuantas = 0;
+        void EsperaEventos(ParGbl& e) override {
+            if (e.EsperaJugada && e.NumJugada >= Desde && Estados.size() < Cuantas) Estados.push_back(e);
+            if (Estados.size() == Cuantas) e.PartidaEnCurso = false;
+            InterfazAutomatica::EsperaEventos(e);
+        }
+        bool ConLista() const override { return false; }
+    } ui;
+    ui.Desde = desde;
+    ui.Cuantas = cuantas;
+    ParGbl e;
+    for (int p = 1; p <= NumJugadores; ++p) e.Config.TipoJugador[p] = Persona;
+    e.Config.NivelJugador = {0, 80, 50, 20, 100};
+    e.Config.PausaEntreJugadas = Apagado;
+    e.AplicaAjustes();
+    Aleatorio azar(semilla);
+    Juego j{e, ui, azar};
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+    return ui.Estados;
+}
+
+}  // namespace
+
+TEST(Maestro, LaEleccionNoDependeDelNumeroDeHilos) {
+    const std::vector<ParGbl> estados = Elecciones(31, 40, 6);
+    ASSERT_EQ(estados.size(), 6u);
+    for (size_t i = 0; i < estados.size(); ++i) {
+        const ParGbl& e = estados[i];
+        const Eleccion uno = EligeMaestro(e, Pocas(30, 1, i));
+        EXPECT_GE(uno.Candidatas, 2) << i;
+        for (int hilos : {2, 3, 7}) {
+            const Eleccion m = EligeMaestro(e, Pocas(30, hilos, i));
+            EXPECT_EQ(m.Ficha, uno.Ficha) << i << " con " << hilos;
+            EXPECT_EQ(m.Origen, uno.Origen) << i << " con " << hilos;
+            EXPECT_EQ(m.Destino, uno.Destino) << i << " con " << hilos;
+            EXPECT_EQ(m.Partidas, uno.Partidas) << i << " con " << hilos;
+        }
+        // The move is one the rules allow, with its real destination.
+        EXPECT_TRUE(e.FichaMovible[uno.Ficha]) << i;
+        EXPECT_EQ(uno.Origen, e.PosicionFicha[e.JugadorActual][uno.Ficha]) << i;
+        EXPECT_EQ(uno.Destino, DestinoFicha(e, e.JugadorActual, uno.Ficha, e.Cuenta)) << i;
+    }
+}
+
+// Stopped from outside, the search still returns a legal move: the kept one
+// when nothing was played out.
+TEST(Maestro, DetenidoDevuelveLaJugadaGuardada) {
+    ParGbl e = GanaOPierde();
+    Turno(e, 1, 1);
+    e.NumJugada = 1;
+    e.PartidaEnCurso = true;
+    EligeJugada(e);
+    const std::atomic<bool> detener{true};
+    OpcionesMaestro o = Pocas(1000, 2);
+    o.Detener = &detener;
+    const Eleccion m = EligeMaestro(e, o);
+    EXPECT_TRUE(m.Cortada);
+    EXPECT_EQ(m.Partidas, 0);
+    EXPECT_EQ(m.Ficha, 4);
+    EXPECT_EQ(m.Destino, 67);
+}
+
+namespace {
+
+std::vector<RegistroJugada> PartidaConMaestro(uint64_t semilla, int hilos) {
+    ParGbl e;
+    e.Config.TipoJugador[2] = Maestro;
+    e.Config.NivelJugador = {0, 80, 100, 50, 80};
+    e.Config.PausaEntreJugadas = Apagado;
+    e.AplicaAjustes();
+    Aleatorio azar(semilla);
+    InterfazGrabada ui;
+    Juego j{e, ui, azar};
+    j.Maestro = {6, 0, hilos};
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+    EXPECT_EQ(ui.EsperasDado, 0);
+    return ui.Ejecutadas;
+}
+
+}  // namespace
+
+// A seeded game with a Maestro replays exactly, with any number of threads.
+TEST(Maestro, UnaPartidaConMaestroSeRepite) {
+    const auto a = PartidaConMaestro(17, 1);
+    ASSERT_GT(a.size(), 50u);
+    EXPECT_EQ(PartidaConMaestro(17, 1), a);
+    EXPECT_EQ(PartidaConMaestro(17, 4), a);
+    EXPECT_NE(PartidaConMaestro(18, 1), a);
+}
+
+TEST(Maestro, ElNivelReparteElPresupuesto) {
+    struct Caso {
+        int Nivel, Partidas;
+        double Segundos;
+    };
+    const Caso casos[] = {{0, 100, 0.05}, {50, 550, 0.275}, {100, 1000, 0.5}, {30, 370, 0.185}};
+    const PresupuestoMaestro p{1000, 0.5, 3};
+    for (const Caso& c : casos) {
+        ParGbl e = TableroNuevo();
+        e.JugadorActual = 2;
+        e.Config.NivelJugador[2] = c.Nivel;
+        const OpcionesMaestro o = OpcionesDeJugada(e, p, 9);
+        EXPECT_EQ(o.Partidas, c.Partidas) << c.Nivel;
+        EXPECT_NEAR(o.Segundos, c.Segundos, 1e-9) << c.Nivel;
+        EXPECT_EQ(o.Hilos, 3);
+    }
+    ParGbl e = TableroNuevo();
+    EXPECT_GE(OpcionesDeJugada(e, {1000, 0.5, 0}, 9).Hilos, 1);
+    // Every record and every game has a seed of its own.
+    e.NumJugada = 7;
+    const uint64_t s = OpcionesDeJugada(e, p, 9).Semilla;
+    EXPECT_EQ(s, SemillaDecision(9, 7));
+    EXPECT_NE(s, SemillaDecision(9, 8));
+    EXPECT_NE(s, SemillaDecision(10, 7));
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# parchis-util with a Maestro: `maestro` is a level for partida and torneo;
+# a game replays exactly whatever the threads, the die's numbers are those
+# of the game without it, and bad budgets exit 2 with one line on stderr.
+set -uo pipefail
+util=$1
+fallos=0
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+dados() { grep -E '^\{"(sorteo|tirada)"' | grep -o '"dado":[0-9]' | cut -d: -f2 | tr -d '\n'; }
+
+a=$("$util" partida --semilla 5 --niveles maestro,80,50,80 --maestro-partidas 6) || falla "partida con Maestro terminó con error"
+b=$("$util" partida --semilla 5 --niveles maestro,80,50,80 --maestro-partidas 6 --maestro-hilos 3)
+[ "$a" == "$b" ] || falla "la partida con Maestro depende del número de hilos"
+[[ $(tail -n1 <<<"$a") =~ ^\{\"fin\":\{\"ganador\":[1-4], ]] || falla "la partida con Maestro no terminó: $(tail -n1 <<<"$a")"
+c=$("$util" partida --semilla 5 --niveles 100,80,50,80)
+[ "$a" != "$c" ] || falla "el Maestro jugó como el nivel 100"
+# The search never draws from the die: both games see the same faces, in order.
+da=$(dados <<<"$a"); dc=$(dados <<<"$c")
+n=$(( ${#da} < ${#dc} ? ${#da} : ${#dc} ))
+[ "$n" -gt 100 ] || falla "demasiado pocas tiradas: $n"
+[ "${da:0:$n}" == "${dc:0:$n}" ] || falla "el Maestro cambió los números del dado"
+
+t1=$("$util" torneo --partidas 8 --hilos 1 --niveles maestro,50,50,maestro --maestro-partidas 4)
+t2=$("$util" torneo --partidas 8 --hilos 4 --niveles maestro,50,50,maestro --maestro-partidas 4 --maestro-hilos 2)
+h1=$(grep -o '"huella":"[0-9a-f]*"' <<<"$t1"); h2=$(grep -o '"huella":"[0-9a-f]*"' <<<"$t2")
+[ -n "$h1" ] && [ "$h1" == "$h2" ] || falla "torneo con Maestro depende de los hilos: $h1 $h2"
+t3=$("$util" torneo --partidas 8 --hilos 2 --niveles maestro,50,50,maestro --maestro-partidas 5)
+[ "$h1" != "$(grep -o '"huella":"[0-9a-f]*"' <<<"$t3")" ] || falla "--maestro-partidas no cambia nada"
+
+p=$("$util" piensa --partidas 4 --rivales 50 --maestro-partidas 3 --hilos 2) || falla "piensa terminó con error"
+[[ $p =~ \"partidas\":4,\"rivales\":50,\"maestro_partidas\":3, ]] || falla "piensa: $p"
+[[ $p =~ \"decisiones\":([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -gt 20 ] || falla "piensa no contó decisiones: $p"
+
+while IFS= read -r caso; do
+  [ -z "$caso" ] && continue
+  err=$(eval "\"$util\" $caso" 2>&1 >/dev/null); rc=$?
+  [ "$rc" == 2 ] || falla "'$caso' terminó con $rc en vez de 2"
+  [ "$(wc -l <<<"$err")" == 1 ] || falla "'$caso' no dio un mensaje de una línea: $err"
+done <<'CASOS'
+partida --semilla 1 --niveles maestro,50,50
+partida --semilla 1 --niveles maestra,50,50,50
+partida --semilla 1 --niveles maestro,,50,50
+partida --semilla 1 --maestro-partidas 0
+partida --semilla 1 --maestro-partidas x
+partida --semilla 1 --maestro-segundos -1
+partida --semilla 1 --maestro-segundos 0,5
+partida --semilla 1 --maestro-hilos 0
+torneo --partidas 4 --maestro-hilos
+fuerza --maestro-partidas 0
+piensa --rivales 101
+piensa --partidas 0
+CASOS
+
+[ "$fallos" == 0 ] && echo "parchis-util con Maestro: todo correcto"
+exit "$fallos"

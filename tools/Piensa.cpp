@@ -1,0 +1,134 @@
+// parchis-util piensa: how long a Maestro thinks and how strong it plays.
+// Games of a Maestro against three computer players of one level, the
+// Maestro taking each seat in turn; every decision is timed.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "core/InterfazAutomatica.h"
+#include "core/Juego.h"
+#include "core/Maestro.h"
+#include "tools/Argumentos.h"
+#include "tools/Estadistica.h"
+#include "tools/OpcionesPartida.h"
+
+namespace parchis::util {
+
+namespace {
+
+struct Decision {
+    double Segundos = 0;
+    long long Partidas = 0;
+    int Candidatas = 0;
+    bool Cortada = false;
+};
+
+// The Maestro's seat waits like a person's, so each of its real choices is
+// made here, with the same options the turn loop gives a Maestro player.
+class InterfazCronometro : public InterfazAutomatica {
+public:
+    InterfazCronometro(const PresupuestoMaestro& p, uint64_t semilla, std::vector<Decision>& d)
+        : presupuesto_(p), semilla_(semilla), decisiones_(d) {}
+    void EsperaEventos(ParGbl& e) override {
+        if (PideTirada(e) || !e.EsperaJugada) return;
+        const auto inicio = std::chrono::steady_clock::now();
+        const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, presupuesto_, semilla_));
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
+        if (!JuegaFicha(e, m.Ficha)) JuegaElegida(e);
+    }
+    bool ConLista() const override { return false; }
+    bool Muestra() const override { return false; }
+
+private:
+    PresupuestoMaestro presupuesto_;
+    uint64_t semilla_;
+    std::vector<Decision>& decisiones_;
+};
+
+struct Totales {
+    long long Partidas = 0, Victorias = 0;
+    std::vector<Decision> Decisiones;
+};
+
+int Piensa(const std::vector<std::string>& lista) {
+    const Argumentos args(lista, {"--partidas", "--rivales", "--semilla", "--hilos", "--maestro-partidas",
+                                  "--maestro-segundos", "--maestro-hilos"});
+    args.MaximoPosicionales(0);
+    const long long n = args.Entero("--partidas", 1, 10000000, 40);
+    const int rivales = static_cast<int>(args.Entero("--rivales", 0, 100, 80));
+    const auto semilla = static_cast<uint64_t>(args.Entero("--semilla", 0, INT64_MAX, 1));
+    const long long hilos = args.Entero("--hilos", 1, 1024, 1);
+    const PresupuestoMaestro presupuesto = LeePresupuestoMaestro(args);
+
+    std::vector<Totales> porHilo(static_cast<size_t>(std::min(hilos, n)));
+    std::atomic<long long> siguiente{0};
+    auto Trabaja = [&](Totales& t) {
+        for (long long g; (g = siguiente++) < n;) {
+            const int asiento = 1 + static_cast<int>(g % 4);
+            ParGbl e;
+            for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = rivales;
+            e.Config.NivelJugador[asiento] = 100;
+            e.Config.TipoJugador[asiento] = Persona;
+            e.Config.PausaEntreJugadas = Apagado;
+            e.AplicaAjustes();
+            const uint64_t s = SemillaPartida(semilla, static_cast<uint64_t>(g));
+            Aleatorio azar(s);
+            InterfazCronometro ui(presupuesto, s, t.Decisiones);
+            Juego j{e, ui, azar};
+            PreparaPartida(j);
+            Corre(j, EmpiezaPartida(j));
+            ++t.Partidas;
+            t.Victorias += e.FichasEnMeta[asiento] == NumFichas;
+        }
+    };
+    std::vector<std::thread> trabajadores;
+    for (auto& t : porHilo) trabajadores.emplace_back(Trabaja, std::ref(t));
+    for (auto& t : trabajadores) t.join();
+
+    Totales total;
+    for (auto& t : porHilo) {
+        total.Partidas += t.Partidas;
+        total.Victorias += t.Victorias;
+        total.Decisiones.insert(total.Decisiones.end(), t.Decisiones.begin(), t.Decisiones.end());
+    }
+    std::vector<double> tiempos;
+    long long simuladas = 0, candidatas = 0, cortadas = 0;
+    double pensado = 0;
+    for (const Decision& d : total.Decisiones) {
+        tiempos.push_back(d.Segundos);
+        simuladas += d.Partidas;
+        candidatas += d.Candidatas;
+        cortadas += d.Cortada;
+        pensado += d.Segundos;
+    }
+    std::sort(tiempos.begin(), tiempos.end());
+    const auto Cuantil = [&](double q) {
+        return tiempos.empty() ? 0.0 : tiempos[std::min(tiempos.size() - 1, static_cast<size_t>(q * tiempos.size()))];
+    };
+    const double decisiones = std::max<double>(1, static_cast<double>(tiempos.size()));
+    double desde, hasta;
+    Intervalo(total.Victorias, total.Partidas, desde, hasta);
+    std::printf(
+        "{\"partidas\":%lld,\"rivales\":%d,\"maestro_partidas\":%d,\"victorias\":%lld,\"proporcion\":%.6f,"
+        "\"intervalo_95\":[%.6f,%.6f],\"decisiones\":%zu,\"decisiones_por_partida\":%.2f,\"candidatas_medias\":%.3f,"
+        "\"simulaciones_por_decision\":%.1f,\"mediana_ms\":%.3f,\"p90_ms\":%.3f,\"maximo_ms\":%.3f,\"cortadas\":%lld,"
+        "\"simulaciones_por_segundo\":%.0f}\n",
+        total.Partidas, rivales, presupuesto.Partidas, total.Victorias, double(total.Victorias) / total.Partidas, desde,
+        hasta, tiempos.size(), tiempos.size() / double(total.Partidas), candidatas / decisiones, simuladas / decisiones,
+        1000 * Cuantil(0.5), 1000 * Cuantil(0.9), 1000 * (tiempos.empty() ? 0.0 : tiempos.back()), cortadas,
+        pensado > 0 ? simuladas / pensado : 0.0);
+    return 0;
+}
+
+const RegistroSubcomando registro("piensa", Piensa,
+                                  "[--partidas N] [--rivales NIVEL] [--semilla S] [--hilos T] [--maestro-partidas N] "
+                                  "[--maestro-segundos S] [--maestro-hilos T]");
+
+}  // namespace
+
+}  // namespace parchis::util
