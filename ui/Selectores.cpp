@@ -20,6 +20,7 @@ void TablaOpciones::Llena() {
     pon(4, "Activado", "Desactivado");
     pon(5, "Se cuenta siete", "Se cuenta doce");
     pon(6, "Automático", "Manual");
+    celdas_[6][3] = "Maestro";  // a third kind of player: the selector steps through the three
     pon(7, "Activado", "Desactivado");
     pon(8, "Activada", "Desactivada");
     pon(9, "Se empieza contando en la primera tirada", "Es necesario sacar un cinco para salir");

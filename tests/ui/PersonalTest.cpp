@@ -92,6 +92,24 @@ TEST(Personal, ElSentidoCambiaElPasoDeTurnoYLaImagen) {
     EXPECT_EQ(f.e.PasoTurno, 1);
 }
 
+// "Tipo de juego" steps through Automático, Manual and Maestro, each shown
+// on the selector as it is chosen.
+TEST(Personal, ElTipoDeJuegoPasaPorLosTresTipos) {
+    FixturePersonal f;
+    Personal& v = f.Abre();
+    ASSERT_EQ(f.e.Config.TipoJugador[2], Computadora);
+    const Superficie automatico = v.Sup();
+    std::vector<Superficie> vistas;
+    for (int esperado : {Persona, Maestro, Computadora}) {
+        f.ClicInterruptor(v.TipoX(2), v.TipoY(2));
+        EXPECT_EQ(f.e.Config.TipoJugador[2], esperado);
+        vistas.push_back(v.Sup());
+    }
+    EXPECT_FALSE(vistas[0] == vistas[1]) << "Manual and Maestro look different";
+    EXPECT_FALSE(vistas[1] == automatico);
+    EXPECT_TRUE(vistas[2] == automatico) << "back to Automático as it was";
+}
+
 // 0: the direction of play; 1..4: that player's "Estado del jugador".
 class RechazoEnPartida : public ::testing::TestWithParam<int> {};
 

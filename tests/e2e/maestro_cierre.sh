@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A game of four Maestro players with the pause between moves off: they
+# think on other threads while the window keeps answering. The window's
+# close while they play ends the program within a few seconds, the game kept
+# as a yes to button 6 would keep it.
+source "$(dirname "$0")/arnes.sh"
+
+inicia_x 800x600
+prepara_programa
+escribe_config "$INI" tipos=3333 pausa=2 velocidad=100 fichas="1:1:10 2:1:30 3:1:45 4:1:60" actual=3
+continua_partida
+
+paso "los Maestros juegan"
+lista_cambia() { [ "$(huella_lista)" != "$1" ]; }
+for i in 1 2 3; do
+    antes=$(huella_lista)
+    espera 60 "una jugada más en la lista" lista_cambia "$antes"
+done
+captura jugando >/dev/null
+
+paso "el cierre de la ventana mientras piensan"
+t0=$(date +%s%N)
+"$SONDA" cierra "$VENTANA"
+termina_espera 20
+ms=$((($(date +%s%N) - t0) / 1000000))
+echo "el programa termina $ms ms después del cierre, con código $RC"
+[ "$RC" -eq 0 ] || falla "código de salida $RC"
+[ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida"
+n=$(config '.jugadas | length' "$INI")
+[ "$n" -ge 3 ] || falla "VELDO32.INI guarda $n jugadas"
+[ "$(config '.jugadores[0].tipo' "$INI")" = 3 ] || falla "el tipo Maestro no se guarda: $(config '.jugadores[0]' "$INI")"
+[ "$ms" -lt 5000 ] || falla "el programa tardó $ms ms en terminar"
+
+paso "el segundo arranque la continúa"
+continua_partida
+captura continuada >/dev/null
+echo "cuatro Maestros: $n jugadas guardadas tras el cierre en $ms ms"
