@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/Colores.h"
+#include "resources/Imagenes.h"
 
 namespace parchis {
 
@@ -13,6 +14,7 @@ constexpr int AnchoExtra = 9, AltoExtra = 2;  // the stored pictures are this mu
 
 Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
     : G(anchoPantalla, altoPantalla),
+      E(Escala::DePantalla(G.AnchoPantalla, G.AltoPantalla)),
       ColorJugador(ColorJugadorBgr),
       dibujos_(std::move(dibujos)),
       ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), ColorFondoMesa),
@@ -20,7 +22,8 @@ Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
                                           std::max(G.AltoPantalla + AltoExtra, 0), ColorFondoMesa)),
       lleno_(vacio_->Ancho(), vacio_->Alto(), ColorFondoMesa),
       fuenteNumeros_("Arial", G.ClasePantalla + 6),
-      fuenteNombres_("Arial", 10) {
+      fuenteNombres_("Arial", E.Puntos(10)) {
+    if (!E.Unidad() && dibujos_.Icono) dibujos_.Icono = std::make_shared<const Superficie>(DibujaIcono(E));
     ventana_.PonColorFondo(ColorFondoMesa);
 }
 

@@ -12,6 +12,7 @@
 #include "board/Dibujos.h"
 #include "board/Geometria.h"
 #include "core/Estado.h"
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 
@@ -26,6 +27,9 @@ public:
     Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos = DibujosPorDefecto());
 
     Geometria G;
+    // The scale of what the board shows at a fixed size (die, name plates'
+    // text, emblem): the screen's, 1 up to 1024 pixels wide.
+    Escala E;
     // Player colours as blue-green-red numbers, 1..4.
     std::array<std::uint32_t, 5> ColorJugador{};
 
@@ -80,7 +84,11 @@ public:
     std::size_t MemoriaSuperficies() const;
 
 private:
+    // The die face with n pips drawn for E (not 1), made once per face.
+    const Superficie& CaraEscalada(int n);
+
     DibujosTablero dibujos_;
+    std::array<std::shared_ptr<const Superficie>, 8> caras_;
     Superficie ventana_;
     std::shared_ptr<Superficie> vacio_;
     Superficie lleno_;
