@@ -4,6 +4,7 @@
 
 #include "board/Colores.h"
 #include "board/Mesa.h"
+#include "resources/Dibujo.h"
 #include "resources/LienzoEscalado.h"
 
 namespace parchis {
@@ -25,13 +26,6 @@ int PipsDe(int n, Pip (&pips)[7]) {
     for (const auto& t : todos)
         if (t.si) pips[k++] = t.p;
     return k;
-}
-
-Color Mezcla(Color a, Color b, double t) {
-    auto canal = [&](int s) {
-        return static_cast<Color>(std::lround(((a >> s) & 0xFF) * (1 - t) + ((b >> s) & 0xFF) * t)) << s;
-    };
-    return canal(16) | canal(8) | canal(0);
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ const Superficie& Mesa::CaraEscalada(int n) {
     if (dibujos_.BmpVario) {
         Pip pips[7];
         const int k = PipsDe(n, pips);
-        const Color hueco = 0x202020, pared = 0x505050, borde = Mezcla(ColorDado, 0x808080, 0.4);
+        const Color hueco = 0x202020, pared = 0x505050, borde = dibujo::Mezcla(ColorDado, 0x808080, 0.4);
         for (int i = 0; i < k; ++i) {
             // The 8 x 8 cell's middle is 4 pixels right of and below its corner.
             const double x = AntesCentro + pips[i].x - 0.5, y = AntesCentro + pips[i].y - 0.5;
