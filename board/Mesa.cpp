@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/Colores.h"
+#include "resources/Imagenes.h"
 
 namespace parchis {
 
@@ -13,14 +14,14 @@ constexpr int AnchoExtra = 9, AltoExtra = 2;  // the stored pictures are this mu
 
 Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
     : G(anchoPantalla, altoPantalla),
+      E(Escala::DePantalla(G.AnchoPantalla, G.AltoPantalla)),
       ColorJugador(ColorJugadorBgr),
       dibujos_(std::move(dibujos)),
       ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), ColorFondoMesa),
-      vacio_(std::make_shared<Superficie>(std::max(G.AnchoPantalla + AnchoExtra, 0),
-                                          std::max(G.AltoPantalla + AltoExtra, 0), ColorFondoMesa)),
-      lleno_(vacio_->Ancho(), vacio_->Alto(), ColorFondoMesa),
       fuenteNumeros_("Arial", G.ClasePantalla + 6),
-      fuenteNombres_("Arial", 10) {
+      fuenteNombres_("Arial", E.Puntos(10)) {
+    // Above 1 x the emblem is drawn afresh for the scale, not the 36-pixel one enlarged.
+    if (!E.Unidad() && dibujos_.Icono) dibujos_.Icono = std::make_shared<const Superficie>(DibujaIcono(E));
     ventana_.PonColorFondo(ColorFondoMesa);
 }
 
@@ -30,8 +31,20 @@ void Mesa::Abre(const Ajustes& ajustes) {
     DibujaNombres(ajustes);
 }
 
+Superficie& Mesa::Vacio() const {
+    if (!vacio_)
+        vacio_ = std::make_shared<Superficie>(std::max(G.AnchoPantalla + AnchoExtra, 0),
+                                              std::max(G.AltoPantalla + AltoExtra, 0), ColorFondoMesa);
+    return *vacio_;
+}
+
+Superficie& Mesa::Lleno() const {
+    if (lleno_.Ancho() == 0 && lleno_.Alto() == 0) lleno_ = Superficie(Vacio().Ancho(), Vacio().Alto(), ColorFondoMesa);
+    return lleno_;
+}
+
 void Mesa::GuardaTableroVacio() {
-    vacio_->Copia(ventana_, 0, 0);
+    Vacio().Copia(ventana_, 0, 0);
     ventana_.PonImagenFondo(vacio_);
 }
 
@@ -52,17 +65,17 @@ void Mesa::DibujaPosicion(const ParGbl& e) {
     }
 }
 
-void Mesa::GuardaTableroLleno() { lleno_.Copia(ventana_, 0, 0); }
+void Mesa::GuardaTableroLleno() { Lleno().Copia(ventana_, 0, 0); }
 
-void Mesa::RestauraDeLleno(int x, int y, int ancho, int alto) { ventana_.Copia(lleno_, x, y, ancho, alto, x, y); }
+void Mesa::RestauraDeLleno(int x, int y, int ancho, int alto) { ventana_.Copia(Lleno(), x, y, ancho, alto, x, y); }
 
-void Mesa::RestauraDeVacio(int x, int y, int ancho, int alto) { ventana_.Copia(*vacio_, x, y, ancho, alto, x, y); }
+void Mesa::RestauraDeVacio(int x, int y, int ancho, int alto) { ventana_.Copia(Vacio(), x, y, ancho, alto, x, y); }
 
 std::size_t Mesa::MemoriaSuperficies() const {
     auto bytes = [](const Superficie& s) {
         return static_cast<std::size_t>(s.Ancho()) * static_cast<std::size_t>(s.Alto()) * sizeof(Color);
     };
-    return bytes(ventana_) + bytes(*vacio_) + bytes(lleno_);
+    return bytes(ventana_) + (vacio_ ? bytes(*vacio_) : 0) + bytes(lleno_);
 }
 
 }  // namespace parchis

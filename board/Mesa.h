@@ -12,6 +12,7 @@
 #include "board/Dibujos.h"
 #include "board/Geometria.h"
 #include "core/Estado.h"
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 
@@ -26,13 +27,16 @@ public:
     Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos = DibujosPorDefecto());
 
     Geometria G;
+    // The scale of what the board shows at a fixed size (die, name plates'
+    // text, emblem): the screen's, 1 up to 1024 pixels wide.
+    Escala E;
     // Player colours as blue-green-red numbers, 1..4.
     std::array<std::uint32_t, 5> ColorJugador{};
 
     Superficie& Ventana() { return ventana_; }
     const Superficie& Ventana() const { return ventana_; }
-    const Superficie& TableroVacio() const { return *vacio_; }
-    const Superficie& TableroLleno() const { return lleno_; }
+    const Superficie& TableroVacio() const { return Vacio(); }
+    const Superficie& TableroLleno() const { return Lleno(); }
 
     // Called after each die is drawn, so that the window shows it at once.
     std::function<void()> Refresca;
@@ -76,14 +80,22 @@ public:
     // A rectangle of the empty board back onto the window.
     void RestauraDeVacio(int x, int y, int ancho, int alto);
 
-    // Bytes of pixels held by the window and the two stored pictures.
+    // Bytes of pixels held by the window and the stored pictures made so far.
     std::size_t MemoriaSuperficies() const;
 
 private:
+    // The die face with n pips drawn for E (not 1), made once per face.
+    const Superficie& CaraEscalada(int n);
+    // The two stored pictures, made at their first use: each is as large as
+    // the screen, and nothing needs them before the board is painted.
+    Superficie& Vacio() const;
+    Superficie& Lleno() const;
+
     DibujosTablero dibujos_;
+    std::array<std::shared_ptr<const Superficie>, 8> caras_;
     Superficie ventana_;
-    std::shared_ptr<Superficie> vacio_;
-    Superficie lleno_;
+    mutable std::shared_ptr<Superficie> vacio_;
+    mutable Superficie lleno_;
     Fuente fuenteNumeros_;
     Fuente fuenteNombres_;
 };

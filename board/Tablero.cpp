@@ -92,9 +92,11 @@ void Mesa::DibujaTablero() {
         v.Circulo(cx, cy, L / 2.0 - c - 6, ColorNegro, color(p));
         v.Caja(x0 + 2 * c, y0 + 2 * c, x0 + L - 2 * c, y0 + L - 2 * c, ColorNegro, ColorNegro);
         v.Circulo(cx, cy, L / 2.0 - 2 * c - 1, ColorNegro, color(p));
-        if (dibujos_.Icono)
-            v.CopiaTransparente(*dibujos_.Icono, 0, 0, LadoIcono, LadoIcono, x0 + Floor(L / 2.0) - LadoIcono / 2,
-                                y0 + Floor(L / 2.0) - LadoIcono / 2);
+        if (dibujos_.Icono) {
+            const int lado = dibujos_.Icono->Ancho();  // 36, or 36 E drawn for the scale
+            v.CopiaTransparente(*dibujos_.Icono, 0, 0, lado, lado, x0 + Floor(L / 2.0) - lado / 2,
+                                y0 + Floor(L / 2.0) - lado / 2);
+        }
     }
 
     // Safe squares: entry, exit and 12, 29, 46, 63.

@@ -7,6 +7,8 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
+#include "resources/Manos.h"
 #include "resources/Punteros.h"
 
 namespace parchis {
@@ -15,18 +17,22 @@ using namespace dibujo;
 
 namespace {
 
+constexpr int LadoIcono = 36;
+
 // A piece as the board draws them: disc, outline (grey for blue), light rim.
-void Disco(Superficie& s, double cx, double cy, double r, Color color) {
+void Disco(LienzoEscalado& s, double cx, double cy, double r, Color color) {
     s.Circulo(cx, cy, r, color == Azul ? Gris : Negro, color);
     s.Arco(cx, cy, r - 1, 1.0, 3.5, GrisClaro);
 }
 
 // Five pips on a white die of side 15 with its top-left corner at (x, y).
-void DadoCinco(Superficie& s, int x, int y) {
+void DadoCinco(LienzoEscalado& s, int x, int y) {
     s.Caja(x + 1, y + 1, x + 15, y + 15, Gris, Gris);  // shadow
     s.Caja(x, y, x + 14, y + 14, Negro, Blanco);
     for (auto [cx, cy] : {std::pair{3, 3}, {10, 3}, {6, 6}, {3, 10}, {10, 10}}) {
-        s.RellenaRect(x + cx, y + cy, 2, 2, Negro);
+        // 2 x 2 squares at 1 x; round where there are pixels to make them so.
+        if (s.K == 1) s.RellenaRect(x + cx, y + cy, 2, 2, Negro);
+        else s.Circulo(x + cx + 0.5, y + cy + 0.5, 0.6, Negro, Negro);
     }
     s.Linea(x + 1, y + 13, x + 14, y + 13, 0xD8D8D8);
     s.Linea(x + 13, y + 1, x + 13, y + 13, 0xD8D8D8);
@@ -67,8 +73,10 @@ constexpr std::array<std::string_view, 28> ManoVictoria{
 
 }  // namespace
 
-Superficie DibujaIcono() {
-    Superficie s(36, 36, Blanco);
+namespace {
+
+LienzoEscalado IconoEn(int k) {
+    LienzoEscalado s(LadoIcono, LadoIcono, Blanco, k);
     Disco(s, 9, 9, 7, Rojo);
     Disco(s, 26, 9, 7, Azul);
     Disco(s, 9, 26, 7, Verde);
@@ -77,18 +85,35 @@ Superficie DibujaIcono() {
     return s;
 }
 
-Superficie DibujaGanoyo() {
-    Superficie s(32, 32, Transparente);
+// A picture of the design's size drawn for a scale: at the next whole
+// multiple, reduced to the design's size times E.
+Superficie ParaEscala(LienzoEscalado (*dibuja)(int), const Escala& e) {
+    const LienzoEscalado l = dibuja(MultiploDe(e.E));
+    return l.Reduce({0, 0, l.Ancho(), l.Alto()}, e(l.Ancho()), e(l.Alto()));
+}
+
+}  // namespace
+
+Superficie DibujaIcono() { return IconoEn(1).s; }
+Superficie DibujaIcono(const Escala& e) { return e.Unidad() ? DibujaIcono() : ParaEscala(IconoEn, e); }
+
+namespace {
+
+constexpr int LadoImagen = 32;
+
+LienzoEscalado GanoyoEn(int k) {
+    LienzoEscalado s(LadoImagen, LadoImagen, Transparente, k);
     // A gold medal behind the hand: the winner's glory.
     s.Circulo(16, 14, 14, 0xA07000, 0xFFD030);
     s.Circulo(16, 14, 11, 0xE0A000, 0xFFE070);
     s.Arco(16, 14, 13, 1.6, 3.0, 0xFFF4C0);
-    s.DibujaMapa(0, 2, ManoVictoria, Paleta{{'K', Negro}, {'W', Blanco}, {'g', GrisClaro}, {'G', 0xC00000}});
+    if (k == 1) s.DibujaMapa(0, 2, ManoVictoria, Paleta{{'K', Negro}, {'W', Blanco}, {'g', GrisClaro}, {'G', 0xC00000}});
+    else FormaManoVictoria(s, 2, {Negro, Blanco, GrisClaro, 0xC00000});
     return s;
 }
 
-Superficie DibujaPaso() {
-    Superficie s(32, 32, Transparente);
+LienzoEscalado PasoEn(int k) {
+    LienzoEscalado s(LadoImagen, LadoImagen, Transparente, k);
     // The sad face.
     s.Circulo(15.5, 10.5, 10.5, Negro, 0xFFE020);
     s.Arco(15.5, 10.5, 9.5, 1.9, 3.0, 0xFFF8A0);
@@ -96,27 +121,50 @@ Superficie DibujaPaso() {
     s.RellenaRect(19, 6, 2, 4, Negro);
     s.Arco(15.5, 19.5, 5.5, 0.6, 2.55, Negro);
     s.Arco(15.5, 20.5, 5.5, 0.75, 2.4, Negro);
-    s.PonPunto(10, 11, 0x40A0FF);  // a tear
-    s.PonPunto(10, 12, 0x40A0FF);
-    s.PonPunto(9, 13, 0x40A0FF);
+    if (k == 1) {  // a tear
+        s.PonPunto(10, 11, 0x40A0FF);
+        s.PonPunto(10, 12, 0x40A0FF);
+        s.PonPunto(9, 13, 0x40A0FF);
+    } else {
+        s.Poligono({{10.5, 11}, {11, 12.5}, {10, 14}, {9, 13.6}}, std::nullopt, 0x40A0FF);
+    }
     // The word, white on a red plate.
     s.Caja(0, 22, 31, 31, Negro, 0xD01010);
     static const Fuente fuente("Arial", 7, true);
-    TextoCentrado(s, 16, 21, "PASO", fuente, Blanco);
+    if (k == 1) {
+        TextoCentrado(s.s, 16, 21, "PASO", fuente, Blanco);
+    } else {
+        // Centred by the width of the text at its drawn size.
+        const Fuente f("Arial", 7.0 * k, true);
+        s.s.Texto(k * 16 - f.Ancho("PASO") / 2, k * 21, "PASO", f, Blanco);
+    }
     return s;
 }
 
-Superficie DibujaSenalar() {
+LienzoEscalado SenalarEn(int k) {
     // The hand pointing up, mirrored on its diagonal: it points left with the
     // fingertip at (1, 11), the point the tutor aims at.
-    Superficie arriba(32, 32, Transparente);
+    LienzoEscalado arriba(LadoImagen, LadoImagen, Transparente, k);
     // The pointer's own hand, with a red cuff.
-    arriba.DibujaMapa(0, 0, MapaManoSenalando(),
-                      Paleta{{'K', Negro}, {'W', 0xFFFFF0}, {'g', 0xD0C8A0}, {'G', 0xD02020}});
-    Superficie s(32, 32, Transparente);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) s.PonPunto(x, y, arriba.Punto(y + 1, x));
+    if (k == 1)
+        arriba.DibujaMapa(0, 0, MapaManoSenalando(),
+                          Paleta{{'K', Negro}, {'W', 0xFFFFF0}, {'g', 0xD0C8A0}, {'G', 0xD02020}});
+    else
+        FormaManoSenalando(arriba, {Negro, 0xFFFFF0, 0xD0C8A0, 0xD02020});
+    LienzoEscalado s(LadoImagen, LadoImagen, Transparente, k);
+    const int lado = LadoImagen * k;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) s.s.PonPunto(x, y, k == 1 || y + k < lado ? arriba.s.Punto(y + k, x) : Transparente);
     return s;
 }
+
+}  // namespace
+
+Superficie DibujaGanoyo() { return GanoyoEn(1).s; }
+Superficie DibujaPaso() { return PasoEn(1).s; }
+Superficie DibujaSenalar() { return SenalarEn(1).s; }
+Superficie DibujaGanoyo(const Escala& e) { return e.Unidad() ? DibujaGanoyo() : ParaEscala(GanoyoEn, e); }
+Superficie DibujaPaso(const Escala& e) { return e.Unidad() ? DibujaPaso() : ParaEscala(PasoEn, e); }
+Superficie DibujaSenalar(const Escala& e) { return e.Unidad() ? DibujaSenalar() : ParaEscala(SenalarEn, e); }
 
 }  // namespace parchis

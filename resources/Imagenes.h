@@ -73,6 +73,12 @@ Superficie DibujaIcono();
 Superficie DibujaGanoyo();
 Superficie DibujaPaso();
 Superficie DibujaSenalar();
+// The emblem and the three images drawn for a scale: 36 E and 32 E square,
+// drawn at the next whole multiple and reduced. At E = 1 the 1 x pictures.
+Superficie DibujaIcono(const Escala& e);
+Superficie DibujaGanoyo(const Escala& e);
+Superficie DibujaPaso(const Escala& e);
+Superficie DibujaSenalar(const Escala& e);
 Superficie DibujaLogo();
 Superficie DibujaBmpCareta();
 Superficie DibujaCarpeta();

@@ -1,5 +1,6 @@
-// Hands are pixel maps (drawn at this size a primitive hand looks crude);
-// the disc under the closed hand and the dice are drawn with primitives.
+// The 1 x hands are pixel maps (drawn at that size a primitive hand looks
+// crude); larger ones are drawn as shapes. The disc under the closed hand
+// and the dice are drawn with primitives.
 #include "resources/Punteros.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/Colores.h"
 #include "resources/LienzoEscalado.h"
+#include "resources/Manos.h"
 
 namespace parchis {
 
@@ -136,19 +138,28 @@ LienzoEscalado Lienzo(int k) { return LienzoEscalado(LadoPuntero, LadoPuntero, T
 
 LienzoEscalado Senalando(Color piel, Color sombra, int k) {
     LienzoEscalado s = Lienzo(k);
-    s.DibujaMapa(0, 0, ManoSenalando, PaletaMano(piel, sombra));
+    if (k == 1) s.DibujaMapa(0, 0, ManoSenalando, PaletaMano(piel, sombra));
+    else FormaManoSenalando(s, {Negro, piel, sombra, Gris});
     return s;
 }
 
 LienzoEscalado ConInterrogacion(int k) {
     LienzoEscalado s = Senalando(Blanco, 0xC0C0C0, k);
-    s.DibujaMapa(21, 0, Interrogacion, Paleta{{'K', 0x0000C0}, {'W', Blanco}});
+    if (k == 1) {
+        s.DibujaMapa(21, 0, Interrogacion, Paleta{{'K', 0x0000C0}, {'W', Blanco}});
+    } else {
+        // The mark as text, with a white halo round it.
+        static const Fuente fuente("Arial", 9, true);
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) s.Texto(22 + dx, -2 + dy, "?", fuente, Blanco);
+        s.Texto(22, -2, "?", fuente, 0x0000C0);
+    }
     return s;
 }
 
 LienzoEscalado Abierta(int k) {
     LienzoEscalado s = Lienzo(k);
-    s.DibujaMapa(0, 0, ManoAbierta, PaletaMano(Blanco, 0xC0C0C0));
+    if (k == 1) s.DibujaMapa(0, 0, ManoAbierta, PaletaMano(Blanco, 0xC0C0C0));
+    else FormaManoAbierta(s, {Negro, Blanco, 0xC0C0C0, Gris});
     return s;
 }
 
@@ -158,7 +169,8 @@ LienzoEscalado Cerrada(Color ficha, Color brillo, int k) {
     s.Circulo(15, 8, 8, Negro, ficha);
     s.Arco(15, 8, 7, 1.2, 2.9, brillo);
     s.Arco(15, 8, 6, 1.5, 2.6, brillo);
-    s.DibujaMapa(0, 12, Puno, PaletaMano(Blanco, 0xC0C0C0));
+    if (k == 1) s.DibujaMapa(0, 12, Puno, PaletaMano(Blanco, 0xC0C0C0));
+    else FormaPuno(s, 12, {Negro, Blanco, 0xC0C0C0, Gris});
     return s;
 }
 
@@ -175,6 +187,11 @@ LienzoEscalado Dado(Color cuerpo, Color canto, Color punto, int k) {
     s.Linea(5, 27, 28, 27, canto);
     s.Linea(27, 5, 27, 27, canto);
     for (auto [x, y] : {std::pair{9, 9}, {22, 9}, {15, 15}, {9, 22}, {22, 22}}) {
+        if (k > 1) {
+            // The 1 x pip is a 4 x 4 square with its sides' middles pushed out: round.
+            s.Circulo(x + 1.5, y + 1.5, 2.3, punto, punto);
+            continue;
+        }
         s.RellenaRect(x, y, 4, 4, punto);
         s.PonPunto(x - 1, y + 1, punto);
         s.PonPunto(x - 1, y + 2, punto);

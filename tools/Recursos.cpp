@@ -42,6 +42,19 @@ int Recursos(const std::vector<std::string>& lista) {
                 throw ErrorArgumentos("--pantalla: se esperaba ANCHOxALTO");
             escala = Escala::DePantalla(ancho, alto);
         }
+        if (!escala.Unidad()) {
+            // What the board shows at a fixed size, drawn for the scale.
+            const std::pair<const char*, Superficie> escaladas[] = {
+                {"Pic_Icono", DibujaIcono(escala)},
+                {"Ima_Ganoyo", DibujaGanoyo(escala)},
+                {"Ima_Paso", DibujaPaso(escala)},
+                {"Ima_Senalar", DibujaSenalar(escala)},
+            };
+            for (const auto& [nombre, imagen] : escaladas) {
+                EscribePng(imagen, carpeta / (std::string(nombre) + "_escalada.png"));
+                ++archivos;
+            }
+        }
         for (int i = 1; i <= 8; ++i) {
             EscribePng(CeldaBmpBoton(CaraBoton(i), escala), carpeta / ("Cara" + std::to_string(i) + ".png"));
             ++archivos;

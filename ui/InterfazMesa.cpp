@@ -130,8 +130,10 @@ Tarea<> InterfazMesa::SenalaJugada(const ParGbl& e) {
     }
     const bool primera = o >= 1 && o <= NumCasillas && EsDe(e, o, 1, J);
     Control& mano = mesa_.ImaSenalar;
-    mano.X = primera ? q.PosX - ox : q.PosX + ox;
-    mano.Y = (primera ? q.PosY - oy : q.PosY + oy) - 11;
+    // The fingertip, pixel (1, 11) of the 1 x picture, one pixel right of the piece's centre.
+    const Escala& E = mesa_.Tablero().E;
+    mano.X = (primera ? q.PosX - ox : q.PosX + ox) + 1 - E.Pixel(1);
+    mano.Y = (primera ? q.PosY - oy : q.PosY + oy) - E.Pixel(11);
     for (int i = 0; i < 3; ++i) {
         ctx_.TocaSonido(Clip::Tutor);
         mano.Visible = true;
@@ -147,8 +149,9 @@ void InterfazMesa::MuestraImagen(Imagen imagen, int jugador, bool visible) {
     const Geometria& g = mesa_.G();
     Control& c = imagen == Imagen::Paso ? mesa_.ImaPaso : mesa_.ImaGanoyo;
     if (jugador >= 1 && jugador <= NumJugadores) {
-        c.X = g.CuadroX[jugador] + g.LadoCuadro / 2 - 16;
-        c.Y = g.CuadroY[jugador] + g.LadoCuadro / 2 - 16;
+        // Centred on the box as the 1 x picture is, whatever its drawn size.
+        c.X = g.CuadroX[jugador] + g.LadoCuadro / 2 - c.Sup.Ancho() / 2;
+        c.Y = g.CuadroY[jugador] + g.LadoCuadro / 2 - c.Sup.Alto() / 2;
     }
     c.Visible = visible;
 }

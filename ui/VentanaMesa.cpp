@@ -11,7 +11,7 @@ namespace parchis {
 namespace {
 
 Control Imagen32(const char* nombre, const Superficie& dibujo) {
-    Control c(nombre, 32, 32, Transparente);
+    Control c(nombre, dibujo.Ancho(), dibujo.Alto(), Transparente);
     c.Sup.Copia(dibujo, 0, 0);
     c.ConTransparencia = true;
     c.Visible = false;
@@ -41,9 +41,9 @@ VentanaMesa::VentanaMesa(Contexto& ctx) : VentanaMesa(ctx, NuevaMesa(ctx)) {}
 VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     : Ventana(mesa->Ventana()),
       MedidasFranja(Franja.Escalada(ctx.Pantalla.EscalaPantalla())),
-      ImaGanoyo(Imagen32("Ima_Ganoyo", *Imagenes().Ganoyo)),
-      ImaPaso(Imagen32("Ima_Paso", *Imagenes().Paso)),
-      ImaSenalar(Imagen32("Ima_Señalar", *Imagenes().Senalar)),
+      ImaGanoyo(Imagen32("Ima_Ganoyo", DibujaGanoyo(mesa->E))),
+      ImaPaso(Imagen32("Ima_Paso", DibujaPaso(mesa->E))),
+      ImaSenalar(Imagen32("Ima_Señalar", DibujaSenalar(mesa->E))),
       ctx_(ctx),
       mesa_(std::move(mesa)),
       picBotones_("Pic_Botones", MedidasFranja.AnchoPanel, MedidasFranja.AltoPanel, GrisFondo),

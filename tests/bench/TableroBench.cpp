@@ -69,6 +69,9 @@ static void BM_MemoriaSuperficies1920(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         Mesa mesa(1920, 1080);
+        // Both stored pictures made, as in a game once a piece has slid.
+        mesa.GuardaTableroVacio();
+        mesa.GuardaTableroLleno();
         bytes = mesa.MemoriaSuperficies();
         benchmark::DoNotOptimize(bytes);
     }

@@ -2,6 +2,7 @@
 // the board's colours must land where the geometry of each class puts them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -49,18 +50,23 @@ TEST_P(PinturaPorPantalla, TriangulosSalidasYEntradas) {
 TEST_P(PinturaPorPantalla, DadoDentroDeSuLugarYBorrado) {
     const Superficie antes = mesa.Ventana();
     const int c = mesa.G.AnchoCasilla, L = mesa.G.LadoCuadro;
+    // The die is 54 pixels at 1 x (cx - 26 .. cx + 27), 54 E above, centred alike.
+    const int lado = mesa.E(54);
     for (int p = 1; p <= 4; ++p) {
         mesa.DibujaDado(p, 6);
         const int x0 = mesa.G.CuadroX[p], y0 = mesa.G.CuadroY[p];
         const int cx = x0 + L / 2, cy = y0 + L / 2;
-        // The die (cx - 26 .. cx + 27) leaves black all round it inside the place.
-        EXPECT_GE(cx - 26, x0 + 2 * c + 1);
-        EXPECT_LE(cx + 27, x0 + L - 2 * c - 1);
-        EXPECT_EQ(P(cx - 27, cy), ColorNegro);
-        EXPECT_EQ(P(cx + 28, cy), ColorNegro);
-        EXPECT_EQ(P(cx - 26, cy), ColorLuzDado);
-        EXPECT_EQ(P(cx + 27, cy), ColorDado);
-        EXPECT_EQ(P(cx + 10, cy + 20), ColorDado);
+        const int x = static_cast<int>(std::nearbyint(cx + 1 - lado / 2.0));
+        const int y = static_cast<int>(std::nearbyint(cy + 1 - lado / 2.0));
+        // The die leaves black all round it inside the place.
+        EXPECT_GE(x, x0 + 2 * c + 1);
+        EXPECT_LE(x + lado - 1, x0 + L - 2 * c - 1);
+        EXPECT_EQ(P(x - 1, cy), ColorNegro);
+        EXPECT_EQ(P(x + lado, cy), ColorNegro);
+        if (mesa.E.Unidad()) EXPECT_EQ(P(x, cy), ColorLuzDado);
+        else EXPECT_GT(P(x, cy) & 0xFF, ColorDado & 0xFF) << "the lit left edge";
+        EXPECT_EQ(P(x + lado - 1, cy), ColorDado);
+        EXPECT_EQ(P(x + mesa.E(36), y + mesa.E(46)), ColorDado);  // between the pips
     }
     mesa.BorraDados();
     EXPECT_TRUE(mesa.Ventana() == antes);

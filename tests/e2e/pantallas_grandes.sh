@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Larger and other-shaped screens (ANCHOxALTO as argument): the board as
-# parchis-util dibuja paints it, the strip's panel, recorder and move list at
+# parchis-util dibuja paints it, the die at its scale in its corner box, the strip's panel, recorder and move list at
 # the screen's scale and centred beside the board, a message dialog at its
 # scale in the strip when it fits, the settings and history windows opened
 # by clicks on their scaled buttons and closed by a click on their exit.
@@ -61,6 +61,18 @@ until sin_dialogo && sobre $((LADO / 2)) $((LADO / 2)) "$(puntero)" && esperando
     sleep 0.05
 done
 f=$(captura partida)
+
+paso "el dado, a su escala en el centro del cuadro de quien tira"
+j=$(jugador_del_puntero)
+read -r qx qy ql <<<"$("$SONDA" cuadro "$PANTALLA" "$j")"
+# Inside the die's black place (3 of the box's 7 squares), the die is all that is not black.
+m=$((ql * 3 / 14 - 1))
+read -r w h x y <<<"$(caja "$f" "$((2 * m))x$((2 * m))+$((qx + ql / 2 - m))+$((qy + ql / 2 - m))" 000000)" \
+    || falla "no se ve el dado del jugador $j"
+lado_dado=$("$SONDA" escala "$PANTALLA" 54)
+[ "$w" -eq "$lado_dado" ] && [ "$h" -eq "$lado_dado" ] || falla "el dado mide ${w}x$h, no $lado_dado"
+d=$((2 * (x - qx) + w - ql))
+[ "$d" -ge -3 ] && [ "$d" -le 3 ] || falla "el dado no está centrado en su cuadro: x = $x"
 
 paso "la grabadora y la lista, a su escala y centradas"
 read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((G_ALTO + 6))+$((LADO + 1))+$((G_TOPE - 2))" c0ffff)"
