@@ -7,7 +7,9 @@ source "$(dirname "$0")/arnes.sh"
 
 inicia_x 800x600
 prepara_programa
-escribe_config "$INI" tipos=3333 pausa=2 velocidad=100 fichas="1:1:10 2:1:30 3:1:45 4:1:60" actual=3
+# Three pieces out for each: nearly every roll leaves a real choice to think over.
+escribe_config "$INI" tipos=3333 pausa=2 velocidad=100 actual=3 \
+    fichas="1:1:10 1:2:14 1:3:20 2:1:27 2:2:31 2:3:36 3:1:44 3:2:48 3:3:53 4:1:61 4:2:65 4:3:3"
 continua_partida
 
 paso "los Maestros juegan"
