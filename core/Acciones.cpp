@@ -9,7 +9,7 @@ bool PideTirada(ParGbl& e) {
 }
 
 bool JuegaFicha(ParGbl& e, int ficha) {
-    if (!e.EsperaJugada || ficha < 1 || ficha > NumFichas || !e.FichaMovible[ficha]) return false;
+    if (!e.EsperaJugada || ficha < 1 || ficha > NumFichas || !e.Elegida.FichaMovible[ficha]) return false;
     const int J = e.JugadorActual;
     const int s = e.PosicionFicha[J][ficha];
     e.FichaJugada = ficha;
@@ -21,9 +21,9 @@ bool JuegaFicha(ParGbl& e, int ficha) {
 
 bool JuegaElegida(ParGbl& e) {
     if (!e.EsperaJugada) return false;
-    e.FichaJugada = e.ElegidaFicha;
-    e.CasillaOrigen = e.ElegidaOrigen;
-    e.CasillaDestino = e.ElegidaDestino;
+    e.FichaJugada = e.Elegida.Ficha;
+    e.CasillaOrigen = e.Elegida.Origen;
+    e.CasillaDestino = e.Elegida.Destino;
     e.EsperaJugada = false;
     return true;
 }

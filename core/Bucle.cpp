@@ -96,13 +96,13 @@ void EmpiezaTirada(Juego& j) {
 
 // A Maestro at a real choice: its search replaces EligeJugada's move.
 bool PiensaElMaestro(const ParGbl& e) {
-    return e.Config.TipoJugador[e.JugadorActual] == Maestro && e.NumJugadasPosibles >= 2;
+    return e.Config.TipoJugador[e.JugadorActual] == Maestro && e.Elegida.NumJugadasPosibles >= 2;
 }
 
 void TomaEleccion(ParGbl& e, const Eleccion& m) {
-    e.ElegidaFicha = m.Ficha;
-    e.ElegidaOrigen = m.Origen;
-    e.ElegidaDestino = m.Destino;
+    e.Elegida.Ficha = m.Ficha;
+    e.Elegida.Origen = m.Origen;
+    e.Elegida.Destino = m.Destino;
 }
 
 // The Maestro's search. A game that is shown searches on other threads while
@@ -143,15 +143,15 @@ Tarea<> PiensaMaestro(Juego& j) {
 // settled for the player (no choice to make, or a computer player).
 bool Elegida(ParGbl& e) {
     e.EsperaJugada = true;
-    if (e.ElegidaFicha == 0) {
+    if (e.Elegida.Ficha == 0) {
         e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
         return false;
     }
-    if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.NumJugadasPosibles == 1) {
-        e.FichaJugada = e.ElegidaFicha;
-        e.CasillaOrigen = e.ElegidaOrigen;
-        e.CasillaDestino = e.ElegidaDestino;
+    if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.Elegida.NumJugadasPosibles == 1) {
+        e.FichaJugada = e.Elegida.Ficha;
+        e.CasillaOrigen = e.Elegida.Origen;
+        e.CasillaDestino = e.Elegida.Destino;
         e.EsperaJugada = false;
         return true;
     }

@@ -98,6 +98,18 @@ struct Ocupacion {
 // The recorder's six buttons.
 enum class BotonGrabadora { Ninguno = -1, EncenderApagar = 0, Retroceder, Avanzar, RetrocesoAutomatico, AvanceAutomatico, Restaurar };
 
+// What the move choice gives: the best move, which pieces may move and, when
+// the computer player scored them, each piece's score.
+struct EleccionJugada {
+    int Ficha = 0, Origen = 0, Destino = 0;
+    int NumJugadasPosibles = 0;
+    std::array<bool, 5> FichaMovible{};
+    // Valid when Valorada is set (false when the filter settled the move
+    // without scoring).
+    std::array<double, 5> Valoracion{};
+    bool Valorada = false;
+};
+
 // The game's state, split by concern. Procedures take the part they work
 // on; ParGbl is the whole game, its parts reached under their own names.
 
@@ -147,16 +159,8 @@ struct EstadoTurno {
     // The tutor's button pressed during a person's move wait.
     bool PeticionTutor = false;
 
-    // Results of the move choice.
-    std::array<bool, 5> FichaMovible{};
-    int NumJugadasPosibles = 0;
-    int ElegidaFicha = 0;
-    int ElegidaOrigen = 0;
-    int ElegidaDestino = 0;
-    // Scores of the computer player per piece, valid when Valorada is set
-    // (false when the filter settled the move without scoring).
-    std::array<double, 5> ValoracionFicha{};
-    bool Valorada = false;
+    // The move choice of this pass (EligeJugada), which the move wait shows.
+    EleccionJugada Elegida;
 };
 
 // The game's move records, used from index 1.

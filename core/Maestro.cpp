@@ -139,7 +139,7 @@ OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, u
 Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     const auto inicio = std::chrono::steady_clock::now();
     const int J = e.JugadorActual;
-    Eleccion r{e.ElegidaFicha, e.ElegidaOrigen, e.ElegidaDestino};
+    Eleccion r{e.Elegida.Ficha, e.Elegida.Origen, e.Elegida.Destino};
 
     // The kept move: EligeJugada's at the reference level.
     ParGbl referencia = e;
@@ -150,20 +150,20 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     std::vector<Candidata> c;
     int guardada = -1;
     for (int k = 1; k <= NumFichas; ++k) {
-        if (!referencia.FichaMovible[k]) continue;
+        if (!referencia.Elegida.FichaMovible[k]) continue;
         const int origen = e.PosicionFicha[J][k];
         auto igual = std::find_if(c.begin(), c.end(), [origen](const Candidata& x) { return x.Origen == origen; });
         if (igual == c.end()) {
             c.push_back({k, origen, DestinoFicha(e, J, k, e.Cuenta)});
             igual = c.end() - 1;
         }
-        if (k == referencia.ElegidaFicha) {
+        if (k == referencia.Elegida.Ficha) {
             guardada = static_cast<int>(igual - c.begin());
             *igual = {k, origen, igual->Destino};
         }
     }
     r.Candidatas = static_cast<int>(c.size());
-    if (c.size() < 2 || guardada < 0 || referencia.NumJugadasPosibles < 2) return r;
+    if (c.size() < 2 || guardada < 0 || referencia.Elegida.NumJugadasPosibles < 2) return r;
 
     const int maximo = std::max(1, o.Partidas);
     const int lote = std::clamp(o.Lote, 1, maximo);

@@ -39,7 +39,7 @@ struct OpcionesMaestro {
     const std::atomic<bool>* Detener = nullptr;
 };
 
-// The chosen move, as EligeJugada leaves it in ElegidaFicha/Origen/Destino,
+// The chosen move, as EligeJugada gives it in Elegida.Ficha/Origen/Destino,
 // and what the search cost.
 struct Eleccion {
     int Ficha = 0, Origen = 0, Destino = 0;

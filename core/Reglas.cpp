@@ -34,10 +34,10 @@ namespace {
 int CuentaFichas(unsigned m) { return (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4 & 1); }
 
 void Elige(ParGbl& e, int ficha, int origen, int destino) {
-    e.ElegidaFicha = ficha;
-    e.ElegidaOrigen = origen;
-    e.ElegidaDestino = destino;
-    e.NumJugadasPosibles = 1;
+    e.Elegida.Ficha = ficha;
+    e.Elegida.Origen = origen;
+    e.Elegida.Destino = destino;
+    e.Elegida.NumJugadasPosibles = 1;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Elige(ParGbl& e, int ficha, int origen, int destino) {
 bool FiltraJugadas(ParGbl& e) {
     const int J = e.JugadorActual;
     const Ajustes& a = e.Config;
-    for (int k = 1; k <= NumFichas; ++k) e.FichaMovible[k] = true;
+    for (int k = 1; k <= NumFichas; ++k) e.Elegida.FichaMovible[k] = true;
     e.FichaJugada = 0;
 
     // First-throw exits and the double exit.
@@ -102,32 +102,32 @@ bool FiltraJugadas(ParGbl& e) {
     }
     // A six must open the player's one barrier when it can.
     if (e.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
-    e.NumJugadasPosibles = CuentaFichas(movibles);
+    e.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
 
     // Two movable pieces that are the two pieces of one barrier make one move.
-    if (e.NumJugadasPosibles == 2 && barreras > 0) {
+    if (e.Elegida.NumJugadasPosibles == 2 && barreras > 0) {
         if (barreras == 1) {
             if (movibles >> b1 & 1) movibles = 1u << b1;
         } else {
             movibles = 1u << (movibles >> b3 & 1 ? b3 : b1);
         }
-        e.NumJugadasPosibles = CuentaFichas(movibles);
+        e.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
     }
-    for (int k = 1; k <= NumFichas; ++k) e.FichaMovible[k] = movibles >> k & 1;
+    for (int k = 1; k <= NumFichas; ++k) e.Elegida.FichaMovible[k] = movibles >> k & 1;
 
-    if (e.NumJugadasPosibles == 0) {
-        e.ElegidaFicha = 0;
-        e.ElegidaOrigen = 0;
-        e.ElegidaDestino = 0;
+    if (e.Elegida.NumJugadasPosibles == 0) {
+        e.Elegida.Ficha = 0;
+        e.Elegida.Origen = 0;
+        e.Elegida.Destino = 0;
         return true;
     }
     const int primera = __builtin_ctz(movibles);
-    if (e.NumJugadasPosibles == 1) {
+    if (e.Elegida.NumJugadasPosibles == 1) {
         Elige(e, primera, e.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Cuenta));
         return true;
     }
     // Every movable piece is waiting, and all waiting pieces are movable.
-    if ((movibles & ~enEspera) == 0 && e.NumJugadasPosibles == e.FichasEnEspera[J]) {
+    if ((movibles & ~enEspera) == 0 && e.Elegida.NumJugadasPosibles == e.FichasEnEspera[J]) {
         Elige(e, primera, 0, CasillaSalida[J]);
         return true;
     }

@@ -33,19 +33,20 @@ inline bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, 
 }
 
 
-// The legal-move filter: sets FichaMovible, NumJugadasPosibles and, when the
-// move is forced or there is no choice, ElegidaFicha/Origen/Destino (and
-// JugadaExtra for a double exit). Returns true when the filter settled the
+// The legal-move filter: sets Elegida's FichaMovible, NumJugadasPosibles and,
+// when the move is forced or there is no choice, its Ficha/Origen/Destino
+// (and JugadaExtra for a double exit). Returns true when the filter settled the
 // move, false when the scoring must choose among the movable pieces.
 bool FiltraJugadas(ParGbl& e);
 
 // The computer player's scoring among the movable pieces left by the
-// filter: sets ElegidaFicha/Origen/Destino and ValoracionFicha.
+// filter: sets Elegida's Ficha/Origen/Destino and Valoracion.
 void ValoraJugadas(ParGbl& e);
 
 // The whole move choice for JugadorActual with Dado and Cuenta: the filter,
-// then the scoring when more than one piece may move.
-void EligeJugada(ParGbl& e);
+// then the scoring when more than one piece may move. Gives the choice, which
+// stays in the turn (Elegida) for the move wait to show.
+EleccionJugada EligeJugada(ParGbl& e);
 
 // Destination of piece `ficha` of `jugador` counting `cuenta`: the exit
 // square from the waiting box, Avanza otherwise.

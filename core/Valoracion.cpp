@@ -300,29 +300,30 @@ TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
 void ValoraJugadas(ParGbl& e) {
     Contexto c(e);
     double mejor = C::SinValor;
-    e.ElegidaFicha = 0;
-    e.ElegidaOrigen = 0;
-    e.ElegidaDestino = 0;
+    e.Elegida.Ficha = 0;
+    e.Elegida.Origen = 0;
+    e.Elegida.Destino = 0;
     for (int k = 1; k <= NumFichas; ++k) {
-        e.ValoracionFicha[k] = C::SinValor;
-        if (!e.FichaMovible[k]) continue;
+        e.Elegida.Valoracion[k] = C::SinValor;
+        if (!e.Elegida.FichaMovible[k]) continue;
         const int origen = e.PosicionFicha[c.J][k];
         const int destino = DestinoDe(c, origen);
         const double v = Valora<false>(c, k, origen, destino, nullptr);
-        e.ValoracionFicha[k] = v;
+        e.Elegida.Valoracion[k] = v;
         if (v > mejor) {  // strictly: a tie keeps the lower piece
             mejor = v;
-            e.ElegidaFicha = k;
-            e.ElegidaOrigen = origen;
-            e.ElegidaDestino = destino;
+            e.Elegida.Ficha = k;
+            e.Elegida.Origen = origen;
+            e.Elegida.Destino = destino;
         }
     }
-    e.Valorada = true;
+    e.Elegida.Valorada = true;
 }
 
-void EligeJugada(ParGbl& e) {
-    e.Valorada = false;
+EleccionJugada EligeJugada(ParGbl& e) {
+    e.Elegida.Valorada = false;
     if (!FiltraJugadas(e)) ValoraJugadas(e);
+    return e.Elegida;
 }
 
 }  // namespace parchis

@@ -91,15 +91,15 @@ int Elige(const std::vector<std::string>& args) {
     std::string movibles = "[";
     std::string valoracion = "[";
     for (int k = 1; k <= NumFichas; ++k) {
-        movibles += std::string(k > 1 ? "," : "") + JsonBool(e.FichaMovible[k]);
-        valoracion += (k > 1 ? "," : "") + Numero(e.ValoracionFicha[k]);
+        movibles += std::string(k > 1 ? "," : "") + JsonBool(e.Elegida.FichaMovible[k]);
+        valoracion += (k > 1 ? "," : "") + Numero(e.Elegida.Valoracion[k]);
     }
     movibles += "]";
     valoracion += "]";
     std::printf("{\"movibles\":%s,\"posibles\":%d,\"ficha\":%d,\"origen\":%d,\"destino\":%d,\"jugada_extra\":%d,"
                 "\"valoracion\":%s}\n",
-                movibles.c_str(), e.NumJugadasPosibles, e.ElegidaFicha, e.ElegidaOrigen, e.ElegidaDestino,
-                e.JugadaExtra, e.Valorada ? valoracion.c_str() : "null");
+                movibles.c_str(), e.Elegida.NumJugadasPosibles, e.Elegida.Ficha, e.Elegida.Origen, e.Elegida.Destino,
+                e.JugadaExtra, e.Elegida.Valorada ? valoracion.c_str() : "null");
     return 0;
 }
 

@@ -121,7 +121,7 @@ void InterfazMesa::RecortaLista(int n) { mesa_.Lista().Recorta(n); }
 
 Tarea<> InterfazMesa::SenalaJugada(const ParGbl& e) {
     const Geometria& g = mesa_.G();
-    const int J = e.JugadorActual, o = e.ElegidaOrigen;
+    const int J = e.JugadorActual, o = e.Elegida.Origen;
     const Posicion q = g.PosicionCasilla(o, J, e.FichasEnEspera[J], 0);
     int ox = 0, oy = 0;
     if (o >= 1 && o <= NumCasillas && e.Casilla[o][1] != 0 && e.Casilla[o][2] != 0) {

@@ -44,7 +44,7 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
             if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], e.FichasEnMeta[J]).Contiene(x, y)) {
-                nuevo = e.FichaMovible[j] ? P::ManoVerde : P::ManoRoja;
+                nuevo = e.Elegida.FichaMovible[j] ? P::ManoVerde : P::ManoRoja;
                 break;
             }
         }
@@ -121,7 +121,7 @@ void VentanaMesa::ClicEnTablero() {
         !e.GrabadoraEncendida) {
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
-            if (!e.FichaMovible[j]) continue;
+            if (!e.Elegida.FichaMovible[j]) continue;
             if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], 0).Contiene(PunteroX, PunteroY)) {
                 JuegaFicha(e, j);
                 break;

@@ -46,7 +46,7 @@ void Mide(benchmark::State& state, ParGbl e) {
     }
     for (auto _ : state) {
         EligeJugada(e);
-        benchmark::DoNotOptimize(e.ElegidaFicha);
+        benchmark::DoNotOptimize(e.Elegida.Ficha);
     }
 }
 
@@ -130,7 +130,7 @@ void BM_EligeJugada_MezclaDePartidas(benchmark::State& state) {
         ParGbl& e = posiciones[i];
         i = (i + 1) & (posiciones.size() - 1);
         EligeJugada(e);
-        benchmark::DoNotOptimize(e.ElegidaFicha);
+        benchmark::DoNotOptimize(e.Elegida.Ficha);
     }
 }
 BENCHMARK(BM_EligeJugada_MezclaDePartidas);
@@ -144,7 +144,7 @@ void BM_ValoraJugadas_MezclaDePartidas(benchmark::State& state) {
         ParGbl& e = posiciones[i];
         i = (i + 1) & (posiciones.size() - 1);
         ValoraJugadas(e);
-        benchmark::DoNotOptimize(e.ElegidaFicha);
+        benchmark::DoNotOptimize(e.Elegida.Ficha);
     }
 }
 BENCHMARK(BM_ValoraJugadas_MezclaDePartidas);

@@ -35,7 +35,7 @@ TEST(Acciones, UnaFichaMovibleLlevaSuDestino) {
     e.EsperaJugada = true;
     e.Cuenta = 4;
     e.PosicionFicha[2][1] = 30;
-    e.FichaMovible = {false, true, true, false, false};
+    e.Elegida.FichaMovible = {false, true, true, false, false};
     EXPECT_FALSE(JuegaFicha(e, 3)) << "piece 3 may not move";
     EXPECT_TRUE(e.EsperaJugada);
     EXPECT_TRUE(JuegaFicha(e, 2)) << "from the box";
@@ -52,7 +52,7 @@ TEST(Acciones, UnaFichaMovibleLlevaSuDestino) {
 TEST(Acciones, LaTeclaJuegaLaElegida) {
     ParGbl e;
     e.EsperaJugada = true;
-    e.ElegidaFicha = 3, e.ElegidaOrigen = 12, e.ElegidaDestino = 17;
+    e.Elegida.Ficha = 3, e.Elegida.Origen = 12, e.Elegida.Destino = 17;
     EXPECT_TRUE(JuegaElegida(e));
     EXPECT_EQ(e.FichaJugada, 3);
     EXPECT_EQ(e.CasillaOrigen, 12);

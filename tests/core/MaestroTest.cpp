@@ -52,12 +52,12 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     e.NumJugada = 1;
     e.PartidaEnCurso = true;
     EligeJugada(e);
-    ASSERT_EQ(e.NumJugadasPosibles, 2);
+    ASSERT_EQ(e.Elegida.NumJugadasPosibles, 2);
     // EligeJugada at the Maestro's reference level takes the capture.
     ParGbl ochenta = e;
     ochenta.Config.NivelJugador[1] = 80;
     EligeJugada(ochenta);
-    ASSERT_EQ(ochenta.ElegidaFicha, 4);
+    ASSERT_EQ(ochenta.Elegida.Ficha, 4);
 
     const ParGbl antes = e;
     const Eleccion m = EligeMaestro(e, Pocas(40, 1));
@@ -71,7 +71,7 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     EXPECT_EQ(e.Casilla, antes.Casilla);
     EXPECT_EQ(e.PosicionFicha, antes.PosicionFicha);
     EXPECT_EQ(e.NumJugada, antes.NumJugada);
-    EXPECT_EQ(e.ElegidaFicha, antes.ElegidaFicha);
+    EXPECT_EQ(e.Elegida.Ficha, antes.Elegida.Ficha);
 }
 
 // The turn loop asks the Maestro at a real choice and plays its move
@@ -149,7 +149,7 @@ TEST(Maestro, LaEleccionNoDependeDelNumeroDeHilos) {
             EXPECT_EQ(m.Partidas, uno.Partidas) << i << " con " << hilos;
         }
         // The move is one the rules allow, with its real destination.
-        EXPECT_TRUE(e.FichaMovible[uno.Ficha]) << i;
+        EXPECT_TRUE(e.Elegida.FichaMovible[uno.Ficha]) << i;
         EXPECT_EQ(uno.Origen, e.PosicionFicha[e.JugadorActual][uno.Ficha]) << i;
         EXPECT_EQ(uno.Destino, DestinoFicha(e, e.JugadorActual, uno.Ficha, e.Cuenta)) << i;
     }

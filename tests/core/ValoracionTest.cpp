@@ -81,15 +81,15 @@ TEST(EjemploUno, EleccionEnCadaNivel) {
     for (const auto& c : casos) {
         ParGbl e = EjemploUno(c.nivel);
         EligeJugada(e);
-        ASSERT_TRUE(e.Valorada) << c.nivel;
-        EXPECT_EQ(e.NumJugadasPosibles, 2);
-        EXPECT_NEAR(e.ValoracionFicha[1], c.valoracion1, Precision) << c.nivel;
-        EXPECT_NEAR(e.ValoracionFicha[2], c.valoracion2, Precision) << c.nivel;
-        EXPECT_EQ(e.ValoracionFicha[3], -999) << "waiting piece cannot move a 3";
-        EXPECT_EQ(e.ValoracionFicha[4], -999);
-        EXPECT_EQ(e.ElegidaFicha, c.elegida) << c.nivel;
-        EXPECT_EQ(e.ElegidaOrigen, c.elegida == 1 ? 10 : 30);
-        EXPECT_EQ(e.ElegidaDestino, c.destino);
+        ASSERT_TRUE(e.Elegida.Valorada) << c.nivel;
+        EXPECT_EQ(e.Elegida.NumJugadasPosibles, 2);
+        EXPECT_NEAR(e.Elegida.Valoracion[1], c.valoracion1, Precision) << c.nivel;
+        EXPECT_NEAR(e.Elegida.Valoracion[2], c.valoracion2, Precision) << c.nivel;
+        EXPECT_EQ(e.Elegida.Valoracion[3], -999) << "waiting piece cannot move a 3";
+        EXPECT_EQ(e.Elegida.Valoracion[4], -999);
+        EXPECT_EQ(e.Elegida.Ficha, c.elegida) << c.nivel;
+        EXPECT_EQ(e.Elegida.Origen, c.elegida == 1 ? 10 : 30);
+        EXPECT_EQ(e.Elegida.Destino, c.destino);
     }
 }
 
@@ -106,12 +106,12 @@ TEST(EjemploDos, EleccionEnCadaNivel) {
     for (const auto& c : casos) {
         ParGbl e = EjemploDos(c.nivel);
         EligeJugada(e);
-        ASSERT_TRUE(e.Valorada) << c.nivel;
-        EXPECT_EQ(e.NumJugadasPosibles, 4);
-        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(e.ValoracionFicha[k], c.valoraciones[k], Precision) << c.nivel << " " << k;
-        EXPECT_EQ(e.ElegidaFicha, c.elegida) << c.nivel;
-        EXPECT_EQ(e.ElegidaOrigen, c.origen);
-        EXPECT_EQ(e.ElegidaDestino, c.destino);
+        ASSERT_TRUE(e.Elegida.Valorada) << c.nivel;
+        EXPECT_EQ(e.Elegida.NumJugadasPosibles, 4);
+        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(e.Elegida.Valoracion[k], c.valoraciones[k], Precision) << c.nivel << " " << k;
+        EXPECT_EQ(e.Elegida.Ficha, c.elegida) << c.nivel;
+        EXPECT_EQ(e.Elegida.Origen, c.origen);
+        EXPECT_EQ(e.Elegida.Destino, c.destino);
     }
 }
 
@@ -320,10 +320,10 @@ TEST(Terminos, SinRivalesSoloCuentanLosFijos) {
 TEST(Eleccion, NivelCeroEligeLaMasAdelantada) {
     ParGbl e = Posicion({{1, 1, 50}, {1, 2, 20}, {1, 3, 30}}, 1, 4, 4, 0);
     EligeJugada(e);
-    ASSERT_TRUE(e.Valorada);
-    EXPECT_EQ(e.ElegidaFicha, 1);
-    EXPECT_EQ(e.ElegidaOrigen, 50);
-    EXPECT_EQ(e.ElegidaDestino, 54);
+    ASSERT_TRUE(e.Elegida.Valorada);
+    EXPECT_EQ(e.Elegida.Ficha, 1);
+    EXPECT_EQ(e.Elegida.Origen, 50);
+    EXPECT_EQ(e.Elegida.Destino, 54);
 }
 
 TEST(Eleccion, EmpateParaLaFichaMenor) {
@@ -334,22 +334,22 @@ TEST(Eleccion, EmpateParaLaFichaMenor) {
         ParGbl e = Posicion({{1, 1, 10}, {1, 2, 20}, {1, 4, 40}, {1, 3, 40}}, 1, 3, 3, nivel);
         ASSERT_EQ(e.Casilla[40][1], 14);
         EligeJugada(e);
-        ASSERT_TRUE(e.Valorada);
-        EXPECT_EQ(e.ValoracionFicha[3], e.ValoracionFicha[4]) << nivel;
-        EXPECT_GT(e.ValoracionFicha[3], e.ValoracionFicha[2]) << nivel;
-        EXPECT_EQ(e.ElegidaFicha, 3) << nivel;
-        EXPECT_EQ(e.ElegidaDestino, 43) << nivel;
+        ASSERT_TRUE(e.Elegida.Valorada);
+        EXPECT_EQ(e.Elegida.Valoracion[3], e.Elegida.Valoracion[4]) << nivel;
+        EXPECT_GT(e.Elegida.Valoracion[3], e.Elegida.Valoracion[2]) << nivel;
+        EXPECT_EQ(e.Elegida.Ficha, 3) << nivel;
+        EXPECT_EQ(e.Elegida.Destino, 43) << nivel;
     }
 }
 
 TEST(Eleccion, ElFiltroDecideSinValorar) {
     // One movable piece: the filter settles it and the scores are not made.
     ParGbl e = Posicion({{1, 1, 10}}, 1, 3, 3, 100);
-    e.Valorada = true;
+    e.Elegida.Valorada = true;
     EligeJugada(e);
-    EXPECT_FALSE(e.Valorada);
-    EXPECT_EQ(e.ElegidaFicha, 1);
-    EXPECT_EQ(e.ElegidaDestino, 13);
+    EXPECT_FALSE(e.Elegida.Valorada);
+    EXPECT_EQ(e.Elegida.Ficha, 1);
+    EXPECT_EQ(e.Elegida.Destino, 13);
 }
 
 TEST(Eleccion, DeterministaYSinTocarElTablero) {
@@ -359,26 +359,26 @@ TEST(Eleccion, DeterministaYSinTocarElTablero) {
     const auto espera = e.FichasEnEspera;
     const auto meta = e.FichasEnMeta;
     EligeJugada(e);
-    const auto valoraciones = e.ValoracionFicha;
-    const int elegida = e.ElegidaFicha;
+    const auto valoraciones = e.Elegida.Valoracion;
+    const int elegida = e.Elegida.Ficha;
     EXPECT_EQ(e.Casilla, casilla);
     EXPECT_EQ(e.PosicionFicha, posicion);
     EXPECT_EQ(e.FichasEnEspera, espera);
     EXPECT_EQ(e.FichasEnMeta, meta);
 
     // Leftovers of an earlier call change nothing.
-    e.ValoracionFicha = {0, 7, 7, 7, 7};
-    e.ElegidaFicha = 4;
-    e.ElegidaOrigen = e.ElegidaDestino = 99;
+    e.Elegida.Valoracion = {0, 7, 7, 7, 7};
+    e.Elegida.Ficha = 4;
+    e.Elegida.Origen = e.Elegida.Destino = 99;
     for (int vez = 0; vez < 3; ++vez) {
         EligeJugada(e);
-        EXPECT_EQ(e.ValoracionFicha, valoraciones);
-        EXPECT_EQ(e.ElegidaFicha, elegida);
-        EXPECT_EQ(e.ElegidaDestino, 13);
+        EXPECT_EQ(e.Elegida.Valoracion, valoraciones);
+        EXPECT_EQ(e.Elegida.Ficha, elegida);
+        EXPECT_EQ(e.Elegida.Destino, 13);
     }
     ParGbl copia = EjemploUno(100);
     EligeJugada(copia);
-    EXPECT_EQ(copia.ValoracionFicha, valoraciones);
+    EXPECT_EQ(copia.Elegida.Valoracion, valoraciones);
 }
 
 // ---------------------------------------------------------------------------
@@ -518,16 +518,16 @@ TEST(Equivalencia, MismosValoresQueLaLecturaPasoAPaso) {
         double mejor = -999;
         int elegida = 0;
         for (int k = 1; k <= 4; ++k) {
-            const double v = e.FichaMovible[k] ? lit.Valora(k) : -999;
-            ASSERT_EQ(e.ValoracionFicha[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
+            const double v = e.Elegida.FichaMovible[k] ? lit.Valora(k) : -999;
+            ASSERT_EQ(e.Elegida.Valoracion[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
             if (v > mejor) {
                 mejor = v;
                 elegida = k;
             }
         }
-        ASSERT_EQ(e.ElegidaFicha, elegida) << "position " << n;
-        ASSERT_EQ(e.ElegidaOrigen, e.PosicionFicha[J][elegida]);
-        ASSERT_EQ(e.ElegidaDestino, DestinoFicha(e, J, elegida, e.Cuenta));
+        ASSERT_EQ(e.Elegida.Ficha, elegida) << "position " << n;
+        ASSERT_EQ(e.Elegida.Origen, e.PosicionFicha[J][elegida]);
+        ASSERT_EQ(e.Elegida.Destino, DestinoFicha(e, J, elegida, e.Cuenta));
     }
     EXPECT_GT(valoradas, 2000) << "too few positions reached the scoring";
 }

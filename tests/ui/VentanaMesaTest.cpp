@@ -99,7 +99,7 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     e.PartidaEnCurso = true;
     e.JugadorActual = 1;
     e.EsperaJugada = true;
-    e.FichaMovible = {false, false, false, false, true};
+    e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoRoja) << "the top piece of the box is piece 1, which may not move";
@@ -107,7 +107,7 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca) << "only the box's last slot stands for its pieces";
     m.mesa->MueveSobreTablero(300, 30);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca);
-    e.FichaMovible[1] = true;
+    e.Elegida.FichaMovible[1] = true;
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoVerde);
     EXPECT_EQ(m.pantalla.Punteros.back(), "ManoVerde");
@@ -144,7 +144,7 @@ TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
     e.JugadorActual = 2;
     e.EsperaJugada = true;
     e.Cuenta = 5;
-    e.FichaMovible = {false, false, false, false, true};
+    e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion p = m.Centro(0, 2, 4, 0);
     m.Clic(300, 20);
     EXPECT_TRUE(e.EsperaJugada) << "a click elsewhere does nothing";
@@ -234,7 +234,7 @@ TEST(VentanaMesa, Teclas) {
     EXPECT_FALSE(m.e.EsperaDado) << "a capital I is any other key";
 
     m.e.EsperaJugada = true;
-    m.e.ElegidaFicha = 2, m.e.ElegidaOrigen = 0, m.e.ElegidaDestino = 5;
+    m.e.Elegida.Ficha = 2, m.e.Elegida.Origen = 0, m.e.Elegida.Destino = 5;
     m.Tecla(' ');
     EXPECT_FALSE(m.e.EsperaJugada);
     EXPECT_EQ(m.e.FichaJugada, 2);
