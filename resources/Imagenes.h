@@ -78,5 +78,10 @@ Superficie DibujaBmpCareta();
 Superficie DibujaCarpeta();
 Superficie DibujaNormas();
 Superficie DibujaTablaSentido(bool directo);
+// The settings and history windows' pictures drawn for a scale: at the next
+// whole multiple of E, reduced to their size times E (made once per scale).
+Superficie TablaSentidoEscalada(bool directo, const Escala& e);
+Superficie NormasEscalada(const Escala& e);
+Superficie CarpetaEscalada(const Escala& e);
 
 }  // namespace parchis

@@ -8,6 +8,11 @@
 #include "resources/Punteros.h"
 #include "ui/Estilo.h"
 #include "ui/MarcoVentana.h"
+#include "ui/PincelEscalado.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace parchis {
 
@@ -15,38 +20,48 @@ namespace {
 
 constexpr Color Blanco = BlancoLuz, Negro = ColorNegro;
 constexpr Color Rojo = 0xFF0000, Verde = 0x00FF00;
-// The window's layout: the page 14 pixels inside the client area, the exit
-// button 15 in from its right and 7 from its bottom.
-struct MedidasHistorico {
-    int AnchoCarpeta = 330, AltoCarpeta = 289, MargenCarpeta = 14;
-    int LadoSalir = LadoBotonImagen, SalirDerecha = 15, SalirAbajo = 7;
-};
-constexpr MedidasHistorico Disposicion{};
 constexpr int PausaPagina = 25;
 // Records and rules stay in step with this advance whatever the font's own.
 constexpr int AltoLinea = 14, SeparacionRegistros = 4;
 constexpr const char* Encabezado = "Fecha         Hora    Ganador / Perdedores            Puntos";
 
-const Fuente& FuenteEncabezado() {
-    static const Fuente f("Arial", 8.25, true, false);
-    return f;
+// The fonts at a scale, made once per scale.
+struct FuentesHistorico {
+    explicit FuentesHistorico(const Escala& e)
+        : Encabezado("Arial", e.Puntos(8.25), true, false), Registros("Arial", e.Puntos(8.25), false, true) {}
+    Fuente Encabezado, Registros;
+};
+
+const FuentesHistorico& FuentesA(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, std::unique_ptr<const FuentesHistorico>> porEscala;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto& f = porEscala[e.E];
+    if (!f) f = std::make_unique<const FuentesHistorico>(e);
+    return *f;
 }
 
-const Fuente& FuenteRegistros() {
-    static const Fuente f("Arial", 8.25, false, true);
-    return f;
+// Centred on the layout's x `cx`, in the screen's pixels.
+void Centrado(Superficie& s, const Escala& e, int cx, int y, const std::string& texto, const Fuente& f) {
+    s.Texto(e(cx) - f.Ancho(texto) / 2, e(y), texto, f, Negro);
 }
 
-void Centrado(Superficie& s, int cx, int y, const std::string& texto, const Fuente& f) {
-    s.Texto(cx - f.Ancho(texto) / 2, y, texto, f, Negro);
+// Part (sx, sy, w, h) of the folder picture at (x, y) of the page, all in
+// the layout's pixels; `c` is the picture at the scale.
+void CopiaCarpeta(Superficie& s, const Superficie& c, const Escala& e, int sx, int sy, int w, int h, int x, int y) {
+    if (e.Unidad()) return s.Copia(c, sx, sy, w, h, x, y);
+    s.Copia(c, e(sx), e(sy), e(sx + w) - e(sx), e(sy + h) - e(sy), e(x), e(y));
 }
 
 }  // namespace
 
 Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador)
-    : Ventana(AnchoConMarco(AnchoCliente), AltoConMarco(AltoCliente), GrisFondo),
-      PicCarpeta("Pic_Carpeta", Disposicion.AnchoCarpeta, Disposicion.AltoCarpeta, Blanco),
-      PicSalir("Pic_Salir", Disposicion.LadoSalir, Disposicion.LadoSalir, GrisFondo),
+    : Ventana(MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Ancho,
+              MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
+      E(ctx.Pantalla.EscalaPantalla()),
+      Medidas(MedidasHistorico::Escalada(E)),
+      PicCarpeta("Pic_Carpeta", Medidas.Carpeta.Ancho, Medidas.Carpeta.Alto, Blanco),
+      PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
       ctx_(ctx),
       datos_(std::move(registros)),
       separador_(std::move(separador)) {
@@ -59,20 +74,18 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     }
 
     Superficie& s = Sup();
-    DibujaMarcoVentana(s, "Fichero Histórico de resultados");
-    const int w = AnchoCliente, h = AltoCliente, x0 = ClienteX, y0 = ClienteY;
-    BordeElevado(s, {x0, y0, w, h});
+    DibujaMarcoVentana(s, "Fichero Histórico de resultados", E);
+    BordeElevado(s, Medidas.Cliente, E);
 
     // The exit face in a sunken ring, as the main window's buttons have.
-    PicSalir.X = x0 + w - Disposicion.LadoSalir - Disposicion.SalirDerecha;
-    PicSalir.Y = y0 + h - Disposicion.LadoSalir - Disposicion.SalirAbajo;
-    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6));
+    PicSalir.X = Medidas.Salir.X, PicSalir.Y = Medidas.Salir.Y;
+    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6), false, E);
     PicSalir.Puntero.Imagen = BuscaPuntero("ManoIndice");
     PicSalir.AlPulsar = [this] { Sale(); };
 
-    PicCarpeta.X = x0 + Disposicion.MargenCarpeta;
-    PicCarpeta.Y = y0 + Disposicion.MargenCarpeta;
-    PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
+    PicCarpeta.X = Medidas.Carpeta.X, PicCarpeta.Y = Medidas.Carpeta.Y;
+    carpeta_ = E.Unidad() ? Imagenes().Carpeta : std::make_shared<const Superficie>(CarpetaEscalada(E));
+    PicCarpeta.Sup.PonImagenFondo(carpeta_);
     Controles = {&PicCarpeta, &PicSalir};
 
     registroInicial_ = PrimeraPagina(NumRegistros());
@@ -80,17 +93,19 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
 }
 
 void Historic::DibujaPagina(int primero) {
-    Superficie& s = PicCarpeta.Sup;
-    const Superficie& c = *Imagenes().Carpeta;
-    const int W = s.Ancho(), H = s.Alto();
-    s.Borra();
+    Superficie& sup = PicCarpeta.Sup;
+    PincelEscalado s{sup, E};
+    const Superficie& c = *carpeta_;
+    constexpr MedidasHistorico m{};
+    const int W = m.AnchoCarpeta, H = m.AltoCarpeta;
+    sup.Borra();
 
     // The binding down the left and the page's corners.
-    s.Copia(c, 0, 25, 51, 17, 0, 272);
-    for (int y = 25; y <= 232; y += 23) s.Copia(c, 0, 2, 51, 23, 0, y);
-    s.Copia(c, 0, 2, 51, 17, 0, 255);
-    s.Copia(c, 26, 0, 25, 17, 305, 0);
-    s.Copia(c, 26, 25, 25, 17, 305, 272);
+    CopiaCarpeta(sup, c, E, 0, 25, 51, 17, 0, 272);
+    for (int y = 25; y <= 232; y += 23) CopiaCarpeta(sup, c, E, 0, 2, 51, 23, 0, y);
+    CopiaCarpeta(sup, c, E, 0, 2, 51, 17, 0, 255);
+    CopiaCarpeta(sup, c, E, 26, 0, 25, 17, 305, 0);
+    CopiaCarpeta(sup, c, E, 26, 25, 25, 17, 305, 272);
 
     // The sheet's edges.
     s.Linea(329, 16, 329, 272, Negro);
@@ -104,27 +119,29 @@ void Historic::DibujaPagina(int primero) {
     for (int x : {84, 122, 282}) s.Linea(x, 5, x, H - 17, Rojo);
     for (int y = 50; y <= 270; y += 32) s.Linea(15, y, W - 5, y, Verde);
 
-    s.Texto(33, 6, Encabezado, FuenteEncabezado(), Negro);
+    s.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
     int y = 21;
     for (int i : RegistrosDePagina(primero, NumRegistros())) ImprimeRegistro(datos_[static_cast<size_t>(i)], y);
 }
 
 void Historic::ImprimeRegistro(const std::string& registro, int& y) {
     Superficie& s = PicCarpeta.Sup;
-    const Fuente& f = FuenteRegistros();
+    PincelEscalado p{s, E};
+    const Fuente& f = FuentesA(E).Registros;
     const EntradaHistorico e = InterpretaRegistro(registro);
-    s.Texto(22, y, e.Fecha, f, Negro);
-    s.Texto(89, y, e.Hora, f, Negro);
-    Centrado(s, 200, y, e.Ganador, f);
-    s.Texto(293, y, TextoPuntos(e.Puntos, separador_), f, Negro);
+    p.Texto(22, y, e.Fecha, f, Negro);
+    p.Texto(89, y, e.Hora, f, Negro);
+    Centrado(s, E, 200, y, e.Ganador, f);
+    p.Texto(293, y, TextoPuntos(e.Puntos, separador_), f, Negro);
     y += AltoLinea;
-    Centrado(s, 200, y, e.Perdedores, f);
+    Centrado(s, E, 200, y, e.Perdedores, f);
     y += AltoLinea + SeparacionRegistros;
 }
 
 void Historic::PulsaPagina(double x, double y) {
     if (Girando()) return;  // one turn at a time: a second press comes from the page it was aimed at
-    const Esquina e = GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros());
+    constexpr MedidasHistorico m{};
+    const Esquina e = GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros());
     if (e == Esquina::Ninguna) return;
     giro_ = e, giroX_ = x, giroY_ = y;
     giroHasta_ = ctx_.Tiempo.Ahora() + DuracionPausa(PausaPagina, ctx_.Estado.Config.VelocidadJuego);
@@ -149,8 +166,9 @@ void Historic::TerminaGiro() {
 }
 
 void Historic::MuevePagina(double x, double y) {
+    constexpr MedidasHistorico m{};
     const bool mano =
-        GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros()) != Esquina::Ninguna;
+        GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros()) != Esquina::Ninguna;
     if (mano == conMano_) return;
     conMano_ = mano;
     PicCarpeta.Puntero = mano ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
