@@ -88,9 +88,10 @@ Superficie Escalada(std::map<double, Superficie>& hechas, int ancho, int alto, C
 
 }  // namespace
 
-Superficie CarpetaEscalada(const Escala& e) {
-    static std::map<double, Superficie> hechas;
-    return Escalada(hechas, 51, 42, Papel, e, [](LienzoEscalado& l) { Carpeta(l); });
+LienzoEscalado DibujaCarpetaEn(int k) {
+    LienzoEscalado l(51, 42, Papel, k);
+    Carpeta(l);
+    return l;
 }
 
 Superficie NormasEscalada(const Escala& e) {

@@ -5,6 +5,7 @@
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 #include "resources/Punteros.h"
 #include "ui/Estilo.h"
 #include "ui/MarcoVentana.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 
 namespace parchis {
 
@@ -46,11 +48,50 @@ void Centrado(Superficie& s, const Escala& e, int cx, int y, const std::string& 
     s.Texto(e(cx) - f.Ancho(texto) / 2, e(y), texto, f, Negro);
 }
 
-// Part (sx, sy, w, h) of the folder picture at (x, y) of the page, all in
-// the layout's pixels; `c` is the picture at the scale.
-void CopiaCarpeta(Superficie& s, const Superficie& c, const Escala& e, int sx, int sy, int w, int h, int x, int y) {
-    if (e.Unidad()) return s.Copia(c, sx, sy, w, h, x, y);
-    s.Copia(c, e(sx), e(sy), e(sx + w) - e(sx), e(sy + h) - e(sy), e(x), e(y));
+// The page without its records: the binding down the left, the corners, the
+// sheet's edges and the table's ruling. `s` is the page or, at a scale, a
+// canvas of the page's layout drawn k times larger with the folder picture
+// `c` drawn as large, so the parts meet exactly before the one reduction.
+template <class S, class P>
+void FondoPagina(S& s, const P& c, int W, int H) {
+    const auto copia = [&](int sx, int sy, int w, int h, int x, int y) {
+        if constexpr (std::is_same_v<S, Superficie>) s.Copia(c, sx, sy, w, h, x, y);
+        else s.s.Copia(c.s, s.K * sx, s.K * sy, s.K * w, s.K * h, s.K * x, s.K * y);
+    };
+    copia(0, 25, 51, 17, 0, 272);
+    for (int y = 25; y <= 232; y += 23) copia(0, 2, 51, 23, 0, y);
+    copia(0, 2, 51, 17, 0, 255);
+    copia(26, 0, 25, 17, 305, 0);
+    copia(26, 25, 25, 17, 305, 272);
+
+    // The sheet's edges.
+    s.Linea(329, 16, 329, 272, Negro);
+    s.CajaLlena(26, 0, 50, 288, Blanco);
+    s.Linea(26, 0, 305, 0, Negro);
+    s.Linea(26, 288, 305, 288, Negro);
+
+    // The table.
+    s.Caja(15, 5, W - 5, H - 17, Rojo);
+    s.Linea(15, 20, W - 5, 20, Rojo);
+    for (int x : {84, 122, 282}) s.Linea(x, 5, x, H - 17, Rojo);
+    for (int y = 50; y <= 270; y += 32) s.Linea(15, y, W - 5, y, Verde);
+}
+
+// The empty page at the scale, made once per scale.
+const Superficie& PaginaEscalada(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, Superficie> hechas;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto it = hechas.find(e.E);
+    if (it == hechas.end()) {
+        constexpr MedidasHistorico m{};
+        const int k = MultiploDe(e.E);
+        LienzoEscalado l(m.AnchoCarpeta, m.AltoCarpeta, Blanco, k);
+        FondoPagina(l, DibujaCarpetaEn(k), m.AnchoCarpeta, m.AltoCarpeta);
+        it = hechas.emplace(e.E, l.Reduce({0, 0, m.AnchoCarpeta, m.AltoCarpeta}, e(m.AnchoCarpeta), e(m.AltoCarpeta)))
+                 .first;
+    }
+    return it->second;
 }
 
 }  // namespace
@@ -84,8 +125,7 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     PicSalir.AlPulsar = [this] { Sale(); };
 
     PicCarpeta.X = Medidas.Carpeta.X, PicCarpeta.Y = Medidas.Carpeta.Y;
-    carpeta_ = E.Unidad() ? Imagenes().Carpeta : std::make_shared<const Superficie>(CarpetaEscalada(E));
-    PicCarpeta.Sup.PonImagenFondo(carpeta_);
+    if (E.Unidad()) PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
     Controles = {&PicCarpeta, &PicSalir};
 
     registroInicial_ = PrimeraPagina(NumRegistros());
@@ -95,29 +135,13 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
 void Historic::DibujaPagina(int primero) {
     Superficie& sup = PicCarpeta.Sup;
     PincelEscalado s{sup, E};
-    const Superficie& c = *carpeta_;
     constexpr MedidasHistorico m{};
-    const int W = m.AnchoCarpeta, H = m.AltoCarpeta;
-    sup.Borra();
-
-    // The binding down the left and the page's corners.
-    CopiaCarpeta(sup, c, E, 0, 25, 51, 17, 0, 272);
-    for (int y = 25; y <= 232; y += 23) CopiaCarpeta(sup, c, E, 0, 2, 51, 23, 0, y);
-    CopiaCarpeta(sup, c, E, 0, 2, 51, 17, 0, 255);
-    CopiaCarpeta(sup, c, E, 26, 0, 25, 17, 305, 0);
-    CopiaCarpeta(sup, c, E, 26, 25, 25, 17, 305, 272);
-
-    // The sheet's edges.
-    s.Linea(329, 16, 329, 272, Negro);
-    s.CajaLlena(26, 0, 50, 288, Blanco);
-    s.Linea(26, 0, 305, 0, Negro);
-    s.Linea(26, 288, 305, 288, Negro);
-
-    // The table.
-    s.Caja(15, 5, W - 5, H - 17, Rojo);
-    s.Linea(15, 20, W - 5, 20, Rojo);
-    for (int x : {84, 122, 282}) s.Linea(x, 5, x, H - 17, Rojo);
-    for (int y = 50; y <= 270; y += 32) s.Linea(15, y, W - 5, y, Verde);
+    if (E.Unidad()) {
+        sup.Borra();
+        FondoPagina(sup, *Imagenes().Carpeta, m.AnchoCarpeta, m.AltoCarpeta);
+    } else {
+        sup.Copia(PaginaEscalada(E), 0, 0);
+    }
 
     s.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
     int y = 21;

@@ -80,7 +80,6 @@ private:
     void ImprimeRegistro(const std::string& registro, int& y);
 
     Contexto& ctx_;
-    std::shared_ptr<const Superficie> carpeta_;  // the folder picture at the scale
     std::vector<std::string> datos_;  // Lis_Datos
     std::string separador_;
     int registroInicial_ = 0;
