@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Larger and other-shaped screens (ANCHOxALTO as argument): the board as
 # parchis-util dibuja paints it, the strip's panel, recorder and move list at
-# the screen's scale and centred beside the board, a message dialog at its
+# the screen's scale and centred beside the board, the splash's frame at its scale, a message dialog at its
 # scale in the strip when it fits, the settings and history windows opened
 # by clicks on their scaled buttons at their scaled size, in the strip when
 # it holds them; a click on a switch, on a page corner and on their exits acts.
@@ -14,8 +14,24 @@ prepara_programa
 escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
 escribe_historico "$HIS" 12
 
+paso "la careta: su marco a la escala de la pantalla, centrado"
+mueve $((LADO / 2)) $((LADO / 2))
+arranca
+espera_ventana
+foco
+espera 30 "la pantalla negra de la careta" pixel_es 0 0 000000
+espera 20 "el marco de la careta" pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) 000000
+f=$(captura careta)
+read -r cw ch <<<"$(esc 323 209)"
+read -r w h x y <<<"$(caja "$f" "${ANCHO}x$ALTO+0+0" 000000)" || falla "la careta no tiene marco"
+[ "$w" -eq "$cw" ] && [ "$h" -eq "$ch" ] || falla "el marco de la careta mide ${w}x$h, no ${cw}x$ch"
+[ $((2 * x + w - ANCHO)) -ge -1 ] && [ $((2 * x + w - ANCHO)) -le 1 ] || falla "el marco no está centrado en x: $x"
+[ $((2 * y + h - ALTO)) -ge -1 ] && [ $((2 * y + h - ALTO)) -le 1 ] || falla "el marco no está centrado en y: $y"
+sleep 0.4
+captura careta-texto >/dev/null
+
 paso "la ventana principal"
-arranca_mesa
+espera 30 "la ventana principal con sus seis botones" mesa_o_mensaje
 mueve $((LADO / 2)) $((LADO / 2))
 estable 300
 f=$(captura mesa)

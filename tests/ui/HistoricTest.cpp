@@ -487,3 +487,25 @@ TEST(Historic, CentradaConSuMarcoYSuTitulo) {
         EXPECT_GT(blancos, 200);
     }
 }
+
+TEST(Historic, ALaEscalaLaPaginaGiraEnSuEsquinaEscaladaYNoEnLaDe1x) {
+    for (auto [ancho, alto] : {std::pair{1920, 1080}, {3840, 2160}}) {
+        SCOPED_TRACE(ancho);
+        const Escala e = Escala::DePantalla(ancho, alto);
+        Mundo m(ancho, alto);
+        Historic h(m.ctx, Registros(20), ".");
+        m.escritorio.Abre(h);
+        EXPECT_EQ(h.PicCarpeta.Sup.Ancho(), e(330));
+        EXPECT_EQ(h.PicCarpeta.Sup.Alto(), e(289));
+        // The 1 x corner lies well inside the scaled page: nothing turns.
+        m.PulsaPagina(h, AntiguaX, EsquinaY);
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 19);
+        m.PulsaPagina(h, e(AntiguaX), e(EsquinaY));
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 11);
+        m.PulsaPagina(h, e(RecienteX), e(EsquinaY));
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 19);
+    }
+}
