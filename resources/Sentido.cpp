@@ -90,9 +90,10 @@ void Flecha(S& s, double desde, double hasta, bool horario) {
     // stands out on the coloured corners and the lanes alike.
     CadaPunto(Pixeles(s), Multiplo(s), [&](double x, double y) -> std::optional<Color> {
         const double dx = x - Centro, dy = Centro - y, r = std::hypot(dx, dy);
+        if (std::abs(r - R) > 3.6) return std::nullopt;  // off the band: no angle needed
         double a = std::atan2(dy, dx);
         if (a < a0 - 0.2) a += 2 * std::numbers::pi;
-        if (a < a0 - 0.06 || a > a1 + 0.02 || std::abs(r - R) > 3.6) return std::nullopt;
+        if (a < a0 - 0.06 || a > a1 + 0.02) return std::nullopt;
         const bool dentro = a >= a0 && a <= a1 && std::abs(r - R) <= 2.4;
         return dentro ? tinta : borde;
     });

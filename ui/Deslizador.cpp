@@ -29,8 +29,8 @@ void Deslizador::Dibuja(Superficie& s, int valor, const Escala& e) const {
     p.Texto(TituloX, MarcoY - 8, Titulo + " ", f, BlancoLuz, GrisFondo);
     p.Texto(TituloX + 1, MarcoY - 7, Titulo, f, AzulTitulo);
     if (!e.Unidad()) {
-        p.Copia(CeldaBmpVario(PistaDeslizador, e), MarcoX + 4, MarcoY + 8);
-        p.Copia(CeldaBmpVario(Mando, e), MandoX(valor), MandoY());
+        p.Copia(CeldaVarioEscalada(PistaDeslizador, e), MarcoX + 4, MarcoY + 8);
+        p.Copia(CeldaVarioEscalada(Mando, e), MandoX(valor), MandoY());
         return;
     }
     const Superficie& vario = *Imagenes().BmpVario;
@@ -43,8 +43,8 @@ void Deslizador::MueveMando(Superficie& s, int antes, int despues, const Escala&
     if (!e.Unidad()) {
         // The whole track again: a scaled strip of it would not meet its neighbours exactly.
         PincelEscalado p{s, e};
-        p.Copia(CeldaBmpVario(PistaDeslizador, e), MarcoX + 4, MarcoY + 8);
-        p.Copia(CeldaBmpVario(Mando, e), MandoX(despues), MandoY());
+        p.Copia(CeldaVarioEscalada(PistaDeslizador, e), MarcoX + 4, MarcoY + 8);
+        p.Copia(CeldaVarioEscalada(Mando, e), MandoX(despues), MandoY());
         return;
     }
     const Superficie& vario = *Imagenes().BmpVario;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "board/Geometria.h"
 #include "resources/Clips.h"
@@ -46,6 +47,16 @@ const FuentesPersonal& Fuentes(const Escala& e) {
     return *f;
 }
 
+const Superficie& CeldaVarioEscalada(const Rectangulo& celda, const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<std::tuple<int, int, int, int, double>, Superficie> hechas;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    const auto clave = std::tuple{celda.X, celda.Y, celda.Ancho, celda.Alto, e.E};
+    auto it = hechas.find(clave);
+    if (it == hechas.end()) it = hechas.emplace(clave, CeldaBmpVario(celda, e)).first;
+    return it->second;
+}
+
 void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy,
                   const Escala& e) {
     PincelEscalado p{s, e};
@@ -58,7 +69,7 @@ namespace {
 void PonInterruptor(Superficie& s, int x, int y, bool pulsado, const Escala& e) {
     const Rectangulo& r = pulsado ? InterruptorPulsado : Interruptor;
     if (e.Unidad()) return s.Copia(*Imagenes().BmpVario, r.X, r.Y, r.Ancho, r.Alto, x + 4, y + 11);
-    PincelEscalado{s, e}.Copia(CeldaBmpVario(r, e), x + 4, y + 11);
+    PincelEscalado{s, e}.Copia(CeldaVarioEscalada(r, e), x + 4, y + 11);
 }
 
 void PonOpcion(Superficie& s, int x, int y, const std::string& opcion, const Escala& e) {

@@ -48,6 +48,10 @@ const FuentesPersonal& Fuentes(const Escala& e = {});
 void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy,
                   const Escala& e = {});
 
+// A cell of Pic_BmpVario (a switch, the slider's track or knob) at the
+// scale, made once per cell and scale for the whole process.
+const Superficie& CeldaVarioEscalada(const Rectangulo& celda, const Escala& e);
+
 // Where a selector stands, which row of the option table it shows, and its caption.
 struct AnclaSelector {
     int X, Y, Fila;
