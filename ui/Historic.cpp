@@ -143,7 +143,24 @@ void Historic::DibujaPagina(int primero) {
         sup.Copia(PaginaEscalada(E), 0, 0);
     }
 
-    s.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
+    if (E.Unidad()) {
+        sup.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
+    } else {
+        // Each heading where it stands at 1 x, scaled: the spaces between them
+        // would not grow exactly with the font and the headings leave their columns.
+        const std::string_view h = Encabezado;
+        const Fuente& uno = FuentesA({}).Encabezado;
+        for (std::size_t i = 0; i < h.size();) {
+            if (h[i] == ' ') {
+                ++i;
+                continue;
+            }
+            std::size_t fin = h.find("  ", i);
+            if (fin == std::string_view::npos) fin = h.size();
+            s.Texto(33 + uno.Ancho(h.substr(0, i)), 6, h.substr(i, fin - i), FuentesA(E).Encabezado, Negro);
+            i = fin;
+        }
+    }
     int y = 21;
     for (int i : RegistrosDePagina(primero, NumRegistros())) ImprimeRegistro(datos_[static_cast<size_t>(i)], y);
 }
