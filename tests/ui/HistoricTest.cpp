@@ -478,7 +478,9 @@ TEST(Historic, CentradaConSuMarcoYSuTitulo) {
         EXPECT_NEAR(h.PicSalir.Y - cy, e(309), 1);
         Superficie boton(h.PicSalir.Sup.Ancho(), h.PicSalir.Sup.Alto(), 0);
         DibujaBotonImagen(boton, CeldaBoton(6), false, e);
-        if (e.Unidad()) EXPECT_EQ(boton.Punto(30, 30), Imagenes().BmpBoton->Punto(CeldaBoton(6) + 26, 27));
+        if (e.Unidad()) {
+            EXPECT_EQ(boton.Punto(30, 30), Imagenes().BmpBoton->Punto(CeldaBoton(6) + 26, 27));
+        }
         EXPECT_EQ(s.Punto(h.X + h.PicSalir.X + e(30), h.Y + h.PicSalir.Y + e(30)), boton.Punto(e(30), e(30)));
         // The caption above the client area holds the title in white.
         int blancos = 0;
