@@ -6,6 +6,7 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -15,7 +16,8 @@ namespace {
 
 // Writes each character of `texto` in the next colour of `colores`, over a
 // dark outline and a drop shadow; returns the x after the text.
-int TextoColores(Superficie& s, int x, int y, std::string_view texto, const Fuente& f,
+template <class S>
+int TextoColores(S& s, int x, int y, std::string_view texto, const Fuente& f,
                  std::span<const Color> colores) {
     std::size_t i = 0, k = 0;
     while (i < texto.size()) {
@@ -35,10 +37,8 @@ int TextoColores(Superficie& s, int x, int y, std::string_view texto, const Fuen
     return x;
 }
 
-}  // namespace
-
-Superficie DibujaLogo() {
-    Superficie s(97, 44, FondoCareta);
+template <class S>
+void Logo(S& s) {
     // A gold badge with the maker's name and a small die.
     Degradado(s, 1, 1, 95, 42, 0x5A3A00, 0x1A0E00);
     s.Caja(0, 0, 96, 43, 0xFFD040);
@@ -49,11 +49,10 @@ Superficie DibujaLogo() {
     static const Fuente marca("Arial", 16, true, true);
     s.Texto(34, 9, "Veldo", marca, 0x301800);
     s.Texto(33, 8, "Veldo", marca, 0xFFD040);
-    return s;
 }
 
-Superficie DibujaBmpCareta() {
-    Superficie s(236, 76, FondoCareta);
+template <class S>
+void BmpCareta(S& s) {
     // Banner: the title in the four players' colours on a wooden plate.
     Degradado(s, 0, 0, 236, 45, 0xC86A10, 0x7A3000);
     s.Caja(0, 0, 235, 44, ColorSombra);
@@ -70,7 +69,36 @@ Superficie DibujaBmpCareta() {
     static const Fuente linea2("Arial", 8.25, false, true);
     TextoCentrado(s, 231 / 2, 45 + (16 - linea1.AltoLinea()) / 2, "El juego de mesa de toda la vida", linea1, 0xFFD040);
     TextoCentrado(s, 233 / 2, 61 + (15 - linea2.AltoLinea()) / 2, "Pulse una tecla para empezar", linea2, 0xC0C0C0);
+}
+
+// Drawn at the next whole multiple of E and reduced to its size times E.
+template <class F>
+Superficie Escalada(int ancho, int alto, const Escala& e, F&& dibuja) {
+    LienzoEscalado l(ancho, alto, FondoCareta, MultiploDe(e.E));
+    dibuja(l);
+    return l.Reduce({0, 0, ancho, alto}, e(ancho), e(alto));
+}
+
+}  // namespace
+
+Superficie DibujaLogo() {
+    Superficie s(97, 44, FondoCareta);
+    Logo(s);
     return s;
+}
+
+Superficie DibujaBmpCareta() {
+    Superficie s(236, 76, FondoCareta);
+    BmpCareta(s);
+    return s;
+}
+
+Superficie LogoEscalado(const Escala& e) {
+    return Escalada(97, 44, e, [](LienzoEscalado& l) { Logo(l); });
+}
+
+Superficie BmpCaretaEscalada(const Escala& e) {
+    return Escalada(236, 76, e, [](LienzoEscalado& l) { BmpCareta(l); });
 }
 
 }  // namespace parchis

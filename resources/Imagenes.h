@@ -84,5 +84,14 @@ Superficie DibujaBmpCareta();
 Superficie DibujaCarpeta();
 Superficie DibujaNormas();
 Superficie DibujaTablaSentido(bool directo);
+// The settings and history windows' pictures drawn for a scale: at the next
+// whole multiple of E, reduced to their size times E (made once per scale).
+Superficie TablaSentidoEscalada(bool directo, const Escala& e);
+Superficie NormasEscalada(const Escala& e);
+// The splash's logo and strip for a scale.
+Superficie LogoEscalado(const Escala& e);
+Superficie BmpCaretaEscalada(const Escala& e);
+// The history folder picture drawn k times larger (the page is built from its parts).
+LienzoEscalado DibujaCarpetaEn(int k);
 
 }  // namespace parchis

@@ -4,10 +4,14 @@
 // player to the next. "Directo" (step −1: Amarillo, Verde, Rojo, Azul) turns
 // clockwise on the screen; "Inverso" (step +1) the other way.
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
 
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -18,7 +22,8 @@ namespace {
 constexpr int Lado = 115;
 constexpr double Centro = 57;
 
-void Tablero(Superficie& s) {
+template <class S>
+void Tablero(S& s) {
     // Frame with the board's lit and shaded edges, white playing area.
     s.Caja(0, 0, Lado - 1, Lado - 1, ColorSombra, ColorMarco);
     s.Linea(0, 0, Lado - 1, 0, ColorLuz);
@@ -60,23 +65,38 @@ void Tablero(Superficie& s) {
     Poli(s, {{b, a}, {b, b}, {m, m}}, Negro, Azul);
 }
 
+// The pixels of the picture drawn k times larger, each with the design's
+// coordinates of its middle (k = 1: the design's own pixels).
+template <class F>
+void CadaPunto(Superficie& s, int k, F&& punto) {
+    for (int y = 0; y < Lado * k; ++y)
+        for (int x = 0; x < Lado * k; ++x)
+            if (const std::optional<Color> c = punto((x + 0.5) / k - 0.5, (y + 0.5) / k - 0.5)) s.PonPunto(x, y, *c);
+}
+
+Superficie& Pixeles(Superficie& s) { return s; }
+Superficie& Pixeles(LienzoEscalado& l) { return l.s; }
+int Multiplo(const Superficie&) { return 1; }
+int Multiplo(const LienzoEscalado& l) { return l.K; }
+
 // One thick arc of the turn, with its head at the end in the direction of
 // play. Angles in radians on the screen (counter-clockwise, 0 to the right).
-void Flecha(Superficie& s, double desde, double hasta, bool horario) {
+template <class S>
+void Flecha(S& s, double desde, double hasta, bool horario) {
     constexpr double R = 38;
     const Color tinta = 0x101060, borde = Blanco;
     const double a0 = std::min(desde, hasta), a1 = std::max(desde, hasta);
     // The band: every pixel of the annular sector, with a white edge so it
     // stands out on the coloured corners and the lanes alike.
-    for (int y = 0; y < Lado; ++y)
-        for (int x = 0; x < Lado; ++x) {
-            const double dx = x - Centro, dy = Centro - y, r = std::hypot(dx, dy);
-            double a = std::atan2(dy, dx);
-            if (a < a0 - 0.2) a += 2 * std::numbers::pi;
-            if (a < a0 - 0.06 || a > a1 + 0.02 || std::abs(r - R) > 3.6) continue;
-            const bool dentro = a >= a0 && a <= a1 && std::abs(r - R) <= 2.4;
-            s.PonPunto(x, y, dentro ? tinta : borde);
-        }
+    CadaPunto(Pixeles(s), Multiplo(s), [&](double x, double y) -> std::optional<Color> {
+        const double dx = x - Centro, dy = Centro - y, r = std::hypot(dx, dy);
+        if (std::abs(r - R) > 3.6) return std::nullopt;  // off the band: no angle needed
+        double a = std::atan2(dy, dx);
+        if (a < a0 - 0.2) a += 2 * std::numbers::pi;
+        if (a < a0 - 0.06 || a > a1 + 0.02) return std::nullopt;
+        const bool dentro = a >= a0 && a <= a1 && std::abs(r - R) <= 2.4;
+        return dentro ? tinta : borde;
+    });
     // The head: a triangle tangent to the circle at the arc's end.
     const double fin = horario ? a0 : a1;
     const double sentido = horario ? -1 : 1;  // counter-clockwise angles grow
@@ -88,10 +108,8 @@ void Flecha(Superficie& s, double desde, double hasta, bool horario) {
     s.Poligono(std::vector<Vertice>{v(9, 0), v(-1, 7.5), v(-1, -7.5)}, borde, tinta);
 }
 
-}  // namespace
-
-Superficie DibujaTablaSentido(bool directo) {
-    Superficie s(Lado, Lado, Blanco);
+template <class S>
+void TablaSentido(S& s, bool directo) {
     Tablero(s);
     // Four arcs, one from each corner to the next, across the arms.
     const double pi = std::numbers::pi;
@@ -99,7 +117,27 @@ Superficie DibujaTablaSentido(bool directo) {
         const double medio = k * pi / 2;  // the arm the arc crosses
         Flecha(s, medio - 0.45, medio + 0.45, directo);
     }
+}
+
+}  // namespace
+
+Superficie DibujaTablaSentido(bool directo) {
+    Superficie s(Lado, Lado, Blanco);
+    TablaSentido(s, directo);
     return s;
+}
+
+Superficie TablaSentidoEscalada(bool directo, const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<std::pair<bool, double>, Superficie> hechas;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto it = hechas.find({directo, e.E});
+    if (it == hechas.end()) {
+        LienzoEscalado l(Lado, Lado, Blanco, MultiploDe(e.E));
+        TablaSentido(l, directo);
+        it = hechas.emplace(std::pair{directo, e.E}, l.Reduce({0, 0, Lado, Lado}, e(Lado), e(Lado))).first;
+    }
+    return it->second;
 }
 
 }  // namespace parchis

@@ -2,6 +2,11 @@
 // binding and page corners, the rules button's book.
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
+
+#include <cmath>
+#include <map>
+#include <mutex>
 
 namespace parchis {
 
@@ -14,7 +19,8 @@ constexpr Color Tapa = 0x2A4A8A, TapaClara = 0x5A7AC0, TapaOscura = 0x102040;
 constexpr Color Anilla = 0xB8B8C8, AnillaLuz = 0xF0F0FF, AnillaSombra = 0x505060;
 
 // One ring of the binding, crossing the page's left edge at row y.
-void AnillaEn(Superficie& s, int y) {
+template <class S>
+void AnillaEn(S& s, int y) {
     s.Caja(4, y, 19, y + 4, AnillaSombra, Anilla);
     s.Linea(5, y + 1, 18, y + 1, AnillaLuz);
     s.Linea(5, y + 3, 18, y + 3, Gris);
@@ -23,17 +29,27 @@ void AnillaEn(Superficie& s, int y) {
 
 // A curled page corner: the sheet folds over along the diagonal from
 // (x0, y0 + alto) to (x0 + ancho, y0); `derecha` for the right-hand corner.
-void Esquina(Superficie& s, int x0, int y0, int lado, bool derecha) {
-    for (int i = 0; i < lado; ++i)
-        for (int j = 0; j < lado; ++j) {
-            const int x = derecha ? x0 + lado - 1 - i : x0 + i;
-            const int y = y0 + lado - 1 - j;
+// Drawn k times larger, each pixel from the design's coordinates of its
+// middle, so the fold stays one design pixel wide and smooth.
+void Esquina(Superficie& s, int k, int x0, int y0, int lado, bool derecha) {
+    for (int py = y0 * k; py < (y0 + lado) * k; ++py)
+        for (int px = x0 * k; px < (x0 + lado) * k; ++px) {
+            const double x = (px + 0.5) / k - 0.5, y = (py + 0.5) / k - 0.5;
             // i: distance from the corner's vertical edge, j: from its bottom.
-            if (i + j < lado - 1) s.PonPunto(x, y, GrisClaro);                       // beyond the turned sheet
-            else if (i + j == lado - 1) s.PonPunto(x, y, Negro);                     // fold
-            else if (i < lado - 1 && j < lado - 1) s.PonPunto(x, y, Mezcla(0xF0E8C8, 0xB0A880, (i + j) / (2.0 * lado)));
+            const double i = derecha ? x0 + lado - 1 - x : x - x0, j = y0 + lado - 1 - y;
+            if (i + j < lado - 1.5) s.PonPunto(px, py, GrisClaro);                       // beyond the turned sheet
+            else if (std::abs(i + j - (lado - 1)) < 0.5) s.PonPunto(px, py, Negro);       // fold
+            else if (i < lado - 1.5 && j < lado - 1.5)
+                s.PonPunto(px, py, Mezcla(0xF0E8C8, 0xB0A880, (i + j) / (2.0 * lado)));
         }
 }
+void Esquina(Superficie& s, int x0, int y0, int lado, bool derecha) { Esquina(s, 1, x0, y0, lado, derecha); }
+void Esquina(LienzoEscalado& l, int x0, int y0, int lado, bool derecha) { Esquina(l.s, l.K, x0, y0, lado, derecha); }
+
+template <class S>
+void Carpeta(S& s);
+template <class S>
+void LibroNormas(S& s);
 
 }  // namespace
 
@@ -43,6 +59,50 @@ void Esquina(Superficie& s, int x0, int y0, int lado, bool derecha) {
 // corner below.
 Superficie DibujaCarpeta() {
     Superficie s(51, 42, Papel);
+    Carpeta(s);
+    return s;
+}
+
+Superficie DibujaNormas() {
+    Superficie s(50, 50, GrisClaro);
+    LibroNormas(s);
+    return s;
+}
+
+namespace {
+
+// A picture of ancho x alto drawn by `dibuja` for the scale `e`, made once per scale.
+template <class F>
+Superficie Escalada(std::map<double, Superficie>& hechas, int ancho, int alto, Color fondo, const Escala& e,
+                    F&& dibuja) {
+    static std::mutex cerrojo;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto it = hechas.find(e.E);
+    if (it == hechas.end()) {
+        LienzoEscalado l(ancho, alto, fondo, MultiploDe(e.E));
+        dibuja(l);
+        it = hechas.emplace(e.E, l.Reduce({0, 0, ancho, alto}, e(ancho), e(alto))).first;
+    }
+    return it->second;
+}
+
+}  // namespace
+
+LienzoEscalado DibujaCarpetaEn(int k) {
+    LienzoEscalado l(51, 42, Papel, k);
+    Carpeta(l);
+    return l;
+}
+
+Superficie NormasEscalada(const Escala& e) {
+    static std::map<double, Superficie> hechas;
+    return Escalada(hechas, 50, 50, GrisClaro, e, [](LienzoEscalado& l) { LibroNormas(l); });
+}
+
+namespace {
+
+template <class S>
+void Carpeta(S& s) {
     // Binding strip: the folder's cover showing along the left.
     for (int y = 0; y < 42; ++y) {
         s.RellenaRect(0, y, 12, 1, Tapa);
@@ -65,12 +125,11 @@ Superficie DibujaCarpeta() {
     Esquina(s, 13, 28, 13, false);
     Esquina(s, 37, 28, 14, true);
     s.Linea(50, 25, 50, 28, Negro);
-    return s;
 }
 
 // The rules button: an open book of rules with a red bookmark.
-Superficie DibujaNormas() {
-    Superficie s(50, 50, GrisClaro);
+template <class S>
+void LibroNormas(S& s) {
     // Cover behind the pages.
     Poli(s, {{3.0, 12.0}, {25.0, 16.0}, {47.0, 12.0}, {47.0, 42.0}, {25.0, 46.0}, {3.0, 42.0}}, Negro, 0x8A1A1A);
     // The two pages, bowed towards the spine.
@@ -92,7 +151,8 @@ Superficie DibujaNormas() {
     s.PonPunto(35, 33, Negro);
     // The bookmark hanging from the top.
     Poli(s, {{30.0, 4.0}, {34.0, 4.0}, {34.0, 14.0}, {32.0, 12.0}, {30.0, 14.0}}, 0x600000, 0xE02020);
-    return s;
 }
+
+}  // namespace
 
 }  // namespace parchis

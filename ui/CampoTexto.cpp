@@ -22,7 +22,8 @@ bool Admitido(char32_t c) {
 
 }  // namespace
 
-CampoTexto::CampoTexto(std::string nombre, int ancho, int alto) : Control(std::move(nombre), ancho, alto, FondoCampo) {
+CampoTexto::CampoTexto(std::string nombre, int ancho, int alto, const Escala& e)
+    : Control(std::move(nombre), e(ancho), e(alto), FondoCampo), escala_(e) {
     Dibuja();
 }
 
@@ -109,7 +110,7 @@ bool CampoTexto::Tecla(const Evento& e, Instante ahora) {
 }
 
 void CampoTexto::Pulsa(double x, Instante ahora) {
-    const double dentro = x - X - Borde - Margen + desplazamiento_;
+    const double dentro = x - X - escala_(Borde + Margen) + desplazamiento_;
     int mejor = 0;
     double distancia = std::abs(dentro);
     for (int i = 1; i <= Longitud(); ++i) {
@@ -134,16 +135,16 @@ std::optional<Instante> CampoTexto::Tic(Instante ahora) {
 }
 
 int CampoTexto::AnchoHasta(int caracteres) const {
-    return Fuentes().Normal.Ancho(CodificaUtf8(std::u32string_view(texto_).substr(0, caracteres)));
+    return Fuentes(escala_).Normal.Ancho(CodificaUtf8(std::u32string_view(texto_).substr(0, caracteres)));
 }
 
-int CampoTexto::CursorX() const { return Borde + Margen + AnchoHasta(cursor_) - desplazamiento_; }
+int CampoTexto::CursorX() const { return escala_(Borde + Margen) + AnchoHasta(cursor_) - desplazamiento_; }
 
 void CampoTexto::Dibuja() {
-    const Fuente& f = Fuentes().Normal;
-    const int w = Sup.Ancho(), h = Sup.Alto();
+    const Fuente& f = Fuentes(escala_).Normal;
+    const int w = Sup.Ancho(), h = Sup.Alto(), dentro = escala_(Borde + Margen);
     // Scrolled so that the caret stays inside the box.
-    const int visible = w - 2 * (Borde + Margen) - 1;
+    const int visible = w - 2 * dentro - escala_(1);
     const int x = AnchoHasta(cursor_);
     if (x - desplazamiento_ > visible) desplazamiento_ = x - visible;
     if (x < desplazamiento_) desplazamiento_ = x;
@@ -152,13 +153,14 @@ void CampoTexto::Dibuja() {
 
     Sup.Rellena(FondoCampo);
     const int y = (h - f.AltoLinea()) / 2;
-    Sup.Texto(Borde + Margen - desplazamiento_, y, Texto(), f, NegroTexto);
+    Sup.Texto(dentro - desplazamiento_, y, Texto(), f, NegroTexto);
     if (CursorVisible()) {
         const int cx = CursorX();
-        Sup.Linea(cx, y, cx, y + f.AltoLinea(), NegroTexto);
+        if (escala_.Unidad()) Sup.Linea(cx, y, cx, y + f.AltoLinea(), NegroTexto);
+        else Sup.RellenaRect(cx, y, escala_(1), f.AltoLinea(), NegroTexto);
     }
     // The sunken edge, drawn last so that scrolled text never shows on it.
-    MarcoHundido(Sup, ColorNegro, GrisLuz);
+    MarcoHundido(Sup, ColorNegro, GrisLuz, escala_);
 }
 
 }  // namespace parchis

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Escala.h"
 #include "platform/Evento.h"
 #include "resources/Pausa.h"
 #include "ui/Ventana.h"
@@ -19,7 +20,8 @@ namespace parchis {
 
 class CampoTexto : public Control {
 public:
-    CampoTexto(std::string nombre, int ancho, int alto);
+    // ancho x alto in the layout's pixels, drawn at the scale `e`.
+    CampoTexto(std::string nombre, int ancho, int alto, const Escala& e = {});
 
     // The text, UTF-8.
     std::string Texto() const;
@@ -45,7 +47,7 @@ public:
     std::optional<Instante> Tic(Instante ahora);
     static constexpr std::chrono::milliseconds Parpadeo{530};
 
-    // Whether the caret is drawn now, and its column inside the field.
+    // Whether the caret is drawn now, and its column inside the field (screen pixels).
     bool CursorVisible() const { return foco_ && encendido_; }
     int CursorX() const;
 
@@ -57,6 +59,7 @@ private:
     int AnchoHasta(int caracteres) const;
     void Dibuja();
 
+    Escala escala_;
     std::u32string texto_;
     int cursor_ = 0;
     int desplazamiento_ = 0;  // pixels scrolled off to the left

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "resources/Emblema.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 
 namespace parchis {
 
@@ -26,7 +28,8 @@ Color Oscurece(Color c) { return Mezcla(c, Negro, 0.45); }
 
 // A piece seen from above: a disc in the player's colour, a darker rim and a
 // small gleam at the top left.
-void Ficha(Superficie& s, int cx, int cy, Color color) {
+template <class S>
+void Ficha(S& s, int cx, int cy, Color color) {
     s.Circulo(cx + 1, cy + 1, 6, SombraMarco, SombraMarco);
     s.Circulo(cx, cy, 6, Oscurece(color), color);
     s.Circulo(cx, cy, 3, Oscurece(color));
@@ -35,12 +38,10 @@ void Ficha(Superficie& s, int cx, int cy, Color color) {
     s.PonPunto(cx - 3, cy - 2, Mezcla(color, 0xFFFFFF, 0.6));
 }
 
-}  // namespace
-
-Superficie DibujaMarcoCareta() {
+template <class S>
+void MarcoCareta(S& s) {
     constexpr int W = AnchoMarcoCareta, H = AltoMarcoCareta;
     const Rectangulo& v = VisorCareta;
-    Superficie s(W, H, FondoAbajo);
     for (int y = 0; y < H; ++y) s.RellenaRect(0, y, W, 1, Mezcla(FondoArriba, FondoAbajo, static_cast<double>(y) / (H - 1)));
 
     // Raised outer edge, two pixels.
@@ -76,21 +77,40 @@ Superficie DibujaMarcoCareta() {
         const int x = inicio + k * Paso;
         s.Caja(x, y, x + Lado - 1, y + Lado - 1, Oscurece(c), k % 4 == 0 ? c : Mezcla(c, 0xFFFFFF, 0.55));
     }
-    return s;
+}
+
+}  // namespace
+
+Superficie DibujaMarcoCareta(const Escala& e) {
+    if (e.Unidad()) {
+        Superficie s(AnchoMarcoCareta, AltoMarcoCareta, FondoAbajo);
+        MarcoCareta(s);
+        return s;
+    }
+    LienzoEscalado l(AnchoMarcoCareta, AltoMarcoCareta, FondoAbajo, MultiploDe(e.E));
+    MarcoCareta(l);
+    return l.Reduce({0, 0, AnchoMarcoCareta, AltoMarcoCareta}, e(AnchoMarcoCareta), e(AltoMarcoCareta));
 }
 
 Careta::Careta(int anchoPantalla, int altoPantalla)
     : Ventana(anchoPantalla, altoPantalla, Negro),
-      Pic_Todos("Pic_Todos", AnchoMarcoCareta, AltoMarcoCareta, Negro),
-      Pic_Careta("Pic_Careta", VisorCareta.Ancho, VisorCareta.Alto, FondoCareta) {
+      E(Escala::DePantalla(anchoPantalla, altoPantalla)),
+      Medidas(MedidasCareta::Escalada(E)),
+      Pic_Todos("Pic_Todos", Medidas.Marco.Ancho, Medidas.Marco.Alto, Negro),
+      Pic_Careta("Pic_Careta", Medidas.Visor.Ancho, Medidas.Visor.Alto, FondoCareta) {
     SeCierraAlSalir = true;
-    Pic_Todos.Sup = DibujaMarcoCareta();
-    Pic_Todos.X = (anchoPantalla - AnchoMarcoCareta) / 2;
-    Pic_Todos.Y = (altoPantalla - AltoMarcoCareta) / 2;
+    Pic_Todos.Sup = DibujaMarcoCareta(E);
+    Pic_Todos.X = (anchoPantalla - Medidas.Marco.Ancho) / 2;
+    Pic_Todos.Y = (altoPantalla - Medidas.Marco.Alto) / 2;
     Pic_Todos.Activo = Pic_Careta.Activo = false;
-    Pic_Careta.X = Pic_Todos.X + VisorCareta.X;
-    Pic_Careta.Y = Pic_Todos.Y + VisorCareta.Y;
+    Pic_Careta.X = Pic_Todos.X + Medidas.Visor.X;
+    Pic_Careta.Y = Pic_Todos.Y + Medidas.Visor.Y;
     Controles = {&Pic_Todos, &Pic_Careta};
+    if (!E.Unidad()) {
+        logo_ = LogoEscalado(E);
+        icono_ = DibujaEmblema(E(LadoIconoCareta));
+        bmp_ = BmpCaretaEscalada(E);
+    }
 }
 
 void Careta::Activa() {
@@ -106,6 +126,18 @@ void Careta::DibujaCuadro() {
     // Cleared first: the pictures moved up a pixel and would leave their
     // last row behind.
     s.Rellena(FondoCareta);
+    if (!E.Unidad()) {
+        // The same places scaled, the strip's parts cut at their scaled rows.
+        const auto parte = [&](const Rectangulo& r, int x, int y) {
+            s.Copia(bmp_, E(r.X), E(r.Y), E(r.X + r.Ancho) - E(r.X), E(r.Y + r.Alto) - E(r.Y), E(x), E(y));
+        };
+        s.Copia(logo_, E(27), E(b));
+        s.CopiaTransparente(icono_, 0, 0, icono_.Ancho(), icono_.Alto(), E(216), E(b + 4));
+        parte(Titulo, 27, b + 80);
+        parte(LineaTexto1, 30, b + 145);
+        parte(LineaTexto2, 29, b + 186);
+        return;
+    }
     s.Copia(*im.Logo, 27, b);
     s.Copia(*im.Icono, 216, b + 4);
     const Superficie& bmp = *im.BmpCareta;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 #include "ui/Contexto.h"
 #include "ui/Ventana.h"
@@ -21,13 +22,28 @@ constexpr int PasadasCareta = 2;
 constexpr int CuadrosPorPasada = InicioCareta - FinCareta + 1;  // 351
 constexpr std::chrono::milliseconds PeriodoCareta{3};
 
-// The frame Pic_Todos round the viewport (the viewport's place left black).
-Superficie DibujaMarcoCareta();
+constexpr int LadoIconoCareta = 36;  // the emblem over the title
+
+// The splash's layout scaled: the frame Pic_Todos and the viewport inside it.
+struct MedidasCareta {
+    Rectangulo Marco, Visor;
+    static MedidasCareta Escalada(const Escala& e) {
+        const Rectangulo& v = VisorCareta;
+        return {{0, 0, e(AnchoMarcoCareta), e(AltoMarcoCareta)}, {e(v.X), e(v.Y), e(v.Ancho), e(v.Alto)}};
+    }
+};
+
+// The frame Pic_Todos round the viewport (the viewport's place left black),
+// drawn for the scale `e`.
+Superficie DibujaMarcoCareta(const Escala& e = {});
 
 class Careta : public Ventana {
 public:
+    // At the scale of that screen; the panel scrolls one 1 x pixel a frame.
     Careta(int anchoPantalla, int altoPantalla);
 
+    const Escala E;
+    const MedidasCareta Medidas;
     Control Pic_Todos, Pic_Careta;
     bool Terminado = false;
     int Pasada = 1;                      // a
@@ -44,7 +60,8 @@ public:
     std::optional<Instante> Tic(Instante ahora) override;
 
 private:
-    std::optional<Instante> siguiente_;  // when the next frame is due; none: the first is
+    std::optional<Instante> siguiente_;
+    Superficie logo_, icono_, bmp_;  // the pictures at the scale (above 1 x)  // when the next frame is due; none: the first is
 };
 
 // Shows the splash over the whole screen and returns at once; `alCerrar`

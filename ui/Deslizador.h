@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 
 namespace parchis {
@@ -24,10 +25,11 @@ struct Deslizador {
     // Whether py lies within the knob's row, where a drag moves it.
     bool EnBanda(double py) const;
 
-    // Frame, caption, track and knob.
-    void Dibuja(Superficie& s, int valor) const;
+    // Frame, caption, track and knob, at the scale `e` (the places above
+    // are the layout's; the hit tests take the layout's pixels too).
+    void Dibuja(Superficie& s, int valor, const Escala& e = {}) const;
     // The knob from `antes` to `despues`, the track repainted under the old one.
-    void MueveMando(Superficie& s, int antes, int despues) const;
+    void MueveMando(Superficie& s, int antes, int despues, const Escala& e = {}) const;
 };
 
 // One step of a knob drag of `d` pixels from `valor`. A step that would take

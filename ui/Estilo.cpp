@@ -12,7 +12,21 @@ void Anillo(Superficie& s, const Rectangulo& r, Color arriba, Color abajo) {
     s.Linea(x, y + h - 1, x + w, y + h - 1, abajo);
 }
 
-void BordeElevado(Superficie& s, const Rectangulo& r) {
+namespace {
+
+// A ring `t` pixels wide along the inside of `r`: `arriba` at the top and
+// left, `abajo` at the bottom and right (the scaled form of Anillo).
+void AnilloAncho(Superficie& s, const Rectangulo& r, Color arriba, Color abajo, int t) {
+    s.RellenaRect(r.X, r.Y, r.Ancho - t, t, arriba);
+    s.RellenaRect(r.X, r.Y, t, r.Alto - t, arriba);
+    s.RellenaRect(r.X, r.Y + r.Alto - t, r.Ancho, t, abajo);
+    s.RellenaRect(r.X + r.Ancho - t, r.Y, t, r.Alto, abajo);
+}
+
+}  // namespace
+
+void BordeElevado(Superficie& s, const Rectangulo& r, const Escala& e) {
+    if (!e.Unidad()) return AnilloAncho(s, r, BlancoLuz, GrisSombra, e(2));
     const int x0 = r.X, y0 = r.Y, w = r.Ancho, h = r.Alto;
     s.Linea(x0 + 1, y0 + 1, x0 + w - 1, y0 + 1, BlancoLuz, 2);
     s.Linea(x0 + 1, y0 + 1, x0 + 1, y0 + h - 1, BlancoLuz, 2);
@@ -20,8 +34,14 @@ void BordeElevado(Superficie& s, const Rectangulo& r) {
     s.Linea(x0 + w - 1, y0 + h - 1, x0 + 1, y0 + h - 1, GrisSombra, 2);
 }
 
-void MarcoHundido(Superficie& s, Color oscuro, Color claro) {
+void MarcoHundido(Superficie& s, Color oscuro, Color claro, const Escala& e) {
     const int w = s.Ancho(), h = s.Alto();
+    if (!e.Unidad()) {
+        const int t = e(1);
+        AnilloAncho(s, {0, 0, w, h}, GrisSombra, BlancoLuz, t);
+        AnilloAncho(s, {t, t, w - 2 * t, h - 2 * t}, oscuro, claro, t);
+        return;
+    }
     s.Linea(0, 0, w - 1, 0, GrisSombra);
     s.Linea(0, 0, 0, h - 1, GrisSombra);
     s.Linea(1, 1, w - 2, 1, oscuro);
@@ -32,10 +52,16 @@ void MarcoHundido(Superficie& s, Color oscuro, Color claro) {
     s.Linea(1, h - 2, w - 1, h - 2, claro);
 }
 
-void MarcoBoton(Superficie& s, bool pulsado) {
+void MarcoBoton(Superficie& s, bool pulsado, const Escala& e) {
     const int w = s.Ancho(), h = s.Alto();
     const Color luz = pulsado ? ColorNegro : BlancoLuz, sombra = pulsado ? BlancoLuz : ColorNegro;
     const Color luz2 = pulsado ? GrisSombra : GrisLuz, sombra2 = pulsado ? GrisLuz : GrisSombra;
+    if (!e.Unidad()) {
+        const int t = e(1);
+        AnilloAncho(s, {0, 0, w, h}, luz, sombra, t);
+        AnilloAncho(s, {t, t, w - 2 * t, h - 2 * t}, luz2, sombra2, t);
+        return;
+    }
     Anillo(s, {0, 0, w, h}, luz, sombra);
     Anillo(s, {1, 1, w - 2, h - 2}, luz2, sombra2);
 }

@@ -17,15 +17,17 @@ inline void AnilloElevado(Superficie& s, const Rectangulo& r) { Anillo(s, r, Bla
 
 // The raised edge, two pixels wide, along the inside of a window's client
 // area `r`: white at the top and left, grey at the bottom and right.
-void BordeElevado(Superficie& s, const Rectangulo& r);
+// At a scale `r` is in the screen's pixels and the edge 2 E wide.
+void BordeElevado(Superficie& s, const Rectangulo& r, const Escala& e = {});
 
 // The two-ring sunken frame of a list box or a text field along the edges
 // of `s`: grey and white outside, `oscuro` and `claro` inside.
-void MarcoHundido(Superficie& s, Color oscuro, Color claro);
+// At a scale each ring is E wide.
+void MarcoHundido(Superficie& s, Color oscuro, Color claro, const Escala& e = {});
 
 // The two-ring raised edge of a push button along the edges of `s`, sunken
 // while it is held down.
-void MarcoBoton(Superficie& s, bool pulsado);
+void MarcoBoton(Superficie& s, bool pulsado, const Escala& e = {});
 
 // A groove round a group or a selector: two boxes a pixel apart, the first
 // from (x0, y0) to (x1, y1) in `primero`, the second one pixel lower and

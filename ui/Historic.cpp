@@ -5,9 +5,16 @@
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
+#include "resources/LienzoEscalado.h"
 #include "resources/Punteros.h"
 #include "ui/Estilo.h"
 #include "ui/MarcoVentana.h"
+#include "ui/PincelEscalado.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <type_traits>
 
 namespace parchis {
 
@@ -15,82 +22,47 @@ namespace {
 
 constexpr Color Blanco = BlancoLuz, Negro = ColorNegro;
 constexpr Color Rojo = 0xFF0000, Verde = 0x00FF00;
-// The window's layout: the page 14 pixels inside the client area, the exit
-// button 15 in from its right and 7 from its bottom.
-struct MedidasHistorico {
-    int AnchoCarpeta = 330, AltoCarpeta = 289, MargenCarpeta = 14;
-    int LadoSalir = LadoBotonImagen, SalirDerecha = 15, SalirAbajo = 7;
-};
-constexpr MedidasHistorico Disposicion{};
 constexpr int PausaPagina = 25;
 // Records and rules stay in step with this advance whatever the font's own.
 constexpr int AltoLinea = 14, SeparacionRegistros = 4;
 constexpr const char* Encabezado = "Fecha         Hora    Ganador / Perdedores            Puntos";
 
-const Fuente& FuenteEncabezado() {
-    static const Fuente f("Arial", 8.25, true, false);
-    return f;
+// The fonts at a scale, made once per scale.
+struct FuentesHistorico {
+    explicit FuentesHistorico(const Escala& e)
+        : Encabezado("Arial", e.Puntos(8.25), true, false), Registros("Arial", e.Puntos(8.25), false, true) {}
+    Fuente Encabezado, Registros;
+};
+
+const FuentesHistorico& FuentesA(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, std::unique_ptr<const FuentesHistorico>> porEscala;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto& f = porEscala[e.E];
+    if (!f) f = std::make_unique<const FuentesHistorico>(e);
+    return *f;
 }
 
-const Fuente& FuenteRegistros() {
-    static const Fuente f("Arial", 8.25, false, true);
-    return f;
+// Centred on the layout's x `cx`, in the screen's pixels.
+void Centrado(Superficie& s, const Escala& e, int cx, int y, const std::string& texto, const Fuente& f) {
+    s.Texto(e(cx) - f.Ancho(texto) / 2, e(y), texto, f, Negro);
 }
 
-void Centrado(Superficie& s, int cx, int y, const std::string& texto, const Fuente& f) {
-    s.Texto(cx - f.Ancho(texto) / 2, y, texto, f, Negro);
-}
-
-}  // namespace
-
-Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador)
-    : Ventana(AnchoConMarco(AnchoCliente), AltoConMarco(AltoCliente), GrisFondo),
-      PicCarpeta("Pic_Carpeta", Disposicion.AnchoCarpeta, Disposicion.AltoCarpeta, Blanco),
-      PicSalir("Pic_Salir", Disposicion.LadoSalir, Disposicion.LadoSalir, GrisFondo),
-      ctx_(ctx),
-      datos_(std::move(registros)),
-      separador_(std::move(separador)) {
-    SeCierraAlSalir = true;
-    Tema = TemaAyuda;
-    ctx_.Pantalla.PunteroNormal();
-    {
-        const Rectangulo r = Colocacion(Ancho(), Alto(), ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
-        X = r.X, Y = r.Y;
-    }
-
-    Superficie& s = Sup();
-    DibujaMarcoVentana(s, "Fichero Histórico de resultados");
-    const int w = AnchoCliente, h = AltoCliente, x0 = ClienteX, y0 = ClienteY;
-    BordeElevado(s, {x0, y0, w, h});
-
-    // The exit face in a sunken ring, as the main window's buttons have.
-    PicSalir.X = x0 + w - Disposicion.LadoSalir - Disposicion.SalirDerecha;
-    PicSalir.Y = y0 + h - Disposicion.LadoSalir - Disposicion.SalirAbajo;
-    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6));
-    PicSalir.Puntero.Imagen = BuscaPuntero("ManoIndice");
-    PicSalir.AlPulsar = [this] { Sale(); };
-
-    PicCarpeta.X = x0 + Disposicion.MargenCarpeta;
-    PicCarpeta.Y = y0 + Disposicion.MargenCarpeta;
-    PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
-    Controles = {&PicCarpeta, &PicSalir};
-
-    registroInicial_ = PrimeraPagina(NumRegistros());
-    DibujaPagina(registroInicial_);
-}
-
-void Historic::DibujaPagina(int primero) {
-    Superficie& s = PicCarpeta.Sup;
-    const Superficie& c = *Imagenes().Carpeta;
-    const int W = s.Ancho(), H = s.Alto();
-    s.Borra();
-
-    // The binding down the left and the page's corners.
-    s.Copia(c, 0, 25, 51, 17, 0, 272);
-    for (int y = 25; y <= 232; y += 23) s.Copia(c, 0, 2, 51, 23, 0, y);
-    s.Copia(c, 0, 2, 51, 17, 0, 255);
-    s.Copia(c, 26, 0, 25, 17, 305, 0);
-    s.Copia(c, 26, 25, 25, 17, 305, 272);
+// The page without its records: the binding down the left, the corners, the
+// sheet's edges and the table's ruling. `s` is the page or, at a scale, a
+// canvas of the page's layout drawn k times larger with the folder picture
+// `c` drawn as large, so the parts meet exactly before the one reduction.
+template <class S, class P>
+void FondoPagina(S& s, const P& c, int W, int H) {
+    const auto copia = [&](int sx, int sy, int w, int h, int x, int y) {
+        if constexpr (std::is_same_v<S, Superficie>) s.Copia(c, sx, sy, w, h, x, y);
+        else s.s.Copia(c.s, s.K * sx, s.K * sy, s.K * w, s.K * h, s.K * x, s.K * y);
+    };
+    copia(0, 25, 51, 17, 0, 272);
+    for (int y = 25; y <= 232; y += 23) copia(0, 2, 51, 23, 0, y);
+    copia(0, 2, 51, 17, 0, 255);
+    copia(26, 0, 25, 17, 305, 0);
+    copia(26, 25, 25, 17, 305, 272);
 
     // The sheet's edges.
     s.Linea(329, 16, 329, 272, Negro);
@@ -103,28 +75,114 @@ void Historic::DibujaPagina(int primero) {
     s.Linea(15, 20, W - 5, 20, Rojo);
     for (int x : {84, 122, 282}) s.Linea(x, 5, x, H - 17, Rojo);
     for (int y = 50; y <= 270; y += 32) s.Linea(15, y, W - 5, y, Verde);
+}
 
-    s.Texto(33, 6, Encabezado, FuenteEncabezado(), Negro);
+// The empty page at the scale, made once per scale.
+const Superficie& PaginaEscalada(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, Superficie> hechas;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto it = hechas.find(e.E);
+    if (it == hechas.end()) {
+        constexpr MedidasHistorico m{};
+        const int k = MultiploDe(e.E);
+        LienzoEscalado l(m.AnchoCarpeta, m.AltoCarpeta, Blanco, k);
+        FondoPagina(l, DibujaCarpetaEn(k), m.AnchoCarpeta, m.AltoCarpeta);
+        it = hechas.emplace(e.E, l.Reduce({0, 0, m.AnchoCarpeta, m.AltoCarpeta}, e(m.AnchoCarpeta), e(m.AltoCarpeta)))
+                 .first;
+    }
+    return it->second;
+}
+
+}  // namespace
+
+Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador)
+    : Ventana(MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Ancho,
+              MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
+      E(ctx.Pantalla.EscalaPantalla()),
+      Medidas(MedidasHistorico::Escalada(E)),
+      PicCarpeta("Pic_Carpeta", Medidas.Carpeta.Ancho, Medidas.Carpeta.Alto, Blanco),
+      PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
+      ctx_(ctx),
+      datos_(std::move(registros)),
+      separador_(std::move(separador)) {
+    SeCierraAlSalir = true;
+    Tema = TemaAyuda;
+    ctx_.Pantalla.PunteroNormal();
+    {
+        const Rectangulo r = Colocacion(Ancho(), Alto(), ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
+        X = r.X, Y = r.Y;
+    }
+
+    Superficie& s = Sup();
+    DibujaMarcoVentana(s, "Fichero Histórico de resultados", E);
+    BordeElevado(s, Medidas.Cliente, E);
+
+    // The exit face in a sunken ring, as the main window's buttons have.
+    PicSalir.X = Medidas.Salir.X, PicSalir.Y = Medidas.Salir.Y;
+    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6), false, E);
+    PicSalir.Puntero.Imagen = BuscaPuntero("ManoIndice");
+    PicSalir.AlPulsar = [this] { Sale(); };
+
+    PicCarpeta.X = Medidas.Carpeta.X, PicCarpeta.Y = Medidas.Carpeta.Y;
+    if (E.Unidad()) PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
+    Controles = {&PicCarpeta, &PicSalir};
+
+    registroInicial_ = PrimeraPagina(NumRegistros());
+    DibujaPagina(registroInicial_);
+}
+
+void Historic::DibujaPagina(int primero) {
+    Superficie& sup = PicCarpeta.Sup;
+    PincelEscalado s{sup, E};
+    constexpr MedidasHistorico m{};
+    if (E.Unidad()) {
+        sup.Borra();
+        FondoPagina(sup, *Imagenes().Carpeta, m.AnchoCarpeta, m.AltoCarpeta);
+    } else {
+        sup.Copia(PaginaEscalada(E), 0, 0);
+    }
+
+    if (E.Unidad()) {
+        sup.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
+    } else {
+        // Each heading where it stands at 1 x, scaled: the spaces between them
+        // would not grow exactly with the font and the headings leave their columns.
+        const std::string_view h = Encabezado;
+        const Fuente& uno = FuentesA({}).Encabezado;
+        for (std::size_t i = 0; i < h.size();) {
+            if (h[i] == ' ') {
+                ++i;
+                continue;
+            }
+            std::size_t fin = h.find("  ", i);
+            if (fin == std::string_view::npos) fin = h.size();
+            s.Texto(33 + uno.Ancho(h.substr(0, i)), 6, h.substr(i, fin - i), FuentesA(E).Encabezado, Negro);
+            i = fin;
+        }
+    }
     int y = 21;
     for (int i : RegistrosDePagina(primero, NumRegistros())) ImprimeRegistro(datos_[static_cast<size_t>(i)], y);
 }
 
 void Historic::ImprimeRegistro(const std::string& registro, int& y) {
     Superficie& s = PicCarpeta.Sup;
-    const Fuente& f = FuenteRegistros();
+    PincelEscalado p{s, E};
+    const Fuente& f = FuentesA(E).Registros;
     const EntradaHistorico e = InterpretaRegistro(registro);
-    s.Texto(22, y, e.Fecha, f, Negro);
-    s.Texto(89, y, e.Hora, f, Negro);
-    Centrado(s, 200, y, e.Ganador, f);
-    s.Texto(293, y, TextoPuntos(e.Puntos, separador_), f, Negro);
+    p.Texto(22, y, e.Fecha, f, Negro);
+    p.Texto(89, y, e.Hora, f, Negro);
+    Centrado(s, E, 200, y, e.Ganador, f);
+    p.Texto(293, y, TextoPuntos(e.Puntos, separador_), f, Negro);
     y += AltoLinea;
-    Centrado(s, 200, y, e.Perdedores, f);
+    Centrado(s, E, 200, y, e.Perdedores, f);
     y += AltoLinea + SeparacionRegistros;
 }
 
 void Historic::PulsaPagina(double x, double y) {
     if (Girando()) return;  // one turn at a time: a second press comes from the page it was aimed at
-    const Esquina e = GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros());
+    constexpr MedidasHistorico m{};
+    const Esquina e = GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros());
     if (e == Esquina::Ninguna) return;
     giro_ = e, giroX_ = x, giroY_ = y;
     giroHasta_ = ctx_.Tiempo.Ahora() + DuracionPausa(PausaPagina, ctx_.Estado.Config.VelocidadJuego);
@@ -149,8 +207,9 @@ void Historic::TerminaGiro() {
 }
 
 void Historic::MuevePagina(double x, double y) {
+    constexpr MedidasHistorico m{};
     const bool mano =
-        GiroEn(x, y, PicCarpeta.Sup.Ancho(), PicCarpeta.Sup.Alto(), registroInicial_, NumRegistros()) != Esquina::Ninguna;
+        GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros()) != Esquina::Ninguna;
     if (mano == conMano_) return;
     conMano_ = mano;
     PicCarpeta.Puntero = mano ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};

@@ -10,14 +10,40 @@
 #include <vector>
 
 #include "ui/Contexto.h"
+#include "ui/Estilo.h"
+#include "ui/MarcoVentana.h"
 #include "ui/PaginasHistorico.h"
 #include "ui/Ventana.h"
 
 namespace parchis {
 
+// The window's layout at 1 x: the client area inside the frame, the page 14
+// pixels inside it, the exit button 15 in from its right and 7 from its
+// bottom. The page is drawn and its corners hit-tested in these pixels scaled.
+struct MedidasHistorico {
+    int AnchoCliente = 359, AltoCliente = 372;
+    int AnchoCarpeta = 330, AltoCarpeta = 289, MargenCarpeta = 14;
+    int LadoSalir = LadoBotonImagen, SalirDerecha = 15, SalirAbajo = 7;
+
+    // In the screen's pixels at the scale `e`, on the window's surface.
+    struct Rectangulos {
+        Rectangulo Ventana, Cliente, Carpeta, Salir;
+    };
+    static Rectangulos Escalada(const Escala& e) {
+        constexpr MedidasHistorico m{};
+        const int x0 = ClienteX, y0 = ClienteY;
+        const int salirX = x0 + m.AnchoCliente - m.LadoSalir - m.SalirDerecha;
+        const int salirY = y0 + m.AltoCliente - m.LadoSalir - m.SalirAbajo;
+        return {{0, 0, e(AnchoConMarco(m.AnchoCliente)), e(AltoConMarco(m.AltoCliente))},
+                {e(x0), e(y0), e(m.AnchoCliente), e(m.AltoCliente)},
+                {e(x0 + m.MargenCarpeta), e(y0 + m.MargenCarpeta), e(m.AnchoCarpeta), e(m.AltoCarpeta)},
+                {e(salirX), e(salirY), e(m.LadoSalir), e(m.LadoSalir)}};
+    }
+};
+
 class Historic : public Ventana {
 public:
-    static constexpr int AnchoCliente = 359, AltoCliente = 372;
+    static constexpr int AnchoCliente = MedidasHistorico{}.AnchoCliente, AltoCliente = MedidasHistorico{}.AltoCliente;
     static constexpr int TemaAyuda = 1400;  // F1
 
     // The records already read (file order, oldest first) and the decimal
@@ -41,7 +67,9 @@ public:
     void Atiende(const Evento& e) override;
     std::optional<Instante> Tic(Instante ahora) override;
 
-    Control PicCarpeta;  // the folder's page, 330 x 289
+    const Escala E;  // the screen's
+    const MedidasHistorico::Rectangulos Medidas;
+    Control PicCarpeta;  // the folder's page, 330 x 289 at 1 x
     Control PicSalir;    // the exit button, 56 x 56
 
 private:

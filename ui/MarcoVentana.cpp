@@ -3,6 +3,10 @@
 #include "platform/Colores.h"
 #include "platform/Texto.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 namespace parchis {
 
 namespace {
@@ -18,9 +22,39 @@ Color Mezcla(Color a, Color b, double t) {
     return canal(16) | canal(8) | canal(0);
 }
 
+const Fuente& FuenteTitulo(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, std::unique_ptr<const Fuente>> porEscala;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto& f = porEscala[e.E];
+    if (!f) f = std::make_unique<const Fuente>("Arial", e.Puntos(8.25), true);
+    return *f;
+}
+
+// The frame's rings each E wide, the caption E times as high.
+void MarcoEscalado(Superficie& s, std::string_view titulo, const Escala& e) {
+    const int w = s.Ancho(), h = s.Alto(), t = e(1), borde = e(BordeMarco), cliente = e(ClienteY);
+    s.RellenaRect(0, 0, w, cliente, Gris);
+    s.RellenaRect(0, 0, borde, h, Gris);
+    s.RellenaRect(w - borde, 0, borde, h, Gris);
+    s.RellenaRect(0, h - borde, w, borde, Gris);
+    s.RellenaRect(t, t, w - 2 * t, t, Blanco);
+    s.RellenaRect(t, t, t, h - 2 * t, Blanco);
+    s.RellenaRect(t, h - 2 * t, w - 2 * t, t, GrisMedio);
+    s.RellenaRect(w - 2 * t, t, t, h - 2 * t, GrisMedio);
+    s.RellenaRect(0, h - t, w, t, GrisOscuro);
+    s.RellenaRect(w - t, 0, t, h, GrisOscuro);
+    const int x0 = borde, y0 = borde, ancho = w - 2 * borde, alto = e(AltoTitulo - 1);
+    for (int i = 0; i < ancho; ++i)
+        s.RellenaRect(x0 + i, y0, 1, alto, Mezcla(TituloIzquierda, TituloDerecha, ancho > 1 ? i / (ancho - 1.0) : 0));
+    const Fuente& fuente = FuenteTitulo(e);
+    s.Texto(x0 + e(3), y0 + (alto - fuente.AltoLinea()) / 2 + t, titulo, fuente, Blanco);
+}
+
 }  // namespace
 
-void DibujaMarcoVentana(Superficie& s, std::string_view titulo) {
+void DibujaMarcoVentana(Superficie& s, std::string_view titulo, const Escala& e) {
+    if (!e.Unidad()) return MarcoEscalado(s, titulo, e);
     const int w = s.Ancho(), h = s.Alto();
     // Outer ring: light grey on the lit sides, dark on the others; then
     // white and mid grey; then the face colour up to the client area.

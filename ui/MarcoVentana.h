@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 
 namespace parchis {
@@ -20,7 +21,9 @@ constexpr int AnchoConMarco(int anchoCliente) { return anchoCliente + 2 * BordeM
 constexpr int AltoConMarco(int altoCliente) { return altoCliente + 2 * BordeMarco + AltoTitulo; }
 
 // Draws the border and the caption round the client area of `s` (the
-// window's whole surface); the client area itself is left as it is.
-void DibujaMarcoVentana(Superficie& s, std::string_view titulo);
+// window's whole surface); the client area itself is left as it is. At a
+// scale the sizes above are multiplied by E (the client area starts at
+// e(ClienteX), e(ClienteY)) and the title's font too.
+void DibujaMarcoVentana(Superficie& s, std::string_view titulo, const Escala& e = {});
 
 }  // namespace parchis

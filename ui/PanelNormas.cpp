@@ -2,6 +2,7 @@
 
 #include "board/Geometria.h"
 #include "core/Acciones.h"
+#include "ui/PincelEscalado.h"
 
 namespace parchis {
 
@@ -12,8 +13,9 @@ constexpr int GrupoX = 157, GrupoY = 77, GrupoAncho = 316, GrupoAlto = 218;
 }  // namespace
 
 PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso)
-    : PicNormas("Pic_Normas", Ancho, Alto, GrisFondo),
-      PicSalirNormas("Pic_SalirNormas", 56, 56, GrisFondo),
+    : E(ctx.Pantalla.EscalaPantalla()),
+      PicNormas("Pic_Normas", E(Ancho), E(Alto), GrisFondo),
+      PicSalirNormas("Pic_SalirNormas", E(LadoSalir), E(LadoSalir), GrisFondo),
       ctx_(ctx),
       opciones_(opciones),
       paso_(paso) {
@@ -24,17 +26,18 @@ PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDifer
 bool PanelNormas::TerceraVisible() const { return ctx_.Estado.Config.NormaSalida == SalidaContando; }
 
 void PanelNormas::DibujaPregunta(const Pregunta& p, int valor) {
-    DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor));
+    DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor), E);
     ctx_.Pantalla.Presenta();
 }
 
 void PanelNormas::Abre() {
-    PicNormas.X = X, PicNormas.Y = Y;
-    PicSalirNormas.X = X + SalirX, PicSalirNormas.Y = Y + SalirY;
+    PicNormas.X = E(X), PicNormas.Y = E(Y);
+    PicSalirNormas.X = E(X + SalirX), PicSalirNormas.Y = E(Y + SalirY);
     PicNormas.Visible = PicSalirNormas.Visible = true;
-    Superficie& s = PicNormas.Sup;
-    s.Rellena(GrisFondo);
-    const FuentesPersonal& f = Fuentes();
+    Superficie& sup = PicNormas.Sup;
+    sup.Rellena(GrisFondo);
+    PincelEscalado s{sup, E};
+    const FuentesPersonal& f = Fuentes(E);
     s.Texto(231, 25, "N O R M A S   D E   J U E G O", f.Titulo, BlancoLuz);
     s.Texto(230, 24, "N O R M A S   D E   J U E G O", f.Titulo, AzulTitulo);
     s.Linea(231, 44, 231 + 170, 44, AzulTitulo);
@@ -43,10 +46,12 @@ void PanelNormas::Abre() {
     s.Caja(GrupoX, GrupoY, GrupoX + GrupoAncho, GrupoY + GrupoAlto, GrisSombra);
     s.Caja(GrupoX + 1, GrupoY + 1, GrupoX + 1 + GrupoAncho, GrupoY + 1 + GrupoAlto, BlancoLuz);
     const std::string grupo = " S A L I D A S ";
+    // Centred in the screen's pixels: the scaled font's width is not the layout's scaled.
     const int w = f.Grupo.Ancho(grupo);
-    const int off = Nearest((GrupoAncho - w) / 2.0);
-    s.CajaLlena(GrupoX + off - 2, GrupoY, GrupoX + off + w + 2, GrupoY + 2, GrisFondo);
-    TextoGrabado(s, GrupoX + off, GrupoY - 5, grupo, f.Grupo, -1, -1);
+    const int off = Nearest((E(GrupoAncho) - w) / 2.0);
+    sup.CajaLlena(E(GrupoX) + off - E(2), E(GrupoY), E(GrupoX) + off + w + E(2), E(GrupoY + 2), GrisFondo);
+    sup.Texto(E(GrupoX) + off, E(GrupoY - 5), grupo, f.Grupo, BlancoLuz);
+    sup.Texto(E(GrupoX) + off - E(1), E(GrupoY - 6), grupo, f.Grupo, AzulTitulo);
     const Ajustes& a = ctx_.Estado.Config;
     DibujaPregunta(Salida, a.NormaSalida);
     DibujaPregunta(CincoObligatorio, a.NormaCincoObligatorio);
@@ -56,12 +61,13 @@ void PanelNormas::Abre() {
 
 void PanelNormas::Cierra() { PicNormas.Visible = PicSalirNormas.Visible = false; }
 
-void PanelNormas::Pulsa(double px, double py) {
+void PanelNormas::Pulsa(double x, double y) {
+    const double px = x / E.E, py = y / E.E;  // the layout's pixels
     ParGbl& e = ctx_.Estado;
     Ajustes& a = e.Config;
     Superficie& s = PicNormas.Sup;
     const auto pulsa = [&](const Pregunta& p, int& valor, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_, paso_, std::move(despues));
+        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_, paso_, std::move(despues), E);
     };
     if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py))
         pulsa(SeisFuera, a.NormaSeisFuera, [&e] { CambianAjustes(e); });  // CuentaSeisFuera follows at once
@@ -69,7 +75,7 @@ void PanelNormas::Pulsa(double px, double py) {
         pulsa(Salida, a.NormaSalida, [this, &s] {
             const Ajustes& a = ctx_.Estado.Config;
             if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
-            else s.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
+            else PincelEscalado{s, E}.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
         });
     }
     if (EnInterruptor(CincoObligatorio.X, CincoObligatorio.Y, px, py)) pulsa(CincoObligatorio, a.NormaCincoObligatorio);
@@ -77,7 +83,8 @@ void PanelNormas::Pulsa(double px, double py) {
         pulsa(CincoConCuatro, a.NormaCincoConCuatro);
 }
 
-bool PanelNormas::SobreInterruptor(double px, double py) const {
+bool PanelNormas::SobreInterruptor(double x, double y) const {
+    const double px = x / E.E, py = y / E.E;
     for (const Pregunta* p : {&Salida, &CincoObligatorio, &SeisFuera})
         if (EnInterruptor(p->X, p->Y, px, py)) return true;
     return TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py);

@@ -18,7 +18,7 @@ public:
 
     // Places of the panel in the settings window.
     static constexpr int X = 2, Y = 2, Ancho = 631, Alto = 466;
-    static constexpr int SalirX = 562, SalirY = 397;  // inside the panel
+    static constexpr int SalirX = 562, SalirY = 397, LadoSalir = 56;  // inside the panel
 
     // The selectors' anchors inside the panel.
     using Pregunta = AnclaSelector;
@@ -27,6 +27,7 @@ public:
     static constexpr Pregunta CincoConCuatro{175, 245, 10, "Si hay 4 fichas en cuadro de espera y saca un cinco"};
     static constexpr Pregunta SeisFuera{175, 335, 5, "Si se saca 6 cuando están las cuatro fichas fuera"};
 
+    const Escala E;  // the screen's: the places above are the layout's
     Control PicNormas;
     Control PicSalirNormas;  // in the window's coordinates, over its Pic_Salir
 
@@ -36,7 +37,7 @@ public:
     // Pic_SalirNormas's click: hides it; the window underneath shows unchanged.
     void Cierra();
 
-    // A press at (px, py) of the panel.
+    // A press at (px, py) of the panel, in the screen's pixels.
     void Pulsa(double px, double py);
     // Whether the pointer at (px, py) of the panel is on a switch it shows.
     bool SobreInterruptor(double px, double py) const;

@@ -8,6 +8,7 @@
 #include "resources/Punteros.h"
 #include "resources/Clips.h"
 #include "ui/Estilo.h"
+#include "ui/PincelEscalado.h"
 #include "ui/Mensajes.h"
 #include "ui/VentanaMesa.h"
 
@@ -15,11 +16,6 @@ namespace parchis {
 
 namespace {
 
-constexpr int LadoSalir = 56, LadoNormas = 54;
-constexpr int AnchoNombre = 83, AltoNombre = 19;
-constexpr int SalirX = Personal::Ancho - LadoSalir - 15, SalirY = Personal::Alto - LadoSalir - 15;
-constexpr int NormasX = 490, NormasY = 360;
-constexpr int TablaX = 152, TablaY = 177;
 
 const std::string TituloImprocedente = "Selección improcedente";
 const std::string TextoSentido =
@@ -31,18 +27,21 @@ const std::string TextoEstado =
 
 PunteroControl ManoIndice() { return {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}; }
 
-CampoTexto Nombre(int k) {
-    CampoTexto c("Txt_Nombre(" + std::to_string(k) + ")", AnchoNombre, AltoNombre);
-    return c;
+CampoTexto Nombre(int k, const Escala& e) {
+    constexpr MedidasPersonal m{};
+    return CampoTexto("Txt_Nombre(" + std::to_string(k) + ")", m.AnchoNombre, m.AltoNombre, e);
 }
 
 }  // namespace
 
 Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
-    : Ventana(Ancho, Alto, GrisFondo),
-      TxtNombre{Nombre(0), Nombre(1), Nombre(2), Nombre(3), Nombre(4)},
-      BotNormas("Bot_Normas", LadoNormas, LadoNormas, GrisFondo),
-      PicSalir("Pic_Salir", LadoSalir, LadoSalir, GrisFondo),
+    : Ventana(MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Ancho,
+              MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
+      E(ctx.Pantalla.EscalaPantalla()),
+      Medidas(MedidasPersonal::Escalada(E)),
+      TxtNombre{Nombre(0, E), Nombre(1, E), Nombre(2, E), Nombre(3, E), Nombre(4, E)},
+      BotNormas("Bot_Normas", Medidas.Normas.Ancho, Medidas.Normas.Alto, GrisFondo),
+      PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
       Normas(ctx, Opciones, paso_),
       ctx_(ctx),
       enlaces_(std::move(enlaces)) {
@@ -53,7 +52,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
         const Rectangulo r = Colocacion(Sup().Ancho(), Sup().Alto(), ctx_.Pantalla.Ancho(), ctx_.Pantalla.Alto());
         X = r.X, Y = r.Y;
     }
-    BordeElevado(Sup(), {0, 0, Ancho, Alto});
+    BordeElevado(Sup(), {0, 0, Sup().Ancho(), Sup().Alto()}, E);
 
     PanelX = {0, 261, 261, 23, 23};
     PanelY = {0, 281, 18, 18, 281};
@@ -73,12 +72,12 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
     DibujaPanel();
     for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].PonTexto(ctx_.Estado.Config.NombreJugador[k]);
 
-    BotNormas.X = NormasX, BotNormas.Y = NormasY;
+    BotNormas.X = Medidas.Normas.X, BotNormas.Y = Medidas.Normas.Y;
     BotNormas.Ayuda = "Normas de juego";
     DibujaBotonNormas(false);
-    PicSalir.X = SalirX, PicSalir.Y = SalirY;
-    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6));
-    DibujaBotonImagen(Normas.PicSalirNormas.Sup, CeldaBoton(6));
+    PicSalir.X = Medidas.Salir.X, PicSalir.Y = Medidas.Salir.Y;
+    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6), false, E);
+    DibujaBotonImagen(Normas.PicSalirNormas.Sup, CeldaBoton(6), false, E);
     PicSalir.Puntero = Normas.PicSalirNormas.Puntero = BotNormas.Puntero = ManoIndice();
     // Any mouse button clicks them; a press takes the focus from the name fields.
     const auto boton = [this](Control& c, std::function<void()> clic, std::function<void(bool)> aspecto = {}) {
@@ -103,12 +102,18 @@ Deslizador Personal::Nivel(int k) const {
 Deslizador Personal::Velocidad() { return {456, 266, 474, " Velocidad de juego "}; }
 
 void Personal::DibujaPanel() {
-    Superficie& s = Sup();
+    Superficie& sup = Sup();
+    PincelEscalado s{sup, E};
     const Ajustes& a = ctx_.Estado.Config;
+    constexpr MedidasPersonal m{};
     s.Caja(7, 7, 7 + 405, 7 + 455, BlancoLuz);
     s.Caja(6, 6, 6 + 405, 6 + 455, GrisSombra);
-    const Superficie& tabla = a.SentidoJuego == SentidoDirecto ? *Imagenes().TableDir : *Imagenes().TableInv;
-    s.Copia(tabla, TablaX, TablaY);
+    if (E.Unidad()) {
+        const Superficie& tabla = a.SentidoJuego == SentidoDirecto ? *Imagenes().TableDir : *Imagenes().TableInv;
+        s.Copia(tabla, m.TablaX, m.TablaY);
+    } else {
+        s.Copia(TablaSentidoEscalada(a.SentidoJuego == SentidoDirecto, E), m.TablaX, m.TablaY);
+    }
 
     for (int k = 1; k <= NumJugadores; ++k) {
         const int X = PanelX[k], Y = PanelY[k];
@@ -120,19 +125,20 @@ void Personal::DibujaPanel() {
         s.Linea(X - 11, Y - 6, X + 145, Y - 6, BlancoLuz);
         s.Linea(X - 11, Y - 6, X - 11, Y + 175, BlancoLuz);
         s.CajaLlena(X - 10, Y + 45, X + 144, Y + 172, GrisFondo);
-        DibujaSelector(s, SelectorPersonal, EstadoX(k), EstadoY(k), "Estado del jugador", Opciones(7, a.EstadoJugador[k]));
+        DibujaSelector(sup, SelectorPersonal, EstadoX(k), EstadoY(k), "Estado del jugador",
+                       Opciones(7, a.EstadoJugador[k]), E);
         if (a.EstadoJugador[k] != Activo) continue;
-        TextoGrabado(s, X, Y + 45, "Nombre..:", Fuentes().Normal, 1, 1);
-        TxtNombre[k].X = X + 52, TxtNombre[k].Y = Y + 44;
-        Nivel(k).Dibuja(s, a.NivelJugador[k]);
-        DibujaSelector(s, SelectorPersonal, TipoX(k), TipoY(k), "Tipo de juego", Opciones(6, a.TipoJugador[k]));
+        TextoGrabado(sup, X, Y + 45, "Nombre..:", Fuentes(E).Normal, 1, 1, E);
+        TxtNombre[k].X = E(X + m.NombreX), TxtNombre[k].Y = E(Y + m.NombreY);
+        Nivel(k).Dibuja(sup, a.NivelJugador[k], E);
+        DibujaSelector(sup, SelectorPersonal, TipoX(k), TipoY(k), "Tipo de juego", Opciones(6, a.TipoJugador[k]), E);
     }
 
     for (const auto& [g, valor] : {std::pair{Pausa, a.PausaEntreJugadas}, std::pair{Tutor, a.TutorJuego},
                                    std::pair{Sentido, a.SentidoJuego}, std::pair{SonidoSel, a.Sonido},
                                    std::pair{Informacion, a.InformacionBotones}})
-        DibujaSelector(s, SelectorPersonal, g.X, g.Y, g.Titulo, Opciones(g.Fila, valor));
-    Velocidad().Dibuja(s, a.VelocidadJuego);
+        DibujaSelector(sup, SelectorPersonal, g.X, g.Y, g.Titulo, Opciones(g.Fila, valor), E);
+    Velocidad().Dibuja(sup, a.VelocidadJuego, E);
 
     for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].Visible = a.EstadoJugador[k] == Activo;
     if (foco_ != 0 && !TxtNombre[foco_].Visible) Enfoca(0);
@@ -142,9 +148,10 @@ void Personal::DibujaBotonNormas(bool pulsado) {
     Superficie& s = BotNormas.Sup;
     s.Rellena(GrisFondo);
     // A raised edge, sunken while held down, the picture one pixel further in.
-    MarcoBoton(s, pulsado);
+    MarcoBoton(s, pulsado, E);
     const int d = pulsado ? 3 : 2;
-    s.Copia(*Imagenes().Normas, d, d);
+    if (E.Unidad()) s.Copia(*Imagenes().Normas, d, d);
+    else s.Copia(NormasEscalada(E), E(d), E(d));
 }
 
 void Personal::Enfoca(int k) {
@@ -158,7 +165,8 @@ void Personal::Enfoca(int k) {
 }
 
 void Personal::Atiende(const Evento& e) {
-    const double px = e.X, py = e.Y;
+    // The controls take the screen's pixels; the drawn parts' tests the layout's.
+    const double px = e.X, py = e.Y, lx = px / E.E, ly = py / E.E;
     // A switch still held down comes up before anything else is done.
     if (e.Tipo != TipoEvento::Mueve) paso_.Completa();
     switch (e.Tipo) {
@@ -174,7 +182,7 @@ void Personal::Atiende(const Evento& e) {
                     TxtNombre[k].Pulsa(px, ctx_.Tiempo.Ahora());
                     return;
                 }
-            Pulsa(px, py);
+            Pulsa(lx, ly);
             return;
         }
         case TipoEvento::Suelta: Suelta(); return;
@@ -183,7 +191,7 @@ void Personal::Atiende(const Evento& e) {
                 PonMano(Normas.SobreInterruptor(px - Normas.PicNormas.X, py - Normas.PicNormas.Y));
                 return;
             }
-            Mueve(px, py);
+            Mueve(lx, ly);
             return;
         case TipoEvento::Especial:
         case TipoEvento::Tecla:
@@ -199,7 +207,7 @@ void Personal::Pulsa(double px, double py) {
     Ajustes& a = e.Config;
     Superficie& s = Sup();
     const auto pulsa = [&](int x, int y, int& valor, int fila, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones, paso_, std::move(despues));
+        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones, paso_, std::move(despues), E);
     };
     for (int k = 1; k <= NumJugadores; ++k)
         if (a.EstadoJugador[k] == Activo && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
@@ -239,7 +247,7 @@ void Personal::Pulsa(double px, double py) {
 void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py) {
     if (!arrastra || !d.EnBanda(py)) return;  // off the knob's row the drag stays armed
     const PasoArrastre paso = Arrastra(valor, Nearest(px - UltimoX));
-    d.MueveMando(Sup(), valor, paso.Valor);
+    d.MueveMando(Sup(), valor, paso.Valor, E);
     valor = paso.Valor;
     arrastra = paso.Sigue;
     UltimoX = Nearest(px);

@@ -31,14 +31,41 @@ struct EnlacesPersonal {
     std::function<void(const std::string& titulo, const std::string& texto, int lineas, int botones)> Mensaje;
 };
 
+// The window's layout at 1 x: its size, the places of its controls and of
+// its drawn parts (the selectors' and sliders' anchors are below). Every
+// drawn part is drawn and hit-tested in these pixels scaled.
+struct MedidasPersonal {
+    int Ancho = 635, Alto = 470;
+    int LadoSalir = 56, MargenSalir = 15;
+    int NormasX = 490, NormasY = 360, LadoNormas = 54;
+    int AnchoNombre = 83, AltoNombre = 19, NombreX = 52, NombreY = 44;  // from a player's panel
+    int TablaX = 152, TablaY = 177;
+
+    // The controls' rectangles in the screen's pixels at the scale `e`.
+    struct Rectangulos {
+        Rectangulo Ventana, Salir, Normas, Nombre;
+    };
+    static Rectangulos Escalada(const Escala& e) {
+        constexpr MedidasPersonal m{};
+        const int salirX = m.Ancho - m.LadoSalir - m.MargenSalir, salirY = m.Alto - m.LadoSalir - m.MargenSalir;
+        return {{0, 0, e(m.Ancho), e(m.Alto)},
+                {e(salirX), e(salirY), e(m.LadoSalir), e(m.LadoSalir)},
+                {e(m.NormasX), e(m.NormasY), e(m.LadoNormas), e(m.LadoNormas)},
+                {0, 0, e(m.AnchoNombre), e(m.AltoNombre)}};
+    }
+};
+
 class Personal : public Ventana {
 public:
-    static constexpr int Ancho = 635, Alto = 470;
+    static constexpr int Ancho = MedidasPersonal{}.Ancho, Alto = MedidasPersonal{}.Alto;
     static constexpr int TemaAyuda = 1300;
 
-    // Centred on the screen and drawn from the settings.
+    // Centred on the screen (or in the strip beside the board) at the
+    // screen's scale, and drawn from the settings.
     Personal(Contexto& ctx, EnlacesPersonal enlaces = {});
 
+    const Escala E;
+    const MedidasPersonal::Rectangulos Medidas;
     TablaOpciones Opciones;
     std::array<int, 5> PanelX{}, PanelY{};
     std::array<bool, 5> ArrastraNivel{};

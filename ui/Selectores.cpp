@@ -1,10 +1,15 @@
 #include "ui/Selectores.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 #include "board/Geometria.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
+#include "ui/PincelEscalado.h"
 
 namespace parchis {
 
@@ -34,52 +39,73 @@ const std::string& TablaOpciones::operator()(int fila, int valor) const {
     return celdas_[fila][valor];
 }
 
-const FuentesPersonal& Fuentes() {
-    static const FuentesPersonal f;
-    return f;
+const FuentesPersonal& Fuentes(const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<double, std::unique_ptr<const FuentesPersonal>> porEscala;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    auto& f = porEscala[e.E];
+    if (!f) f = std::make_unique<const FuentesPersonal>(e);
+    return *f;
 }
 
-void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy) {
-    s.Texto(x, y, texto, f, BlancoLuz);
-    s.Texto(x + dx, y + dy, texto, f, AzulTitulo);
+const Superficie& CeldaVarioEscalada(const Rectangulo& celda, const Escala& e) {
+    static std::mutex cerrojo;
+    static std::map<std::tuple<int, int, int, int, double>, Superficie> hechas;
+    std::lock_guard<std::mutex> cierre(cerrojo);
+    const auto clave = std::tuple{celda.X, celda.Y, celda.Ancho, celda.Alto, e.E};
+    auto it = hechas.find(clave);
+    if (it == hechas.end()) it = hechas.emplace(clave, CeldaBmpVario(celda, e)).first;
+    return it->second;
+}
+
+void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy,
+                  const Escala& e) {
+    PincelEscalado p{s, e};
+    p.Texto(x, y, texto, f, BlancoLuz);
+    p.Texto(x + dx, y + dy, texto, f, AzulTitulo);
 }
 
 namespace {
 
-void PonInterruptor(Superficie& s, int x, int y, bool pulsado) {
+void PonInterruptor(Superficie& s, int x, int y, bool pulsado, const Escala& e) {
     const Rectangulo& r = pulsado ? InterruptorPulsado : Interruptor;
-    s.Copia(*Imagenes().BmpVario, r.X, r.Y, r.Ancho, r.Alto, x + 4, y + 11);
+    if (e.Unidad()) return s.Copia(*Imagenes().BmpVario, r.X, r.Y, r.Ancho, r.Alto, x + 4, y + 11);
+    PincelEscalado{s, e}.Copia(CeldaVarioEscalada(r, e), x + 4, y + 11);
 }
 
-void PonOpcion(Superficie& s, int x, int y, const std::string& opcion) {
-    s.Texto(x + 40, y + 14, opcion, Fuentes().Negrita, NegroTexto);
+void PonOpcion(Superficie& s, int x, int y, const std::string& opcion, const Escala& e) {
+    PincelEscalado{s, e}.Texto(x + 40, y + 14, opcion, Fuentes(e).Negrita, NegroTexto);
 }
 
 }  // namespace
 
 void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std::string& titulo,
-                    const std::string& opcion) {
+                    const std::string& opcion, const Escala& e) {
     const int w = forma.Ancho, c = forma.AnchoCampo;
-    PonInterruptor(s, x, y, false);
-    s.Caja(x, y, x + w, y + 33, BlancoLuz);
-    s.Caja(x + 1, y + 1, x + 1 + w, y + 34, GrisSombra);
-    // The caption cuts the frame's top edge, centred on it.
-    const int ancho = Fuentes().Normal.Ancho(titulo);
-    const int off = Nearest((w - ancho) / 2.0);
+    PincelEscalado p{s, e};
+    PonInterruptor(s, x, y, false, e);
+    p.Caja(x, y, x + w, y + 33, BlancoLuz);
+    p.Caja(x + 1, y + 1, x + 1 + w, y + 34, GrisSombra);
+    // The caption cuts the frame's top edge, centred on it (in screen pixels:
+    // the scaled font's width is not the layout's scaled).
+    const Fuente& f = Fuentes(e).Normal;
+    const int ancho = f.Ancho(titulo);
+    const int off = Nearest((e(w) - ancho) / 2.0);
     // The fill that cuts the frame lines covers the whole caption: glyph edges
     // are blended, so a caption printed over itself would thicken.
-    s.CajaLlena(x + off - 2, y - 7, x + off + ancho + 2, y + 7, GrisFondo);
-    TextoGrabado(s, x + off, y - 7, titulo, Fuentes().Normal, 1, 1);
+    s.CajaLlena(e(x) + off - e(2), e(y - 7), e(x) + off + ancho + e(2), e(y + 7), GrisFondo);
+    s.Texto(e(x) + off, e(y - 7), titulo, f, BlancoLuz);
+    s.Texto(e(x) + off + e(1), e(y - 6), titulo, f, AzulTitulo);
     // The option field, sunken: white boxes with grey over their top and left.
-    s.Caja(x + 35, y + 11, x + 35 + c, y + 31, BlancoLuz);
-    s.Caja(x + 36, y + 12, x + 34 + c, y + 30, BlancoLuz);
-    s.Linea(x + 35, y + 11, x + 35 + c, y + 11, GrisSombra);
-    s.Linea(x + 35, y + 11, x + 35, y + 31, GrisSombra);
-    s.Linea(x + 36, y + 12, x + 34 + c, y + 12, GrisSombra);
-    s.Linea(x + 36, y + 12, x + 36, y + 30, GrisSombra);
+    p.Caja(x + 35, y + 11, x + 35 + c, y + 31, BlancoLuz);
+    p.Caja(x + 36, y + 12, x + 34 + c, y + 30, BlancoLuz);
+    p.Linea(x + 35, y + 11, x + 35 + c, y + 11, GrisSombra);
+    p.Linea(x + 35, y + 11, x + 35, y + 31, GrisSombra);
+    p.Linea(x + 36, y + 12, x + 34 + c, y + 12, GrisSombra);
+    p.Linea(x + 36, y + 12, x + 36, y + 30, GrisSombra);
     // Cleared first, as the caption: a redraw must not print over the old text.
-    s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
-    PonOpcion(s, x, y, opcion);
+    p.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
+    PonOpcion(s, x, y, opcion, e);
 }
 
 bool EnInterruptor(int x, int y, double px, double py) {
@@ -93,15 +119,16 @@ int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {
 }
 
 void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
-                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues) {
+                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues,
+                   const Escala& e) {
     paso.Completa();
     valor = SiguienteValor(opciones, fila, valor);
-    PonInterruptor(s, x, y, true);
-    s.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
+    PonInterruptor(s, x, y, true, e);
+    PincelEscalado{s, e}.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
     ctx.TocaSonido(Clip::InterruptorBaja);
-    auto suelta = [&ctx, &s, x, y, opcion = opciones(fila, valor), despues = std::move(despues)] {
-        PonInterruptor(s, x, y, false);
-        PonOpcion(s, x, y, opcion);
+    auto suelta = [&ctx, &s, x, y, e, opcion = opciones(fila, valor), despues = std::move(despues)] {
+        PonInterruptor(s, x, y, false, e);
+        PonOpcion(s, x, y, opcion, e);
         ctx.TocaSonido(Clip::InterruptorSube);
         if (despues) despues();
     };

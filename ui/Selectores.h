@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Colores.h"
+#include "platform/Escala.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "ui/Contexto.h"
@@ -32,18 +33,24 @@ private:
     std::array<std::array<std::string, Columnas + 1>, Filas + 1> celdas_;
 };
 
-// The window's fonts, loaded once for the whole process.
+// The window's fonts at a scale, loaded once per scale for the whole process.
 struct FuentesPersonal {
-    Fuente Normal{"Arial", 8.25};
-    Fuente Negrita{"Arial", 8.25, true};
-    Fuente Titulo{"Arial", 11};
-    Fuente Grupo{"Arial", 8};
+    explicit FuentesPersonal(const Escala& e = {})
+        : Normal("Arial", e.Puntos(8.25)), Negrita("Arial", e.Puntos(8.25), true), Titulo("Arial", e.Puntos(11)),
+          Grupo("Arial", e.Puntos(8)) {}
+    Fuente Normal, Negrita, Titulo, Grupo;
 };
-const FuentesPersonal& Fuentes();
+const FuentesPersonal& Fuentes(const Escala& e = {});
 
 // Text printed twice, white and then blue one pixel away (dx, dy), for the
-// embossed captions.
-void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy);
+// embossed captions; at a scale the places and the step are the layout's
+// scaled, `f` the font at that scale.
+void TextoGrabado(Superficie& s, int x, int y, const std::string& texto, const Fuente& f, int dx, int dy,
+                  const Escala& e = {});
+
+// A cell of Pic_BmpVario (a switch, the slider's track or knob) at the
+// scale, made once per cell and scale for the whole process.
+const Superficie& CeldaVarioEscalada(const Rectangulo& celda, const Escala& e);
 
 // Where a selector stands, which row of the option table it shows, and its caption.
 struct AnclaSelector {
@@ -60,8 +67,9 @@ struct FormaSelector {
 };
 constexpr FormaSelector SelectorPersonal{145, 108}, SelectorNormas{280, 243};
 
+// Drawn at the scale `e`, (x, y) in the layout's pixels.
 void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std::string& titulo,
-                    const std::string& opcion);
+                    const std::string& opcion, const Escala& e = {});
 
 // Whether (px, py) is on the switch of the selector at (x, y), bounds included.
 bool EnInterruptor(int x, int y, double px, double py);
@@ -71,7 +79,8 @@ bool EnInterruptor(int x, int y, double px, double py);
 // the pause, and the new option text is printed; `despues` follows. The
 // moment is the timed step `paso` of the window.
 void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
-                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues = {});
+                   const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues = {},
+                   const Escala& e = {});
 
 // The value after `valor` in a row of the table.
 int SiguienteValor(const TablaOpciones& opciones, int fila, int valor);

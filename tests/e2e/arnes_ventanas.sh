@@ -103,15 +103,21 @@ tableros_iguales() { [ "$(distintos "$1" "$2" "$(zona_tablero)")" = 0 ]; }
 
 # ---- the modal windows ---------------------------------------------------------
 
-# The settings window: 635 x 470, centred (in the strip beside the board
-# when it holds it), no frame of its own.
-personal_x() { "$SONDA" coloca "$PANTALLA" 635 470 | cut -d' ' -f1; }
-personal_y() { "$SONDA" coloca "$PANTALLA" 635 470 | cut -d' ' -f2; }
-# clic_personal X Y: a click at client coordinates of the settings window.
-clic_personal() { clic $(($(personal_x) + $1)) $(($(personal_y) + $2)); }
+# Lengths and places of the windows' 1 x layout at the screen's scale.
+esc() { "$SONDA" escala "$PANTALLA" "$@"; }
+# The exit face as the screen shows it: the strip's cell at 1 x, else the
+# face drawn for the screen.
+cara_salir() { if [ "$(esc 1000)" = 1000 ]; then echo "$T/recursos/salir1.pam"; else echo "$T/recursos/salir.pam"; fi; }
+
+# The settings window: 635 x 470 at 1 x, centred (in the strip beside the
+# board when it holds it), no frame of its own.
+personal_x() { "$SONDA" coloca "$PANTALLA" $(esc 635 470) | cut -d' ' -f1; }
+personal_y() { "$SONDA" coloca "$PANTALLA" $(esc 635 470) | cut -d' ' -f2; }
+# clic_personal X Y: a click at client coordinates of the settings window's layout.
+clic_personal() { clic $(($(personal_x) + $(esc "$1"))) $(($(personal_y) + $(esc "$2"))); }
 # The settings window is up: its exit face at (564 + 4, 399 + 4).
 personal_abierta() {
-    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(personal_x) + 564 + 4)),$(($(personal_y) + 399 + 4))" >/dev/null
+    "$SONDA" busca "$(cara_salir)" 2 "$(($(personal_x) + $(esc 568))),$(($(personal_y) + $(esc 403)))" >/dev/null
 }
 abre_personal() {
     pulsa_boton 3
@@ -125,14 +131,14 @@ cierra_personal() {
 
 # The history window: a client area of 359 x 372 in a frame (3 pixels round,
 # an 18-pixel caption), centred; the page Pic_Carpeta at (14, 14) of the
-# client area, 330 x 289. Placed as the settings window.
-historico_x() { echo $(($("$SONDA" coloca "$PANTALLA" 365 396 | cut -d' ' -f1) + 3)); }
-historico_y() { echo $(($("$SONDA" coloca "$PANTALLA" 365 396 | cut -d' ' -f2) + 21)); }
-carpeta_zona() { echo "330x289+$(($(historico_x) + 14))+$(($(historico_y) + 14))"; }
-# clic_carpeta X Y: a click at coordinates of the page.
-clic_carpeta() { clic $(($(historico_x) + 14 + $1)) $(($(historico_y) + 14 + $2)); }
+# client area, 330 x 289; all at 1 x. Placed as the settings window.
+historico_x() { echo $(($("$SONDA" coloca "$PANTALLA" $(esc 365 396) | cut -d' ' -f1) + $(esc 3))); }
+historico_y() { echo $(($("$SONDA" coloca "$PANTALLA" $(esc 365 396) | cut -d' ' -f2) + $(esc 21))); }
+carpeta_zona() { echo "$(esc 330)x$(esc 289)+$(($(historico_x) + $(esc 14)))+$(($(historico_y) + $(esc 14)))"; }
+# clic_carpeta X Y: a click at coordinates of the page's layout.
+clic_carpeta() { clic $(($(historico_x) + $(esc $((14 + $1))))) $(($(historico_y) + $(esc $((14 + $2))))); }
 historico_abierto() {
-    "$SONDA" busca "$T/recursos/salir1.pam" 2 "$(($(historico_x) + 288 + 4)),$(($(historico_y) + 309 + 4))" >/dev/null
+    "$SONDA" busca "$(cara_salir)" 2 "$(($(historico_x) + $(esc 292))),$(($(historico_y) + $(esc 313)))" >/dev/null
 }
 abre_historico() {
     pulsa_boton 4
@@ -140,7 +146,7 @@ abre_historico() {
     estable 300 10000 || falla "la ventana del histórico no se queda quieta"
 }
 cierra_historico() {
-    clic $(($(historico_x) + 288 + 28)) $(($(historico_y) + 309 + 28))
+    clic $(($(historico_x) + $(esc 316))) $(($(historico_y) + $(esc 337)))
     espera 20 "que se cierre la ventana del histórico" botones_visibles
 }
 
@@ -181,11 +187,11 @@ clic_interruptor() {
 }
 # campo_opcion X Y: the region on screen where the option text of the
 # selector anchored at client (X, Y) is printed (the left part of its field).
-campo_opcion() { echo "103x15+$(($(personal_x) + $1 + 37))+$(($(personal_y) + $2 + 13))"; }
+campo_opcion() { echo "$(esc 103)x$(esc 15)+$(($(personal_x) + $(esc $(($1 + 37)))))+$(($(personal_y) + $(esc $(($2 + 13)))))"; }
 # arrastra X Y DX: a press at client (X, Y) of the settings window, the
-# pointer DX pixels sideways in steps of 5, and the release.
+# pointer DX screen pixels sideways in steps of 5, and the release.
 arrastra() {
-    local x=$(($(personal_x) + $1)) y=$(($(personal_y) + $2)) d=$3 paso=5 i
+    local x=$(($(personal_x) + $(esc "$1"))) y=$(($(personal_y) + $(esc "$2"))) d=$3 paso=5 i
     [ "$d" -lt 0 ] && paso=-5
     mueve "$x" "$y"
     xdotool mousedown 1

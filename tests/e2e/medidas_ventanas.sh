@@ -2,8 +2,8 @@
 # Figures of the real program under Xvfb, printed only (ctest does not run
 # this): from the click on button 3 or 4 to the first frame of the settings
 # window or of the history window (20 games) on the screen, and how long the
-# automatic rewind of a 300-move game takes at speed 100, at 800 x 600 and
-# 1920 x 1080.
+# automatic rewind of a 300-move game takes at speed 100, at 800 x 600,
+# 1920 x 1080 and 3840 x 2160.
 # Usage: tests/e2e/medidas_ventanas.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 fuente=$(cd "$(dirname "$0")" && pwd)
@@ -31,16 +31,23 @@ primer_cuadro() {
     ms "$t0" "$(cat "$T/cuadro")"
 }
 
-for pantalla in 800x600 1920x1080; do
+for pantalla in 800x600 1920x1080 3840x2160; do
     [ -n "$XPID" ] && { kill "$XPID"; wait "$XPID" 2>/dev/null || true; XPID=""; }
     inicia_x "$pantalla"
     prepara_programa
     escribe_historico "$HIS" 20
 
     # Grey (c0c0c0) at (420, 300) of the settings window; red (the ruling's
-    # column line) at (282, 150) of the history page.
-    read -r px py <<<"$(($(personal_x) + 420)) $(($(personal_y) + 300))"
-    read -r hx hy <<<"$(($(historico_x) + 14 + 282)) $(($(historico_y) + 14 + 150))"
+    # column line) at (282, 150) of the history page at 1 x, where it is
+    # pure red; at a scale the reduced line is not, and the grey face at
+    # (100, 350) of the client area is looked for instead. (Places of the
+    # 1 x layout, at the screen's scale.)
+    read -r px py <<<"$(($(personal_x) + $(esc 420))) $(($(personal_y) + $(esc 300)))"
+    if [ "$(esc 1000)" = 1000 ]; then
+        read -r hx hy hc <<<"$(($(historico_x) + 14 + 282)) $(($(historico_y) + 14 + 150)) ff0000"
+    else
+        read -r hx hy hc <<<"$(($(historico_x) + $(esc 100))) $(($(historico_y) + $(esc 350))) c0c0c0"
+    fi
     partida_pospuesta 1 300 "$INI" info=2
     continua_partida
     espera_tirada
@@ -48,12 +55,18 @@ for pantalla in 800x600 1920x1080; do
         echo "$pantalla, personalización $i: primer cuadro $(primer_cuadro 3 "$px" "$py" c0c0c0) ms tras el clic"
         estable 300 10000
         cierra_personal
-        echo "$pantalla, histórico de 20 $i: primer cuadro $(primer_cuadro 4 "$hx" "$hy" ff0000) ms tras el clic"
+        echo "$pantalla, histórico de 20 $i: primer cuadro $(primer_cuadro 4 "$hx" "$hy" "$hc") ms tras el clic"
         estable 300 10000
         cierra_historico
     done
 
-    # The rewind: its button is drawn pressed while it runs.
+    # The rewind: its button is drawn pressed while it runs (its colours
+    # looked for are the 1 x picture's).
+    if [ "$(esc 1000)" != 1000 ]; then
+        kill "$PID"
+        termina_espera
+        continue
+    fi
     read -r bx by <<<"$(grabadora_xy retroceso)"
     pulsa_grabadora encender
     for i in 1 2 3; do

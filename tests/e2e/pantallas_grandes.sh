@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Larger and other-shaped screens (ANCHOxALTO as argument): the board as
-# parchis-util dibuja paints it, the die at its scale in its corner box, the strip's panel, recorder and move list at
-# the screen's scale and centred beside the board, a message dialog at its
+# parchis-util dibuja paints it, the die at its scale in its corner box, the
+# strip's panel, recorder and move list at the screen's scale and centred
+# beside the board, the splash's frame at its scale, a message dialog at its
 # scale in the strip when it fits, the settings and history windows opened
-# by clicks on their scaled buttons and closed by a click on their exit.
+# by clicks on their scaled buttons at their scaled size, in the strip when
+# it holds them; a click on a switch, on a page corner and on their exits acts.
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
 
@@ -11,9 +13,26 @@ E2E_PANTALLA="" inicia_x "${1:?ANCHOxALTO}"
 read -r P_ALTO G_ANCHO G_ALTO G_TOPE L_ANCHO L_TOPE <<<"$("$SONDA" escala "$PANTALLA" 178 50 75 220 150 304)"
 prepara_programa
 escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
+escribe_historico "$HIS" 12
+
+paso "la careta: su marco a la escala de la pantalla, centrado"
+mueve $((LADO / 2)) $((LADO / 2))
+arranca
+espera_ventana
+foco
+espera 30 "la pantalla negra de la careta" pixel_es 0 0 000000
+espera 20 "el marco de la careta" pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) 000000
+f=$(captura careta)
+read -r cw ch <<<"$(esc 323 209)"
+read -r w h x y <<<"$(caja "$f" "${ANCHO}x$ALTO+0+0" 000000)" || falla "la careta no tiene marco"
+[ "$w" -eq "$cw" ] && [ "$h" -eq "$ch" ] || falla "el marco de la careta mide ${w}x$h, no ${cw}x$ch"
+[ $((2 * x + w - ANCHO)) -ge -1 ] && [ $((2 * x + w - ANCHO)) -le 1 ] || falla "el marco no está centrado en x: $x"
+[ $((2 * y + h - ALTO)) -ge -1 ] && [ $((2 * y + h - ALTO)) -le 1 ] || falla "el marco no está centrado en y: $y"
+sleep 0.4
+captura careta-texto >/dev/null
 
 paso "la ventana principal"
-arranca_mesa
+espera 30 "la ventana principal con sus seis botones" mesa_o_mensaje
 mueve $((LADO / 2)) $((LADO / 2))
 estable 300
 f=$(captura mesa)
@@ -26,14 +45,49 @@ read -r w h x y <<<"$(caja_franja "$f")"
     || falla "el panel de botones: ${w}x$h en ($x, $y), no ${P_ANCHO}x$P_ALTO en y = $P_TOPE"
 for i in 1 2 3 4 5 6; do boton_cara "$i" >/dev/null || falla "no se ve la cara del botón $i a su escala"; done
 
-paso "el botón 3 abre la personalización; su botón de salida la cierra"
+# en_franja ANCHO X: a window of that width stands beside the board when the
+# strip holds it with a margin of 20 at 1 x, else it is centred on the screen.
+en_franja() {
+    if [ $((ANCHO - LADO)) -ge $(($1 + $(esc 20))) ]; then
+        [ "$2" -gt "$LADO" ] || falla "la ventana de $1 de ancho no está junto al tablero: x = $2"
+    else
+        [ "$2" -eq $(((ANCHO - $1) / 2)) ] || falla "la ventana de $1 de ancho no está centrada: x = $2"
+    fi
+}
+
+paso "el botón 3 abre la personalización a su escala; un interruptor y su salida actúan"
 abre_personal
-captura personal >/dev/null
+f=$(captura personal)
+read -r vw vh <<<"$(esc 635 470)"
+vx=$(personal_x) vy=$(personal_y)
+en_franja "$vw" "$vx"
+# The raised edge: white on the first row, grey on the last, nothing of it below.
+[ "$(pixel_de "$f" $((vx + vw / 2)) "$vy")" = ffffff ] || falla "el borde superior de la personalización no está en y = $vy"
+[ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh - 1)))" = 808080 ] || falla "la personalización no mide $vh de alto"
+[ "$(pixel_de "$f" $((vx + vw - 1)) $((vy + vh / 2)))" = 808080 ] || falla "la personalización no mide $vw de ancho"
+[ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh)))" != 808080 ] || falla "la personalización pasa de su alto $vh"
+# The tutor's switch at its scaled place changes its option.
+clic_interruptor 450 15
+g=$(captura tutor)
+[ "$(distintos "$f" "$g" "$(campo_opcion 450 15)")" -gt 0 ] || falla "el interruptor del tutor no cambia su opción"
+clic_interruptor 450 15
 cierra_personal
 
-paso "el botón 4 abre el histórico; su botón de salida lo cierra"
+paso "el botón 4 abre el histórico a su escala; la esquina de la página y su salida actúan"
 abre_historico
-captura historico >/dev/null
+f=$(captura historico)
+read -r vw vh <<<"$(esc 365 396)"
+vx=$(($(historico_x) - $(esc 3))) vy=$(($(historico_y) - $(esc 21)))
+en_franja "$vw" "$vx"
+# The frame's outer shaded edge on the last row and column.
+[ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh - 1)))" = 404040 ] || falla "el histórico no mide $vh de alto"
+[ "$(pixel_de "$f" $((vx + vw - 1)) $((vy + vh / 2)))" = 404040 ] || falla "el histórico no mide $vw de ancho"
+[ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh)))" != 404040 ] || falla "el histórico pasa de su alto $vh"
+# The older page's corner at its scaled place turns the page.
+clic_carpeta $((330 - 12)) $((289 - 8))
+estable 500 10000 || falla "la página no se queda quieta"
+g=$(captura pagina)
+[ "$(distintos "$f" "$g" "$(carpeta_zona)")" -gt 0 ] || falla "la esquina de la página no la pasa"
 cierra_historico
 
 paso "el botón 2: la pregunta, a su escala y junto al tablero si cabe"

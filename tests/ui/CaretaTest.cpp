@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Escala.h"
+
 #include <functional>
 #include <map>
 
@@ -45,10 +47,11 @@ struct Sesion : Fixture {
         return CuadrosPresentados();
     }
 
-    // Where the viewport is on this screen.
+    // Where the viewport is on this screen, at its scale.
     Rectangulo Visor() const {
-        const int x = (Monitor.Ancho() - AnchoMarcoCareta) / 2, y = (Monitor.Alto() - AltoMarcoCareta) / 2;
-        return {x + VisorCareta.X, y + VisorCareta.Y, VisorCareta.Ancho, VisorCareta.Alto};
+        const MedidasCareta m = MedidasCareta::Escalada(Escala::DePantalla(Monitor.Ancho(), Monitor.Alto()));
+        const int x = (Monitor.Ancho() - m.Marco.Ancho) / 2, y = (Monitor.Alto() - m.Marco.Alto) / 2;
+        return {x + m.Visor.X, y + m.Visor.Y, m.Visor.Ancho, m.Visor.Alto};
     }
     // Presentations that sent the viewport and nothing else.
     int CuadrosPresentados() const {
@@ -127,10 +130,11 @@ TEST(Careta, MarcoCentradoYFueraDelVisorNadaCambia) {
             if (n == 0 || n == 120 || n == 351 + 300) vistas[n] = s.Monitor.Imagen();
         });
         ASSERT_EQ(vistas.size(), 3u);
-        const int mx = (ancho - 323) / 2, my = (alto - 209) / 2;
-        const Rectangulo marco{mx, my, 323, 209}, visor = s.Visor();
-        EXPECT_EQ(visor, (Rectangulo{mx + 15, my + 29, 287, 150}));
-        const Superficie dibujo = DibujaMarcoCareta();
+        const Escala e = Escala::DePantalla(ancho, alto);
+        const int mw = e(323), mh = e(209), mx = (ancho - mw) / 2, my = (alto - mh) / 2;
+        const Rectangulo marco{mx, my, mw, mh}, visor = s.Visor();
+        EXPECT_EQ(visor, (Rectangulo{mx + e(15), my + e(29), e(287), e(150)}));
+        const Superficie dibujo = DibujaMarcoCareta(e);
         for (const auto& [n, v] : vistas) {
             int distintos = 0, fueraDelMarco = 0;
             for (int y = 0; y < alto; ++y)
@@ -144,7 +148,7 @@ TEST(Careta, MarcoCentradoYFueraDelVisorNadaCambia) {
         }
         // The frame itself is not black at its corners, so an off-centre frame shows.
         EXPECT_NE(vistas[0].Punto(mx, my), 0x000000u);
-        EXPECT_NE(vistas[0].Punto(mx + 322, my + 208), 0x000000u);
+        EXPECT_NE(vistas[0].Punto(mx + mw - 1, my + mh - 1), 0x000000u);
         // Every frame sent the viewport alone.
         for (std::size_t i = 1; i + 1 < s.Monitor.Zonas.size(); ++i) EXPECT_EQ(s.Monitor.Zonas[i], visor) << i;
     }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "files/Historico.h"
+#include "platform/Escala.h"
+#include "ui/Estilo.h"
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
@@ -465,20 +467,47 @@ TEST(Historic, CentradaConSuMarcoYSuTitulo) {
         EXPECT_NEAR(h.X + h.Ancho() / 2.0, centroX, 1);
         EXPECT_NEAR(h.Y + h.Alto() / 2.0, alto / 2.0, 1);
         const Superficie& s = m.pantalla.Imagen();
+        const Escala e = Escala::DePantalla(ancho, alto);
         // The client area's raised edge: white at the top left, grey at the bottom right.
-        const int cx = h.PicCarpeta.X - 14, cy = h.PicCarpeta.Y - 14;
-        EXPECT_EQ(s.Punto(h.X + cx + 100, h.Y + cy + 1), 0xFFFFFFu);
-        EXPECT_EQ(s.Punto(h.X + cx + 100, h.Y + cy + 371), 0x808080u);
-        EXPECT_EQ(s.Punto(h.X + cx + 358, h.Y + cy + 100), 0x808080u);
+        const int cx = h.PicCarpeta.X - e(14), cy = h.PicCarpeta.Y - e(14);
+        EXPECT_EQ(s.Punto(h.X + cx + e(100), h.Y + cy + 1), 0xFFFFFFu);
+        EXPECT_EQ(s.Punto(h.X + cx + e(100), h.Y + cy + e(372) - 1), 0x808080u);
+        EXPECT_EQ(s.Punto(h.X + cx + e(359) - 1, h.Y + cy + e(100)), 0x808080u);
         // The exit button 15 in from the right and 7 from the bottom, with its face.
-        EXPECT_EQ(h.PicSalir.X - cx, 288);
-        EXPECT_EQ(h.PicSalir.Y - cy, 309);
-        EXPECT_EQ(s.Punto(h.X + h.PicSalir.X + 30, h.Y + h.PicSalir.Y + 30),
-                  Imagenes().BmpBoton->Punto(CeldaBoton(6) + 26, 27));
+        EXPECT_NEAR(h.PicSalir.X - cx, e(288), 1);
+        EXPECT_NEAR(h.PicSalir.Y - cy, e(309), 1);
+        Superficie boton(h.PicSalir.Sup.Ancho(), h.PicSalir.Sup.Alto(), 0);
+        DibujaBotonImagen(boton, CeldaBoton(6), false, e);
+        if (e.Unidad()) {
+            EXPECT_EQ(boton.Punto(30, 30), Imagenes().BmpBoton->Punto(CeldaBoton(6) + 26, 27));
+        }
+        EXPECT_EQ(s.Punto(h.X + h.PicSalir.X + e(30), h.Y + h.PicSalir.Y + e(30)), boton.Punto(e(30), e(30)));
         // The caption above the client area holds the title in white.
         int blancos = 0;
         for (int y = h.Y; y < h.Y + cy; ++y)
             for (int x = h.X + 3; x < h.X + 200; ++x) blancos += s.Punto(x, y) == 0xFFFFFF;
         EXPECT_GT(blancos, 200);
+    }
+}
+
+TEST(Historic, ALaEscalaLaPaginaGiraEnSuEsquinaEscaladaYNoEnLaDe1x) {
+    for (auto [ancho, alto] : {std::pair{1920, 1080}, {3840, 2160}}) {
+        SCOPED_TRACE(ancho);
+        const Escala e = Escala::DePantalla(ancho, alto);
+        Mundo m(ancho, alto);
+        Historic h(m.ctx, Registros(20), ".");
+        m.escritorio.Abre(h);
+        EXPECT_EQ(h.PicCarpeta.Sup.Ancho(), e(330));
+        EXPECT_EQ(h.PicCarpeta.Sup.Alto(), e(289));
+        // The 1 x corner lies well inside the scaled page: nothing turns.
+        m.PulsaPagina(h, AntiguaX, EsquinaY);
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 19);
+        m.PulsaPagina(h, e(AntiguaX), e(EsquinaY));
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 11);
+        m.PulsaPagina(h, e(RecienteX), e(EsquinaY));
+        m.Atiende();
+        EXPECT_EQ(h.RegistroInicial(), 19);
     }
 }

@@ -73,5 +73,6 @@ int main(int argc, char** argv) {
     Dibuja(dir, 1920, 1080);
     Dibuja(dir, 800, 600);
     Dibuja(dir, 1920, 1080);
+    Dibuja(dir, 3840, 2160);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Draws the settings window as the screen would show it, for looking at:
 // dibuja_personal DIR writes personal_<W>x<H>_*.png (open, a name being
 // typed, the rules panel with and without its third question)
-// at 800 x 600 and 1920 x 1080, and prints how long opening took to the
+// at 800 x 600, 1920 x 1080 and 3840 x 2160, and prints how long opening took to the
 // first frame on the screen (the first opening loads the window's fonts).
 #include <chrono>
 #include <cstdio>
@@ -50,7 +50,7 @@ void Dibuja(const std::filesystem::path& dir, int ancho, int alto) {
 
     const auto evento = [&](TipoEvento t, double x, double y) {
         Evento ev;
-        ev.Tipo = t, ev.X = v->X + x, ev.Y = v->Y + y, ev.Boton = BotonIzquierdo;
+        ev.Tipo = t, ev.X = v->X + v->E(x), ev.Y = v->Y + v->E(y), ev.Boton = BotonIzquierdo;
         p.Eventos.push_back(ev);
     };
     // Rojo's name being typed, the caret after "Rodolfo ma".
@@ -60,7 +60,8 @@ void Dibuja(const std::filesystem::path& dir, int ancho, int alto) {
     d.Atiende(0);
     EscribePng(p.Imagen(), dir / (base + "escribiendo.png"));
     // Rojo's panel three times larger, to see the field and its caret.
-    EscribePng(p.Imagen().Recorte(v->X + 8, v->Y + 8, 165, 190).Ampliada(3), dir / (base + "escribiendo_x3.png"));
+    EscribePng(p.Imagen().Recorte(v->X + v->E(8), v->Y + v->E(8), v->E(165), v->E(190)).Ampliada(3),
+               dir / (base + "escribiendo_x3.png"));
 
     evento(TipoEvento::Pulsa, 490 + 20, 360 + 20);
     evento(TipoEvento::Suelta, 490 + 20, 360 + 20);
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
     Dibuja(dir, 1920, 1080);
     Dibuja(dir, 800, 600);
     Dibuja(dir, 1920, 1080);
+    Dibuja(dir, 3840, 2160);
     return 0;
 }
