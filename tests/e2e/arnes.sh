@@ -503,6 +503,24 @@ continua_partida() {
     tecla space
 }
 
+# pospuesta_como_en_pantalla CAPTURA: the postponed game in VELDO32.INI is
+# the board of the screenshot taken when leaving, and a second start
+# continues it, the same player to roll on the same board.
+pospuesta_como_en_pantalla() {
+    local f=$1 jugador cara=5
+    jugador=$(config .jugador_actual "$INI")
+    [ "$(config .seises "$INI")" -gt 0 ] && cara=6
+    dibuja "$INI" "$T/pospuesta.png" --dado "$jugador,$cara"
+    tablero_igual "$f" "$T/pospuesta.png"
+
+    paso "segundo arranque: la partida continúa"
+    continua_partida
+    espera_tirada
+    f=$(captura continuada)
+    [ "$(jugador_del_puntero)" -eq "$jugador" ] || falla "se espera la tirada de $(puntero), no del jugador $jugador"
+    tablero_igual "$f" "$T/pospuesta.png"
+}
+
 # dibuja FICHERO SALIDA [--dado P,N]: what parchis-util paints for this screen.
 dibuja() {
     local f=$1 s=$2

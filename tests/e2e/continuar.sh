@@ -25,19 +25,8 @@ sale_posponiendo
 n=$(config '.jugadas | length' "$INI")
 [ "$n" -ge 6 ] || falla "VELDO32.INI guarda $n jugadas, se hicieron 6 tiradas"
 cp "$INI" "$T/pospuesta.ini"
-# What was on screen when leaving is what was stored.
-jugador=$(config .jugador_actual "$INI")
-cara=5
-[ "$(config .seises "$INI")" -gt 0 ] && cara=6
-dibuja "$INI" "$T/pospuesta.png" --dado "$jugador,$cara"
-tablero_igual "$f" "$T/pospuesta.png"
-
-paso "segundo arranque: la partida continúa"
-continua_partida
-espera_tirada
-f=$(captura continuada)
-[ "$(jugador_del_puntero)" -eq "$jugador" ] || falla "se espera la tirada de $(puntero), no del jugador $jugador"
-tablero_igual "$f" "$T/pospuesta.png"
+# What was on screen when leaving is what was stored, and it continues.
+pospuesta_como_en_pantalla "$f"
 
 paso "salir otra vez sin jugar deja el mismo fichero"
 sale_posponiendo

@@ -126,17 +126,6 @@ dados=$(jq '[.jugadas[] | select(.Dado >= 1 and .Dado <= 6)] | length' <<<"$dato
 fuera=$(jq '[.jugadores[].posiciones[] | select(. > 0)] | length' <<<"$datos")
 en_casillas=$(jq '[.casillas[][] | select(. > 0)] | length' <<<"$datos")
 [ "$fuera" -ge 1 ] && [ "$en_casillas" -ge 1 ] || falla "VELDO32.INI guarda el tablero vacío ($fuera fichas fuera, $en_casillas en casillas)"
-# The board stored is the one on screen when leaving.
-jugador=$(jq -r .jugador_actual <<<"$datos")
-cara=5
-[ "$(jq -r .seises <<<"$datos")" -gt 0 ] && cara=6
-dibuja "$INI" "$T/pospuesta.png" --dado "$jugador,$cara"
-tablero_igual "$f" "$T/pospuesta.png"
-
-paso "segundo arranque: la partida continúa"
-continua_partida
-espera_tirada
-f=$(captura continuada)
-[ "$(jugador_del_puntero)" -eq "$jugador" ] || falla "se espera la tirada de $(puntero), no del jugador $jugador"
-tablero_igual "$f" "$T/pospuesta.png"
+# The board stored is the one on screen when leaving, and it continues.
+pospuesta_como_en_pantalla "$f"
 echo "nueva_partida_grabadora: $clics clics, $tiradas tiradas, $n jugadas guardadas y continuadas"
