@@ -2,6 +2,7 @@
 
 #include "core/Acciones.h"
 #include "core/Grabadora.h"
+#include "ui/Mensajes.h"
 
 namespace parchis {
 

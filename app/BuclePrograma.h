@@ -17,7 +17,6 @@
 
 #include "core/Juego.h"
 #include "ui/Contexto.h"
-#include "ui/Mensajes.h"
 #include "ui/Ventana.h"
 
 namespace parchis {

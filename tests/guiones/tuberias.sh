@@ -34,20 +34,11 @@ done < <(find "$fuente" -path "$fuente/build*" -prune -o -path "$fuente/.git" -p
            \( -name '*.sh' -o -path "$fuente/.ci/run" \) -type f -print0)
 [ "$n" -ge 20 ] || falla "solo se encontraron $n guiones en $fuente"
 
-# The check itself finds the shapes it is meant to find.
-muestra=$(mktemp)
-trap 'rm -f "$muestra"' EXIT
-cat >"$muestra" <<'MUESTRA'
-printf '%s\n' "${a[@]}" | grep -qxF -- "$f" || falla x
-dpkg-query -W "$p" | grep -q 'ok' && echo
-cmd |
-  grep -q x
-mira() { lista | head -1; }
-x=$(cat f | grep -m1 y)
-MUESTRA
-[ "$(logicas "$muestra" | grep -cE -- "$lector")" == 5 ] || falla "el patrón no reconoce las tuberías de muestra"
-printf '%s\n' 'grep -q x <<<"$v"' 'sed -n 1p "$f" | cut -c1-4' '# a | grep -q in a comment' 'echo a | tail -1' >"$muestra"
-[ "$(logicas "$muestra" | grep -cE -- "$lector")" == 0 ] || falla "el patrón ve tuberías donde no las hay"
+# The check itself finds the shapes it is meant to find, and only those
+# (samples kept as data, not as script lines).
+datos=$(dirname "${BASH_SOURCE[0]}")/datos
+[ "$(logicas "$datos/con_tuberias.txt" | grep -cE -- "$lector")" == 5 ] || falla "el patrón no reconoce las tuberías de muestra"
+[ "$(logicas "$datos/sin_tuberias.txt" | grep -cE -- "$lector")" == 0 ] || falla "el patrón ve tuberías donde no las hay"
 
 [ "$fallos" == 0 ] && echo "guiones: $n sin tuberías a un lector que para antes"
 [ "$fallos" == 0 ]
