@@ -13,6 +13,7 @@
 #include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
+#include "files/Historico.h"
 #include "platform/Ayuda.h"
 #include "platform/SalidaSonido.h"
 #include "platform/SdlSonido.h"
@@ -46,6 +47,7 @@ private:
     Tarea<> OtraInstancia();
     Tarea<> Arranque();
     Tarea<> NuevaPartida();
+    void PreparaVentanas();
 
     Escritorio escritorio_;
     ParGbl estado_;
@@ -147,6 +149,7 @@ Tarea<> Aplicacion::Arranque() {
     pierde_.Toma();
     co_await EsperaVentana([this](std::function<void()> alCerrar) { AbreCareta(ctx_, std::move(alCerrar)); });
     escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
+    PreparaVentanas();
     // What the reader had to say, in its order, before the main window shows;
     // then, once, that nothing will be kept when no folder can be written.
     for (const InterfazMesa::Aviso& a : ui_.TomaAvisos()) co_await PreguntaMensaje(a.Titulo, a.Texto, a.Lineas, 1);
@@ -163,6 +166,14 @@ Tarea<> Aplicacion::Arranque() {
     }
     escritorio_.PunteroNormal();
     mesa_.EstadoCursor = EstadoPuntero::Normal;
+}
+
+void Aplicacion::PreparaVentanas() {
+    // The settings and history windows made once and dropped before the
+    // board shows: their fonts and pictures at this screen's scale are then
+    // made, and their first opening is as quick as the next ones.
+    Personal personal(ctx_);
+    Historic historico(ctx_, {}, SeparadorDecimal());
 }
 
 Tarea<> Aplicacion::NuevaPartida() {

@@ -17,7 +17,9 @@ Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
       E(Escala::DePantalla(G.AnchoPantalla, G.AltoPantalla)),
       ColorJugador(ColorJugadorBgr),
       dibujos_(std::move(dibujos)),
-      ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), ColorFondoMesa),
+      // Black, so untouched memory until the board is first drawn (the
+      // program makes its board before the splash shows).
+      ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), 0x000000),
       fuenteNumeros_("Arial", G.ClasePantalla + 6),
       fuenteNombres_("Arial", E.Puntos(10)) {
     // Above 1 x the emblem is drawn afresh for the scale, not the 36-pixel one enlarged.

@@ -94,6 +94,7 @@ private:
     DibujosTablero dibujos_;
     std::array<std::shared_ptr<const Superficie>, 8> caras_;
     Superficie ventana_;
+    bool fondoPuesto_ = false;  // the window's ground colour, laid once by the first board
     mutable std::shared_ptr<Superficie> vacio_;
     mutable Superficie lleno_;
     Fuente fuenteNumeros_;

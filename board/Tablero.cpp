@@ -25,6 +25,10 @@ std::pair<int, int> DesvioNumero(int s, double c, double u) {
 
 void Mesa::DibujaTablero() {
     Superficie& v = ventana_;
+    if (!fondoPuesto_) {
+        v.Rellena(ColorFondoMesa);
+        fondoPuesto_ = true;
+    }
     const int c = G.AnchoCasilla, u = G.LargoCasilla, m = G.MargenTablero, H = G.LadoTablero, L = G.LadoCuadro;
     auto color = [&](int p) { return DesdeBgr(ColorJugador[p]); };
 

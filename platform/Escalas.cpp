@@ -59,6 +59,18 @@ Superficie Superficie::ReducidaA(int ancho, int alto) const {
         const Peso& wy = py[static_cast<std::size_t>(y)];
         for (int x = 0; x < ancho; ++x) {
             const Peso& wx = px[static_cast<std::size_t>(x)];
+            // Most of a picture is flat colour: a footprint of one opaque
+            // colour gives that colour, as the weighted mean would.
+            const Color primero = Fila(wy.Desde)[wx.Desde];
+            bool liso = primero != Transparente;
+            for (std::size_t j = 0; liso && j < wy.Partes.size(); ++j) {
+                const Color* fila = Fila(wy.Desde + static_cast<int>(j)) + wx.Desde;
+                for (std::size_t i = 0; i < wx.Partes.size(); ++i) liso = liso && fila[i] == primero;
+            }
+            if (liso) {
+                r.pixeles_[static_cast<std::size_t>(y) * ancho + x] = primero;
+                continue;
+            }
             double rojo = 0, verde = 0, azul = 0, opaco = 0, total = 0;
             for (std::size_t j = 0; j < wy.Partes.size(); ++j) {
                 const Color* fila = Fila(wy.Desde + static_cast<int>(j)) + wx.Desde;

@@ -21,9 +21,19 @@ public:
     virtual int Ancho() const = 0;
     virtual int Alto() const = 0;
 
-    // Sends the rectangles of `imagen` (the whole screen's picture, as large
-    // as the screen) to the display.
-    virtual void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) = 0;
+    // Puts the rectangle (fx, fy, ancho, alto) of `fuente` at (x, y) of the
+    // picture the display shows next, clipped to both. The desktop composes
+    // the screen a band at a time and puts each band in its place, so no
+    // whole-screen picture of its own is kept.
+    virtual void Pon(const Superficie& fuente, int fx, int fy, int ancho, int alto, int x, int y) = 0;
+    // Sends those rectangles of the picture put so far to the display.
+    virtual void Envia(std::span<const Rectangulo> zonas) = 0;
+
+    // Both at once for a picture as large as the screen.
+    void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) {
+        for (const Rectangulo& r : zonas) Pon(imagen, r.X, r.Y, r.Ancho, r.Alto, r.X, r.Y);
+        Envia(zonas);
+    }
 
     // The next event, waiting at most `milisegundos` (0: only what is
     // pending). False when none came in time.

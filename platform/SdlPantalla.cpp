@@ -99,50 +99,76 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     SDL_StopTextInput();
     cursores_.emplace();
     InstalaSenales();
+    if (superficie_->pixels)
+        prepara_ = std::thread([datos = superficie_->pixels, bytes = static_cast<std::size_t>(superficie_->pitch) * superficie_->h] {
+            std::memset(datos, 0, bytes);
+        });
 }
 
 PantallaSdl::~PantallaSdl() {
+    EsperaPreparada();
     RestauraSenales();
     cursores_.reset();
     SDL_DestroyWindow(ventana_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void PantallaSdl::RecuperaSuperficie() { superficie_ = SDL_GetWindowSurface(ventana_); }
+void PantallaSdl::EsperaPreparada() {
+    if (prepara_.joinable()) prepara_.join();
+}
 
-Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino) {
+void PantallaSdl::RecuperaSuperficie() {
+    EsperaPreparada();
+    superficie_ = SDL_GetWindowSurface(ventana_);
+}
+
+Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino, int x, int y) {
     if (!destino || !destino->pixels) return {};
-    const auto x0 = std::max<std::int64_t>(zona.X, 0), y0 = std::max<std::int64_t>(zona.Y, 0);
-    const auto x1 = std::min<std::int64_t>({std::int64_t{zona.X} + std::max(zona.Ancho, 0), origen.Ancho(), destino->w});
-    const auto y1 = std::min<std::int64_t>({std::int64_t{zona.Y} + std::max(zona.Alto, 0), origen.Alto(), destino->h});
-    if (x1 <= x0 || y1 <= y0) return {};
-    const Rectangulo r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    // The source rectangle clipped to the source, then its image clipped to
+    // the target, in 64 bits so that no sum overflows.
+    std::int64_t fx0 = zona.X, fy0 = zona.Y;
+    std::int64_t fx1 = fx0 + std::max(zona.Ancho, 0), fy1 = fy0 + std::max(zona.Alto, 0);
+    const std::int64_t dx = std::int64_t{x} - zona.X, dy = std::int64_t{y} - zona.Y;
+    fx0 = std::max<std::int64_t>({fx0, 0, -dx});
+    fy0 = std::max<std::int64_t>({fy0, 0, -dy});
+    fx1 = std::min<std::int64_t>({fx1, origen.Ancho(), destino->w - dx});
+    fy1 = std::min<std::int64_t>({fy1, origen.Alto(), destino->h - dy});
+    if (fx1 <= fx0 || fy1 <= fy0) return {};
+    const int ancho = static_cast<int>(fx1 - fx0), alto = static_cast<int>(fy1 - fy0);
+    const Rectangulo r{static_cast<int>(fx0 + dx), static_cast<int>(fy0 + dy), ancho, alto};
 
     const bool bloquea = SDL_MUSTLOCK(destino);
     if (bloquea && SDL_LockSurface(destino) != 0) return {};
-    const Color* fuente = origen.Fila(r.Y) + r.X;
+    const Color* fuente = origen.Fila(static_cast<int>(fy0)) + fx0;
     auto* dato = static_cast<std::uint8_t*>(destino->pixels) + static_cast<std::ptrdiff_t>(r.Y) * destino->pitch +
                  static_cast<std::ptrdiff_t>(r.X) * destino->format->BytesPerPixel;
     if (destino->format->format == SDL_PIXELFORMAT_RGB888) {
         // The raster's own layout: rows straight across.
-        for (int y = 0; y < r.Alto; ++y)
-            std::memcpy(dato + static_cast<std::ptrdiff_t>(y) * destino->pitch, fuente + static_cast<std::ptrdiff_t>(y) * origen.Ancho(),
-                        static_cast<std::size_t>(r.Ancho) * 4);
+        for (int f = 0; f < alto; ++f)
+            std::memcpy(dato + static_cast<std::ptrdiff_t>(f) * destino->pitch, fuente + static_cast<std::ptrdiff_t>(f) * origen.Ancho(),
+                        static_cast<std::size_t>(ancho) * 4);
     } else {
-        SDL_ConvertPixels(r.Ancho, r.Alto, SDL_PIXELFORMAT_RGB888, fuente, origen.Ancho() * 4, destino->format->format,
-                          dato, destino->pitch);
+        SDL_ConvertPixels(ancho, alto, SDL_PIXELFORMAT_RGB888, fuente, origen.Ancho() * 4, destino->format->format, dato,
+                          destino->pitch);
     }
     if (bloquea) SDL_UnlockSurface(destino);
     return r;
 }
 
-void PantallaSdl::Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) {
+void PantallaSdl::Pon(const Superficie& fuente, int fx, int fy, int ancho, int alto, int x, int y) {
     if (!superficie_) RecuperaSuperficie();
+    EsperaPreparada();
+    CopiaEnSuperficieSdl(fuente, {fx, fy, ancho, alto}, superficie_, x, y);
+}
+
+void PantallaSdl::Envia(std::span<const Rectangulo> zonas) {
     if (!superficie_) return;
     rectangulos_.clear();
-    for (const Rectangulo& zona : zonas) {
-        const Rectangulo r = CopiaEnSuperficieSdl(imagen, zona, superficie_);
-        if (r.Ancho > 0) rectangulos_.push_back(SDL_Rect{r.X, r.Y, r.Ancho, r.Alto});
+    for (const Rectangulo& z : zonas) {
+        const int x0 = std::max(z.X, 0), y0 = std::max(z.Y, 0);
+        const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{z.X} + std::max(z.Ancho, 0), superficie_->w));
+        const int y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{z.Y} + std::max(z.Alto, 0), superficie_->h));
+        if (x1 > x0 && y1 > y0) rectangulos_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     }
     if (rectangulos_.empty()) return;
     if (SDL_UpdateWindowSurfaceRects(ventana_, rectangulos_.data(), static_cast<int>(rectangulos_.size())) != 0) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Pantalla.h"
@@ -43,7 +44,8 @@ public:
     int Ancho() const override { return ancho_; }
     int Alto() const override { return alto_; }
 
-    void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) override;
+    void Pon(const Superficie& fuente, int fx, int fy, int ancho, int alto, int x, int y) override;
+    void Envia(std::span<const Rectangulo> zonas) override;
 
     // Key presses: letters (shift and caps lock give capitals), digits,
     // space, punctuation and the layout's Latin-1 keys come as Tecla with the
@@ -67,6 +69,11 @@ private:
 
     SDL_Window* ventana_ = nullptr;
     SDL_Surface* superficie_ = nullptr;  // the window's; SDL owns it
+    // Touches every page of a new window surface while the program builds
+    // its first window: a full-screen surface is tens of megabytes of fresh
+    // memory, and faulting it in is most of the first frame's cost.
+    std::thread prepara_;
+    void EsperaPreparada();
     int ancho_ = 0, alto_ = 0;
     bool textoActivo_ = false;
     bool exponePendiente_ = false;
@@ -74,9 +81,13 @@ private:
     std::optional<CursoresSdl> cursores_;  // freed before the window goes
 };
 
-// Copies the rectangle `zona` of `origen` to the same place of `destino`,
-// converting to its pixel format, both clipped; returns what was copied
-// (width or height 0 when nothing).
-Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino);
+// Copies the rectangle `zona` of `origen` to (x, y) of `destino`,
+// converting to its pixel format, both clipped; returns the rectangle of
+// `destino` written (width or height 0 when nothing).
+Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino, int x, int y);
+// To the same place.
+inline Rectangulo CopiaEnSuperficieSdl(const Superficie& origen, Rectangulo zona, SDL_Surface* destino) {
+    return CopiaEnSuperficieSdl(origen, zona, destino, zona.X, zona.Y);
+}
 
 }  // namespace parchis

@@ -92,25 +92,27 @@ Superficie DibujaMarcoCareta(const Escala& e) {
     return l.Reduce({0, 0, AnchoMarcoCareta, AltoMarcoCareta}, e(AnchoMarcoCareta), e(AltoMarcoCareta));
 }
 
+namespace {
+Rectangulo MarcoEn(int anchoPantalla, int altoPantalla) {
+    return MedidasCareta::Escalada(Escala::DePantalla(anchoPantalla, altoPantalla)).Marco;
+}
+}  // namespace
+
 Careta::Careta(int anchoPantalla, int altoPantalla)
-    : Ventana(anchoPantalla, altoPantalla, Negro),
+    // Only the frame is a window; the black round it is the desktop's own
+    // ground, with nothing under the splash.
+    : Ventana(MarcoEn(anchoPantalla, altoPantalla).Ancho, MarcoEn(anchoPantalla, altoPantalla).Alto, Negro),
       E(Escala::DePantalla(anchoPantalla, altoPantalla)),
       Medidas(MedidasCareta::Escalada(E)),
       Pic_Todos("Pic_Todos", Medidas.Marco.Ancho, Medidas.Marco.Alto, Negro),
       Pic_Careta("Pic_Careta", Medidas.Visor.Ancho, Medidas.Visor.Alto, FondoCareta) {
     SeCierraAlSalir = true;
     Pic_Todos.Sup = DibujaMarcoCareta(E);
-    Pic_Todos.X = (anchoPantalla - Medidas.Marco.Ancho) / 2;
-    Pic_Todos.Y = (altoPantalla - Medidas.Marco.Alto) / 2;
+    Centra(anchoPantalla, altoPantalla);
     Pic_Todos.Activo = Pic_Careta.Activo = false;
-    Pic_Careta.X = Pic_Todos.X + Medidas.Visor.X;
-    Pic_Careta.Y = Pic_Todos.Y + Medidas.Visor.Y;
+    Pic_Careta.X = Medidas.Visor.X;
+    Pic_Careta.Y = Medidas.Visor.Y;
     Controles = {&Pic_Todos, &Pic_Careta};
-    if (!E.Unidad()) {
-        logo_ = LogoEscalado(E);
-        icono_ = DibujaEmblema(E(LadoIconoCareta));
-        bmp_ = BmpCaretaEscalada(E);
-    }
 }
 
 void Careta::Activa() {
@@ -127,6 +129,13 @@ void Careta::DibujaCuadro() {
     // last row behind.
     s.Rellena(FondoCareta);
     if (!E.Unidad()) {
+        // Made at the first frame, not before the splash first shows: the
+        // panel starts below the viewport.
+        if (logo_.Ancho() == 0) {
+            logo_ = LogoEscalado(E);
+            icono_ = DibujaEmblema(E(LadoIconoCareta));
+            bmp_ = BmpCaretaEscalada(E);
+        }
         // The same places scaled, the strip's parts cut at their scaled rows.
         const auto parte = [&](const Rectangulo& r, int x, int y) {
             s.Copia(bmp_, E(r.X), E(r.Y), E(r.X + r.Ancho) - E(r.X), E(r.Y + r.Alto) - E(r.Y), E(x), E(y));

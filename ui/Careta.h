@@ -60,8 +60,8 @@ public:
     std::optional<Instante> Tic(Instante ahora) override;
 
 private:
-    std::optional<Instante> siguiente_;
-    Superficie logo_, icono_, bmp_;  // the pictures at the scale (above 1 x)  // when the next frame is due; none: the first is
+    std::optional<Instante> siguiente_;  // when the next frame is due; none: the first is
+    Superficie logo_, icono_, bmp_;      // the pictures at the scale (above 1 x), made by the first frame
 };
 
 // Shows the splash over the whole screen and returns at once; `alCerrar`

@@ -10,6 +10,7 @@ namespace {
 constexpr Color FondoAyuda = 0xFFFFE1, BordeAyuda = 0x000000;
 // More separate rectangles than this are sent as their bounding box.
 constexpr std::size_t MaxZonas = 8;
+constexpr int AltoTrozo = 64;  // rows composed at a time: small enough to stay in the cache
 
 Rectangulo Interseccion(const Rectangulo& a, const Rectangulo& b) {
     const int x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
@@ -36,8 +37,8 @@ Escritorio::Escritorio(Pantalla& pantalla, Reloj& reloj)
     : pantalla_(pantalla),
       reloj_(reloj),
       escala_(Escala::DePantalla(pantalla.Ancho(), pantalla.Alto())),
-      imagen_(pantalla.Ancho(), pantalla.Alto(), 0x000000) {
-    Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()});
+      trozo_(pantalla.Ancho(), std::min(pantalla.Alto(), AltoTrozo), 0x000000) {
+    Invalida({0, 0, pantalla_.Ancho(), pantalla_.Alto()});
 }
 
 void Escritorio::Abre(Ventana& v, std::function<void()> alCerrar) {
@@ -102,7 +103,7 @@ void Escritorio::RetiraCerradas() {
 }
 
 void Escritorio::Invalida(const Rectangulo& r) {
-    const Rectangulo c = Interseccion(r, {0, 0, imagen_.Ancho(), imagen_.Alto()});
+    const Rectangulo c = Interseccion(r, {0, 0, pantalla_.Ancho(), pantalla_.Alto()});
     if (Vacio(c)) return;
     for (Rectangulo& s : sucias_)
         if (Tocan(s, c)) {
@@ -166,35 +167,40 @@ void Escritorio::Presenta() {
         for (const Rectangulo& r : sucias_) u = Union(u, r);
         sucias_.assign(1, u);
     }
-    for (const Rectangulo& r : sucias_) Compone(r);
-    pantalla_.Presenta(imagen_, sucias_);
+    for (const Rectangulo& r : sucias_)
+        for (int y = r.Y; y < r.Y + r.Alto; y += AltoTrozo) {
+            const Rectangulo banda{r.X, y, r.Ancho, std::min(AltoTrozo, r.Y + r.Alto - y)};
+            Compone(banda, y);
+            pantalla_.Pon(trozo_, banda.X, 0, banda.Ancho, banda.Alto, banda.X, y);
+        }
+    pantalla_.Envia(sucias_);
     sucias_.clear();
 }
 
-void Escritorio::Compone(const Rectangulo& r) {
-    imagen_.RellenaRect(r.X, r.Y, r.Ancho, r.Alto, 0x000000);
+void Escritorio::Compone(const Rectangulo& r, int arriba) {
+    // Places on the screen drawn at row - arriba of the band.
+    const auto pon = [&](const Superficie& s, const Rectangulo& z, int sx, int sy, bool transparente) {
+        if (transparente) trozo_.CopiaTransparente(s, sx, sy, z.Ancho, z.Alto, z.X, z.Y - arriba);
+        else trozo_.Copia(s, sx, sy, z.Ancho, z.Alto, z.X, z.Y - arriba);
+    };
+    trozo_.RellenaRect(r.X, r.Y - arriba, r.Ancho, r.Alto, 0x000000);
     for (const Abierta& a : pila_) {
         Ventana* v = a.V;
         const Rectangulo zv = Interseccion(r, {v->X, v->Y, v->Ancho(), v->Alto()});
         if (Vacio(zv)) continue;
-        imagen_.Copia(v->Sup(), zv.X - v->X, zv.Y - v->Y, zv.Ancho, zv.Alto, zv.X, zv.Y);
+        pon(v->Sup(), zv, zv.X - v->X, zv.Y - v->Y, false);
         for (Control* c : v->Controles) {
             if (!c->Visible) continue;
             const int cx = v->X + c->X, cy = v->Y + c->Y;
             const Rectangulo zc = Interseccion(zv, {cx, cy, c->Sup.Ancho(), c->Sup.Alto()});
-            if (Vacio(zc)) continue;
-            if (c->ConTransparencia)
-                imagen_.CopiaTransparente(c->Sup, zc.X - cx, zc.Y - cy, zc.Ancho, zc.Alto, zc.X, zc.Y);
-            else
-                imagen_.Copia(c->Sup, zc.X - cx, zc.Y - cy, zc.Ancho, zc.Alto, zc.X, zc.Y);
+            if (!Vacio(zc)) pon(c->Sup, zc, zc.X - cx, zc.Y - cy, c->ConTransparencia);
         }
     }
     if (!textoAyuda_.empty()) {
         const Rectangulo za = Interseccion(r, zonaAyuda_);
-        if (!Vacio(za))
-            imagen_.Copia(cajaAyuda_, za.X - zonaAyuda_.X, za.Y - zonaAyuda_.Y, za.Ancho, za.Alto, za.X, za.Y);
+        if (!Vacio(za)) pon(cajaAyuda_, za, za.X - zonaAyuda_.X, za.Y - zonaAyuda_.Y, false);
     }
-    imagen_.OlvidaCambios();
+    trozo_.OlvidaCambios();
 }
 
 void Escritorio::Atiende(int milisegundos) {
@@ -248,7 +254,7 @@ void Escritorio::Despacha(const Evento& e) {
     using T = TipoEvento;
     switch (e.Tipo) {
         case T::Cierra: salida_ = true; RetiraCerradas(); return;
-        case T::Expone: Invalida({0, 0, imagen_.Ancho(), imagen_.Alto()}); return;
+        case T::Expone: Invalida({0, 0, pantalla_.Ancho(), pantalla_.Alto()}); return;
         case T::Sale: QuitaAyuda(); ayudaPendiente_ = false; return;
         case T::Mueve:
             if (e.X == ratonX_ && e.Y == ratonY_) return;
@@ -359,8 +365,8 @@ void Escritorio::MuestraAyuda() {
     cajaAyuda_.Texto(margenX, margenY, c->Ayuda, *fuenteAyuda_, 0x000000);
     // Below the pointer's picture, kept on the screen.
     int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + e(21);
-    x = std::clamp(x, 0, std::max(0, imagen_.Ancho() - ancho));
-    if (y + alto > imagen_.Alto()) y = static_cast<int>(ratonY_) - alto - e(2);
+    x = std::clamp(x, 0, std::max(0, pantalla_.Ancho() - ancho));
+    if (y + alto > pantalla_.Alto()) y = static_cast<int>(ratonY_) - alto - e(2);
     zonaAyuda_ = {x, y, ancho, alto};
     textoAyuda_ = c->Ayuda;
     Invalida(zonaAyuda_);

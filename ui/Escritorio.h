@@ -99,7 +99,9 @@ private:
     void Retira(std::size_t i);
     void ActualizaPuntero();
     void Invalida(const Rectangulo& r);
-    void Compone(const Rectangulo& r);
+    // The rectangle `r` of the screen (within one band) composed into
+    // trozo_, whose row 0 is the screen's row `arriba`.
+    void Compone(const Rectangulo& r, int arriba);
     void MuestraAyuda();
     void QuitaAyuda();
     Control* ControlBajoRaton() const;
@@ -120,7 +122,9 @@ private:
     // The button the left (or any) button went down on, and its window.
     Control* pulsado_ = nullptr;
     Ventana* ventanaPulsada_ = nullptr;
-    Superficie imagen_;
+    // One band of the screen's width: changed rectangles are composed a band
+    // at a time and handed to the screen, which keeps the whole picture.
+    Superficie trozo_;
     std::vector<Rectangulo> sucias_;
     std::vector<Huella> huellas_;
     bool salida_ = false;

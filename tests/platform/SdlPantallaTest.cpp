@@ -439,6 +439,39 @@ TEST_P(CopiaEnFormato, ElRectanguloRecortadoLlegaConSusColores) {
     SDL_FreeSurface(s);
 }
 
+// A band put elsewhere: the source rectangle clipped to the source and its
+// image to the target, each pixel landing at its offset.
+TEST_P(CopiaEnFormato, UnaZonaLlegaDesplazadaYRecortadaPorAmbosLados) {
+    struct Caso {
+        Rectangulo Zona;
+        int X, Y;
+        Rectangulo Escrito;
+    };
+    const Caso casos[] = {
+        {{0, 0, 10, 5}, 12, 20, {12, 20, 10, 5}},      // inside both
+        {{-4, 0, 10, 5}, 2, 3, {6, 3, 6, 5}},          // starts left of the source
+        {{50, 20, 20, 20}, 30, 25, {30, 25, 10, 5}},   // past the source's and the target's ends
+        {{5, 5, 10, 10}, -3, -2, {0, 0, 7, 8}},        // above and left of the target
+        {{0, 0, 10, 10}, 40, 0, {0, 0, 0, 0}},         // wholly beyond the target
+    };
+    const Superficie imagen = Dibujo(60, 25);
+    for (const Caso& c : casos) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 0, GetParam());
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        SDL_FillRect(s, nullptr, 0);
+        const Rectangulo escrito = CopiaEnSuperficieSdl(imagen, c.Zona, s, c.X, c.Y);
+        EXPECT_EQ(escrito.Ancho > 0 ? escrito : Rectangulo{}, c.Escrito) << c.X << ", " << c.Y;
+        const int dx = c.X - c.Zona.X, dy = c.Y - c.Zona.Y;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Rectangulo& e = c.Escrito;
+                const bool dentro = x >= e.X && y >= e.Y && x < e.X + e.Ancho && y < e.Y + e.Alto;
+                ASSERT_EQ(Crudo(s, x, y), dentro ? EnFormato(s, imagen.Punto(x - dx, y - dy)) : 0u) << x << ", " << y;
+            }
+        SDL_FreeSurface(s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formatos, CopiaEnFormato,
                          ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB565));

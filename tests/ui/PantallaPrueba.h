@@ -20,9 +20,14 @@ public:
     int Ancho() const override { return imagen_.Ancho(); }
     int Alto() const override { return imagen_.Alto(); }
 
-    void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) override {
+    // What is put is shown only when it is sent, as on a display.
+    void Pon(const Superficie& fuente, int fx, int fy, int ancho, int alto, int x, int y) override {
+        if (siguiente_.Ancho() == 0) siguiente_ = imagen_;
+        siguiente_.Copia(fuente, fx, fy, ancho, alto, x, y);
+    }
+    void Envia(std::span<const Rectangulo> zonas) override {
         for (const Rectangulo& r : zonas) {
-            imagen_.Copia(imagen, r.X, r.Y, r.Ancho, r.Alto, r.X, r.Y);
+            if (siguiente_.Ancho() != 0) imagen_.Copia(siguiente_, r.X, r.Y, r.Ancho, r.Alto, r.X, r.Y);
             Zonas.push_back(r);
         }
         ++Presentaciones;
@@ -90,6 +95,7 @@ public:
     bool ConTexto = false;
 
 private:
+    Superficie siguiente_;  // the picture being put together for the next Envia
     Superficie imagen_;
 };
 

@@ -102,7 +102,8 @@ TEST(VentanasEscaladas, LaCaretaEnSuPantallaALaEscala) {
         Careta c(ancho, alto);
         EXPECT_EQ(c.Pic_Todos.Sup.Ancho(), e(323));
         EXPECT_EQ(c.Pic_Careta.Sup.Alto(), e(150));
-        EXPECT_EQ(c.Pic_Todos.X, (ancho - e(323)) / 2);
+        EXPECT_EQ(c.X, (ancho - e(323)) / 2);
+        EXPECT_EQ(c.Ancho(), e(323)) << "only the frame is a window";
         EXPECT_EQ(c.Pic_Careta.Y - c.Pic_Todos.Y, e(29));
         // The panel's pictures reach the viewport: not all black after a few frames.
         c.Desplazamiento = 40;
