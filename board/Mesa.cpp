@@ -9,7 +9,7 @@
 namespace parchis {
 
 namespace {
-constexpr int AnchoExtra = 9, AltoExtra = 2;  // the stored pictures are this much larger than the screen
+constexpr int AnchoExtra = 9, AltoExtra = 2;  // the stored pictures are this much larger than the board
 }
 
 Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
@@ -33,10 +33,15 @@ void Mesa::Abre(const Ajustes& ajustes) {
     DibujaNombres(ajustes);
 }
 
+// The stored pictures cover the board's square and no more: beside it the
+// window is plain ground, and a screen-sized copy would double the memory of
+// every large screen for nothing.
 Superficie& Mesa::Vacio() const {
-    if (!vacio_)
-        vacio_ = std::make_shared<Superficie>(std::max(G.AnchoPantalla + AnchoExtra, 0),
-                                              std::max(G.AltoPantalla + AltoExtra, 0), ColorFondoMesa);
+    if (!vacio_) {
+        const int lado = G.LadoTablero + 1;  // its last row and column included
+        vacio_ = std::make_shared<Superficie>(std::max(std::min(G.AnchoPantalla, lado) + AnchoExtra, 0),
+                                              std::max(std::min(G.AltoPantalla, lado) + AltoExtra, 0), ColorFondoMesa);
+    }
     return *vacio_;
 }
 
@@ -69,9 +74,18 @@ void Mesa::DibujaPosicion(const ParGbl& e) {
 
 void Mesa::GuardaTableroLleno() { Lleno().Copia(ventana_, 0, 0); }
 
-void Mesa::RestauraDeLleno(int x, int y, int ancho, int alto) { ventana_.Copia(Lleno(), x, y, ancho, alto, x, y); }
+void Mesa::Restaura(const Superficie& guardada, int x, int y, int ancho, int alto) {
+    // Past the stored picture's edge, the ground it would have held.
+    const int dentroAncho = std::clamp(guardada.Ancho() - x, 0, std::max(ancho, 0));
+    const int dentroAlto = std::clamp(guardada.Alto() - y, 0, std::max(alto, 0));
+    if (dentroAncho < ancho) ventana_.RellenaRect(x + dentroAncho, y, ancho - dentroAncho, alto, ColorFondoMesa);
+    if (dentroAlto < alto) ventana_.RellenaRect(x, y + dentroAlto, ancho, alto - dentroAlto, ColorFondoMesa);
+    ventana_.Copia(guardada, x, y, ancho, alto, x, y);
+}
 
-void Mesa::RestauraDeVacio(int x, int y, int ancho, int alto) { ventana_.Copia(Vacio(), x, y, ancho, alto, x, y); }
+void Mesa::RestauraDeLleno(int x, int y, int ancho, int alto) { Restaura(Lleno(), x, y, ancho, alto); }
+
+void Mesa::RestauraDeVacio(int x, int y, int ancho, int alto) { Restaura(Vacio(), x, y, ancho, alto); }
 
 std::size_t Mesa::MemoriaSuperficies() const {
     auto bytes = [](const Superficie& s) {

@@ -87,9 +87,10 @@ private:
     // The die face with n pips drawn for E (not 1), made once per face.
     const Superficie& CaraEscalada(int n);
     // The two stored pictures, made at their first use: each is as large as
-    // the screen, and nothing needs them before the board is painted.
+    // the board, and nothing needs them before the board is painted.
     Superficie& Vacio() const;
     Superficie& Lleno() const;
+    void Restaura(const Superficie& guardada, int x, int y, int ancho, int alto);
 
     DibujosTablero dibujos_;
     std::array<std::shared_ptr<const Superficie>, 8> caras_;

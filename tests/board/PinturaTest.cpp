@@ -382,8 +382,14 @@ TEST_F(Pintura800, ElSegundoDadoTapaElPrimero) {
 TEST_F(Pintura800, LimpiaDevuelveElTableroVacio) {
     mesa.DibujaFicha(300, 300, 1);
     mesa.DibujaDado(2, 4);
+    mesa.Ventana().RellenaRect(700, 10, 50, 50, 0x123456);  // in the strip, beside the stored board
     mesa.Limpia();
-    EXPECT_TRUE(mesa.Ventana() == mesa.TableroVacio().Recorte(0, 0, 800, 600));
+    // The stored board where it reaches, the ground beside it.
+    const Superficie& vacio = mesa.TableroVacio();
+    ASSERT_LT(vacio.Ancho(), 800);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            ASSERT_EQ(mesa.Ventana().Punto(x, y), vacio.Dentro(x, y) ? vacio.Punto(x, y) : ColorFondoMesa) << x << ", " << y;
 }
 
 TEST_F(Pintura800, InstantaneaParaDeslizar) {
@@ -398,12 +404,33 @@ TEST_F(Pintura800, InstantaneaParaDeslizar) {
 
 TEST(Pintura, TamanosDeLasSuperficies) {
     Mesa mesa(1920, 1080);
+    const int lado = mesa.G.LadoTablero + 1;
+    ASSERT_EQ(lado, 1080);  // the board fills the height
     EXPECT_EQ(mesa.Ventana().Ancho(), 1920);
     EXPECT_EQ(mesa.Ventana().Alto(), 1080);
-    EXPECT_EQ(mesa.TableroVacio().Ancho(), 1929);
+    EXPECT_EQ(mesa.TableroVacio().Ancho(), 1089);
     EXPECT_EQ(mesa.TableroVacio().Alto(), 1082);
-    EXPECT_EQ(mesa.TableroLleno().Ancho(), 1929);
-    EXPECT_EQ(mesa.MemoriaSuperficies(), 4u * (1920 * 1080 + 2 * 1929 * 1082));
+    EXPECT_EQ(mesa.TableroLleno().Ancho(), 1089);
+    EXPECT_EQ(mesa.MemoriaSuperficies(), 4u * (1920 * 1080 + 2 * 1089 * 1082));
+}
+
+// The stored pictures hold the board only: a restore reaching past them
+// into the strip lays the strip's plain ground, as a screen-sized picture
+// would have given back.
+TEST(Pintura, RestaurarMasAllaDelTableroDaElFondo) {
+    Mesa mesa(1920, 1080);
+    Ajustes ajustes;
+    mesa.Abre(ajustes);
+    const Superficie antes = mesa.Ventana();
+    const int H = mesa.G.LadoTablero;
+    mesa.Ventana().RellenaRect(H - 40, 100, 200, 60, 0x123456);
+    mesa.GuardaTableroLleno();
+    mesa.RestauraDeVacio(H - 40, 100, 200, 60);
+    EXPECT_TRUE(mesa.Ventana() == antes);
+    mesa.Ventana().RellenaRect(H - 40, 100, 200, 60, 0x123456);
+    mesa.RestauraDeLleno(H - 40, 100, 200, 60);
+    for (int x = H - 40; x < H + 160; ++x)
+        ASSERT_EQ(mesa.Ventana().Punto(x, 120), x < mesa.TableroLleno().Ancho() ? 0x123456u : ColorFondoMesa) << x;
 }
 
 // A name wider than its plate is centred all the same and written over
