@@ -32,7 +32,7 @@ std::optional<Color> Paleta::operator[](char c) const {
 
 Superficie::Superficie(int ancho, int alto, Color color) : ancho_(ancho), alto_(alto) {
     if (ancho < 0 || alto < 0) throw std::invalid_argument("Superficie: tamaño negativo");
-    pixeles_.resize(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto));
+    pixeles_ = BloquePixeles(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto));
     if (color != 0) std::fill(pixeles_.begin(), pixeles_.end(), color);
     if (ancho > 0 && alto > 0) Cambia(0, 0, ancho - 1, alto - 1);
 }

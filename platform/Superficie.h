@@ -18,9 +18,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
-#include <new>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,32 +26,9 @@
 #include <utility>
 #include <vector>
 
-namespace parchis {
+#include "platform/BloquePixeles.h"
 
-// Pixel storage from calloc: a large block comes as untouched zero pages, so
-// a black surface (the screen's composition, a full-screen window) costs
-// nothing until it is drawn on. Growing the vector value-initialises the new
-// pixels by leaving calloc's zeros; it is only ever sized once, when empty.
-template <class T>
-struct AsignadorPixeles {
-    using value_type = T;
-    AsignadorPixeles() = default;
-    template <class U>
-    AsignadorPixeles(const AsignadorPixeles<U>&) {}
-    T* allocate(std::size_t n) {
-        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
-        throw std::bad_alloc();
-    }
-    void deallocate(T* p, std::size_t) { std::free(p); }
-    template <class U>
-    void construct(U*) noexcept {}
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-    template <class U>
-    bool operator==(const AsignadorPixeles<U>&) const { return true; }
-};
+namespace parchis {
 
 using Color = std::uint32_t;
 
@@ -251,7 +226,7 @@ private:
 
     int ancho_ = 0;
     int alto_ = 0;
-    std::vector<Color, AsignadorPixeles<Color>> pixeles_;
+    BloquePixeles pixeles_;
     Color colorFondo_ = 0xFFFFFF;
     std::shared_ptr<const Superficie> imagenFondo_;
     int cx0_ = 1, cy0_ = 1, cx1_ = 0, cy1_ = 0;  // changed area, empty when cx0_ > cx1_

@@ -183,9 +183,18 @@ void Escritorio::Compone(const Rectangulo& r, int arriba) {
         if (transparente) trozo_.CopiaTransparente(s, sx, sy, z.Ancho, z.Alto, z.X, z.Y - arriba);
         else trozo_.Copia(s, sx, sy, z.Ancho, z.Alto, z.X, z.Y - arriba);
     };
-    trozo_.RellenaRect(r.X, r.Y - arriba, r.Ancho, r.Alto, 0x000000);
-    for (const Abierta& a : pila_) {
-        Ventana* v = a.V;
+    // Windows are opaque: composing starts at the highest one that covers
+    // the whole rectangle, and only where none does is the ground black.
+    std::size_t desde = 0;
+    bool cubierto = false;
+    for (std::size_t i = pila_.size(); i-- > 0 && !cubierto;) {
+        const Ventana* v = pila_[i].V;
+        cubierto = Interseccion(r, {v->X, v->Y, v->Ancho(), v->Alto()}) == r;
+        if (cubierto) desde = i;
+    }
+    if (!cubierto) trozo_.RellenaRect(r.X, r.Y - arriba, r.Ancho, r.Alto, 0x000000);
+    for (std::size_t i = desde; i < pila_.size(); ++i) {
+        Ventana* v = pila_[i].V;
         const Rectangulo zv = Interseccion(r, {v->X, v->Y, v->Ancho(), v->Alto()});
         if (Vacio(zv)) continue;
         pon(v->Sup(), zv, zv.X - v->X, zv.Y - v->Y, false);

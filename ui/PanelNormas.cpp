@@ -14,7 +14,9 @@ constexpr int GrupoX = 157, GrupoY = 77, GrupoAncho = 316, GrupoAlto = 218;
 
 PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso)
     : E(ctx.Pantalla.EscalaPantalla()),
-      PicNormas("Pic_Normas", E(Ancho), E(Alto), GrisFondo),
+      // Made when the panel is first opened: most visits to the settings
+      // window never open it.
+      PicNormas("Pic_Normas", 0, 0, GrisFondo),
       PicSalirNormas("Pic_SalirNormas", E(LadoSalir), E(LadoSalir), GrisFondo),
       ctx_(ctx),
       opciones_(opciones),
@@ -35,6 +37,10 @@ void PanelNormas::Abre() {
     PicSalirNormas.X = E(X + SalirX), PicSalirNormas.Y = E(Y + SalirY);
     PicNormas.Visible = PicSalirNormas.Visible = true;
     Superficie& sup = PicNormas.Sup;
+    if (sup.Ancho() == 0) {
+        sup = Superficie(E(Ancho), E(Alto), GrisFondo);
+        sup.PonColorFondo(GrisFondo);
+    }
     sup.Rellena(GrisFondo);
     PincelEscalado s{sup, E};
     const FuentesPersonal& f = Fuentes(E);

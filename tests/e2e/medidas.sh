@@ -84,12 +84,18 @@ for pantalla in 1920x1080 3840x2160; do
     escribe_config "$INI" tipos=1111 pausa=1 velocidad=100
     arranca_mesa
     memoria "$pantalla, ventana principal"
-    mueve 500 500
-    tecla n
-    espera_dialogo 4 2
-    tecla Return
-    sorteo
-    for i in 1 2 3 4 5; do tira_y_espera; done
+    kill "$PID"
+    termina_espera
+    # A game with pieces out, so that rolls move and slide them (the slide
+    # keeps its own picture of the board). The screen is not waited on for
+    # stillness: at 3840 x 2160 one screen grab takes longer than that check.
+    escribe_config "$INI" tipos=1111 pausa=1 velocidad=100 fichas="1:1:10 1:2:20 2:1:30 3:1:45 4:1:60" actual=1
+    continua_partida
+    espera 60 "el puntero del dado" es_dado
+    for i in 1 2 3 4 5 6 7 8; do
+        tecla space
+        sleep 2
+    done
     memoria "$pantalla, en partida"
     cpu_en "$pantalla, esperando la tirada"
     kill "$PID"
