@@ -36,46 +36,58 @@ Superficie Superficie::Reducida(int factor) const {
 Superficie Superficie::ReducidaA(int ancho, int alto) const {
     if (ancho < 1 || alto < 1 || ancho > ancho_ || alto > alto_)
         throw std::invalid_argument("Superficie::ReducidaA: tamaño no válido");
-    // Per axis, the source columns (rows) each new one covers and how much.
-    struct Peso {
-        int Desde = 0;
+    // Per axis, the source columns (rows) each new one covers and how much:
+    // new pixel i covers `Cuantas[i]` of them from `Desde[i]`, with the
+    // weights Partes[i * Paso ...].
+    struct Pesos {
+        std::vector<int> Desde, Cuantas;
         std::vector<double> Partes;
+        int Paso = 0;
     };
     auto pesos = [](int de, int a) {
-        std::vector<Peso> r(static_cast<std::size_t>(a));
+        Pesos r;
         const double paso = static_cast<double>(de) / a;
+        r.Paso = static_cast<int>(paso) + 2;
+        r.Desde.resize(static_cast<std::size_t>(a));
+        r.Cuantas.resize(static_cast<std::size_t>(a));
+        r.Partes.assign(static_cast<std::size_t>(a) * r.Paso, 0.0);
         for (int i = 0; i < a; ++i) {
             const double x0 = i * paso, x1 = (i + 1) * paso;
-            Peso& p = r[static_cast<std::size_t>(i)];
-            p.Desde = static_cast<int>(x0);
-            for (int k = p.Desde; k < de && k < x1; ++k)
-                p.Partes.push_back(std::min<double>(k + 1, x1) - std::max<double>(k, x0));
+            const int desde = static_cast<int>(x0);
+            int n = 0;
+            for (int k = desde; k < de && k < x1; ++k, ++n)
+                r.Partes[static_cast<std::size_t>(i) * r.Paso + n] = std::min<double>(k + 1, x1) - std::max<double>(k, x0);
+            r.Desde[static_cast<std::size_t>(i)] = desde;
+            r.Cuantas[static_cast<std::size_t>(i)] = n;
         }
         return r;
     };
-    const std::vector<Peso> px = pesos(ancho_, ancho), py = pesos(alto_, alto);
+    const Pesos px = pesos(ancho_, ancho), py = pesos(alto_, alto);
     Superficie r(ancho, alto, Transparente);
     for (int y = 0; y < alto; ++y) {
-        const Peso& wy = py[static_cast<std::size_t>(y)];
+        const int filaY = py.Desde[static_cast<std::size_t>(y)], ny = py.Cuantas[static_cast<std::size_t>(y)];
+        const double* wy = py.Partes.data() + static_cast<std::size_t>(y) * py.Paso;
+        Color* salida = r.Fila(y);
         for (int x = 0; x < ancho; ++x) {
-            const Peso& wx = px[static_cast<std::size_t>(x)];
+            const int columna = px.Desde[static_cast<std::size_t>(x)], nx = px.Cuantas[static_cast<std::size_t>(x)];
+            const double* wx = px.Partes.data() + static_cast<std::size_t>(x) * px.Paso;
             // Most of a picture is flat colour: a footprint of one opaque
             // colour gives that colour, as the weighted mean would.
-            const Color primero = Fila(wy.Desde)[wx.Desde];
+            const Color primero = Fila(filaY)[columna];
             bool liso = primero != Transparente;
-            for (std::size_t j = 0; liso && j < wy.Partes.size(); ++j) {
-                const Color* fila = Fila(wy.Desde + static_cast<int>(j)) + wx.Desde;
-                for (std::size_t i = 0; i < wx.Partes.size(); ++i) liso = liso && fila[i] == primero;
+            for (int j = 0; liso && j < ny; ++j) {
+                const Color* fila = Fila(filaY + j) + columna;
+                for (int i = 0; i < nx; ++i) liso = liso && fila[i] == primero;
             }
             if (liso) {
-                r.pixeles_[static_cast<std::size_t>(y) * ancho + x] = primero;
+                salida[x] = primero;
                 continue;
             }
             double rojo = 0, verde = 0, azul = 0, opaco = 0, total = 0;
-            for (std::size_t j = 0; j < wy.Partes.size(); ++j) {
-                const Color* fila = Fila(wy.Desde + static_cast<int>(j)) + wx.Desde;
-                for (std::size_t i = 0; i < wx.Partes.size(); ++i) {
-                    const double w = wy.Partes[j] * wx.Partes[i];
+            for (int j = 0; j < ny; ++j) {
+                const Color* fila = Fila(filaY + j) + columna;
+                for (int i = 0; i < nx; ++i) {
+                    const double w = wy[j] * wx[i];
                     total += w;
                     const Color c = fila[i];
                     if (c == Transparente) continue;
@@ -84,9 +96,8 @@ Superficie Superficie::ReducidaA(int ancho, int alto) const {
                 }
             }
             if (2 * opaco < total) continue;
-            r.pixeles_[static_cast<std::size_t>(y) * ancho + x] = Rgb(static_cast<int>(rojo / opaco + 0.5),
-                                                                      static_cast<int>(verde / opaco + 0.5),
-                                                                      static_cast<int>(azul / opaco + 0.5));
+            salida[x] = Rgb(static_cast<int>(rojo / opaco + 0.5), static_cast<int>(verde / opaco + 0.5),
+                            static_cast<int>(azul / opaco + 0.5));
         }
     }
     return r;
