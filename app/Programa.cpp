@@ -68,7 +68,7 @@ private:
 
 Aplicacion::Aplicacion(Pantalla& pantalla)
     : escritorio_(pantalla),
-      sonido_(AbreSalidaSonido()),
+      sonido_(std::make_unique<SalidaMuda>()),
       ctx_{escritorio_, estado_, sonido_},
       eleccion_(EligeCarpetaTrabajo(CarpetaPrograma())),
       carpeta_(eleccion_.Carpeta),
@@ -106,6 +106,7 @@ int Aplicacion::Ejecuta() {
     // first one's postponed game. It says so and ends, writing nothing.
     BloqueoCarpeta bloqueo(carpeta_);
     if (!bloqueo.Toma()) {
+        sonido_.CambiaSalida(AbreSalidaSonido());
         bucle_.Arranca(OtraInstancia());
         while (bucle_.EnMarcha() && !escritorio_.SalidaPedida()) bucle_.Paso();
         return 0;
@@ -147,7 +148,12 @@ Tarea<> Aplicacion::Arranque() {
     LeeConfiguracion(juego_, ini_);
     leida_ = true;
     pierde_.Toma();
-    co_await EsperaVentana([this](std::function<void()> alCerrar) { AbreCareta(ctx_, std::move(alCerrar)); });
+    // The audio device is opened once the splash's first frame is on the
+    // screen: opening it can take longer than everything before.
+    co_await EsperaVentana([this](std::function<void()> alCerrar) {
+        AbreCareta(ctx_, std::move(alCerrar));
+        sonido_.CambiaSalida(AbreSalidaSonido());
+    });
     escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
     PreparaVentanas();
     // What the reader had to say, in its order, before the main window shows;

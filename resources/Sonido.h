@@ -23,6 +23,11 @@ public:
     // The clip last started (SonidoActual), 0 before the first.
     int SonidoActual() const { return actual_; }
     const SalidaSonido& Salida() const { return *salida_; }
+    // A back end opened later takes over (the program opens its audio
+    // device once the splash shows, not before).
+    void CambiaSalida(std::unique_ptr<SalidaSonido> salida) {
+        salida_ = salida ? std::move(salida) : std::make_unique<SalidaMuda>();
+    }
 
 private:
     std::unique_ptr<SalidaSonido> salida_;

@@ -44,6 +44,22 @@ TEST(TocaSonido, ConSonidoEncendidoToca) {
     EXPECT_EQ(sonido.SonidoActual(), 19);
 }
 
+// The program starts mute and opens its device later: what follows plays
+// there; taking a missing back end leaves it mute, not broken.
+TEST(TocaSonido, UnaSalidaAbiertaDespuesTomaElRelevo) {
+    std::vector<int> primera, segunda;
+    Sonido sonido(std::make_unique<SalidaAnotada>(primera));
+    sonido.TocaSonido(3, 1);
+    sonido.CambiaSalida(std::make_unique<SalidaAnotada>(segunda));
+    sonido.TocaSonido(4, 1);
+    EXPECT_EQ(primera, std::vector<int>{3});
+    EXPECT_EQ(segunda, std::vector<int>{4});
+    sonido.CambiaSalida(nullptr);
+    sonido.TocaSonido(5, 1);
+    EXPECT_EQ(sonido.Salida().Sonando(), 0);
+    EXPECT_EQ(segunda, std::vector<int>{4});
+}
+
 TEST(TocaSonido, ClipDesconocidoNoSeOye) {
     std::vector<int> tocados;
     Sonido sonido(std::make_unique<SalidaAnotada>(tocados));
