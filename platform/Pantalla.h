@@ -29,6 +29,10 @@ public:
     // Sends those rectangles of the picture put so far to the display.
     virtual void Envia(std::span<const Rectangulo> zonas) = 0;
 
+    // Whether the screen shows only black and nothing was sent yet: then
+    // what is not drawn on need not be sent.
+    virtual bool Negra() const { return false; }
+
     // Both at once for a picture as large as the screen.
     void Presenta(const Superficie& imagen, std::span<const Rectangulo> zonas) {
         for (const Rectangulo& r : zonas) Pon(imagen, r.X, r.Y, r.Ancho, r.Alto, r.X, r.Y);

@@ -9,6 +9,11 @@
 
 #include "platform/SdlTeclas.h"
 
+#ifdef PARCHIS_CON_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace parchis {
 namespace {
 
@@ -48,6 +53,22 @@ int BotonesDe(Uint32 estado) {
            ((estado & SDL_BUTTON_MMASK) ? BotonCentral : 0);
 }
 
+// Sets the X window's background to black; false elsewhere (another
+// video driver, no Xlib in the build).
+bool PonFondoNegro(SDL_Window* ventana) {
+#ifdef PARCHIS_CON_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(ventana, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* pantalla = info.info.x11.display;
+    XSetWindowBackground(pantalla, info.info.x11.window, BlackPixel(pantalla, DefaultScreen(pantalla)));
+    return true;
+#else
+    (void)ventana;
+    return false;
+#endif
+}
+
 // A longer wait is cut into slices this long, so that a signal is seen
 // even by a driver whose wait a signal does not interrupt.
 constexpr int TrozoEspera = 250;  // ms
@@ -76,8 +97,16 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
 
     SDL_Rect limites;
     if (SDL_GetDisplayBounds(0, &limites) == 0)
-        ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h, SDL_WINDOW_BORDERLESS);
-    if (ventana_) superficie_ = SDL_GetWindowSurface(ventana_);
+        ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h,
+                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (ventana_) {
+        // On X the window's ground is black, so the server paints it at once
+        // when it is mapped and wherever it is uncovered; the first frame
+        // then sends only what is drawn on it.
+        negra_ = PonFondoNegro(ventana_);
+        SDL_ShowWindow(ventana_);
+        superficie_ = SDL_GetWindowSurface(ventana_);
+    }
     if (!superficie_) {
         std::string detalle = SDL_GetError();
         if (ventana_) SDL_DestroyWindow(ventana_);
@@ -162,6 +191,7 @@ void PantallaSdl::Pon(const Superficie& fuente, int fx, int fy, int ancho, int a
 }
 
 void PantallaSdl::Envia(std::span<const Rectangulo> zonas) {
+    negra_ = false;
     if (!superficie_) return;
     rectangulos_.clear();
     for (const Rectangulo& z : zonas) {

@@ -46,6 +46,7 @@ public:
 
     void Pon(const Superficie& fuente, int fx, int fy, int ancho, int alto, int x, int y) override;
     void Envia(std::span<const Rectangulo> zonas) override;
+    bool Negra() const override { return negra_; }
 
     // Key presses: letters (shift and caps lock give capitals), digits,
     // space, punctuation and the layout's Latin-1 keys come as Tecla with the
@@ -77,6 +78,7 @@ private:
     int ancho_ = 0, alto_ = 0;
     bool textoActivo_ = false;
     bool exponePendiente_ = false;
+    bool negra_ = false;  // the window shows its black ground and nothing was sent yet
     std::vector<SDL_Rect> rectangulos_;
     std::optional<CursoresSdl> cursores_;  // freed before the window goes
 };

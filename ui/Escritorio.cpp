@@ -38,7 +38,9 @@ Escritorio::Escritorio(Pantalla& pantalla, Reloj& reloj)
       reloj_(reloj),
       escala_(Escala::DePantalla(pantalla.Ancho(), pantalla.Alto())),
       trozo_(pantalla.Ancho(), std::min(pantalla.Alto(), AltoTrozo), 0x000000) {
-    Invalida({0, 0, pantalla_.Ancho(), pantalla_.Alto()});
+    // The whole screen is sent first, unless it is black already: an empty
+    // desktop is black.
+    if (!pantalla.Negra()) Invalida({0, 0, pantalla_.Ancho(), pantalla_.Alto()});
 }
 
 void Escritorio::Abre(Ventana& v, std::function<void()> alCerrar) {
