@@ -194,12 +194,9 @@ void PantallaSdl::Envia(std::span<const Rectangulo> zonas) {
     negra_ = false;
     if (!superficie_) return;
     rectangulos_.clear();
-    for (const Rectangulo& z : zonas) {
-        const int x0 = std::max(z.X, 0), y0 = std::max(z.Y, 0);
-        const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{z.X} + std::max(z.Ancho, 0), superficie_->w));
-        const int y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{z.Y} + std::max(z.Alto, 0), superficie_->h));
-        if (x1 > x0 && y1 > y0) rectangulos_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
-    }
+    for (const Rectangulo& z : zonas)
+        if (const Rectangulo r = Interseccion(z, {0, 0, superficie_->w, superficie_->h}); r.Ancho > 0)
+            rectangulos_.push_back(SDL_Rect{r.X, r.Y, r.Ancho, r.Alto});
     if (rectangulos_.empty()) return;
     if (SDL_UpdateWindowSurfaceRects(ventana_, rectangulos_.data(), static_cast<int>(rectangulos_.size())) != 0) {
         // The surface went away under us (a resize not yet seen as an

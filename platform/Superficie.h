@@ -17,6 +17,7 @@
 // SDL_PIXELFORMAT_RGB888 (XRGB8888), so a presenter can upload it directly.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -51,6 +52,16 @@ struct Rectangulo {
     int X = 0, Y = 0, Ancho = 0, Alto = 0;
     bool operator==(const Rectangulo&) const = default;
 };
+
+// What two rectangles share; empty (all 0) when nothing. In 64 bits, so
+// that no corner overflows whatever the coordinates.
+inline Rectangulo Interseccion(const Rectangulo& a, const Rectangulo& b) {
+    const std::int64_t x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+    const std::int64_t x1 = std::min(std::int64_t{a.X} + a.Ancho, std::int64_t{b.X} + b.Ancho);
+    const std::int64_t y1 = std::min(std::int64_t{a.Y} + a.Alto, std::int64_t{b.Y} + b.Alto);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
 
 // A polygon vertex; may lie between pixels.
 struct Vertice {

@@ -12,13 +12,6 @@ constexpr Color FondoAyuda = 0xFFFFE1, BordeAyuda = 0x000000;
 constexpr std::size_t MaxZonas = 8;
 constexpr int AltoTrozo = 64;  // rows composed at a time: small enough to stay in the cache
 
-Rectangulo Interseccion(const Rectangulo& a, const Rectangulo& b) {
-    const int x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
-    const int x1 = std::min(a.X + a.Ancho, b.X + b.Ancho), y1 = std::min(a.Y + a.Alto, b.Y + b.Alto);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rectangulo Union(const Rectangulo& a, const Rectangulo& b) {
     const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
     const int x1 = std::max(a.X + a.Ancho, b.X + b.Ancho), y1 = std::max(a.Y + a.Alto, b.Y + b.Alto);
