@@ -14,12 +14,17 @@ namespace parchis {
 inline const std::string TituloErrorCarga = "Error en la carga de datos iniciales";
 inline const std::string CabeceraPartidaAplazada = "Inicio de partida";
 
+// What becomes of a settings file that is not there: the program creates
+// it with the defaults; a tool that only reads leaves it missing.
+enum class FicheroQueFalta { SeCrea, SeDeja };
+
 // Reads the settings file at start-up. Every failure is shown with
 // Ui.Mensaje (except a number too large, error 6) and reading goes on; a file
-// that cannot be opened gives the defaults and is created with them. A
-// postponed game that contradicts itself is reported once and dropped.
-// Rebuilds the move list. Returns ErrorCarga: the last error number, or 0.
-int LeeConfiguracion(Juego& j, const std::filesystem::path& fichero);
+// that cannot be opened gives the defaults, and a missing one is created
+// with them unless `falta` says otherwise. A postponed game that
+// contradicts itself is reported once and dropped. Rebuilds the move list.
+// Returns ErrorCarga: the last error number, or 0.
+int LeeConfiguracion(Juego& j, const std::filesystem::path& fichero, FicheroQueFalta falta = FicheroQueFalta::SeCrea);
 
 // The same reading from the bytes of an open file (nothing is created).
 int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes);

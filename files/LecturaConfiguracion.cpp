@@ -228,7 +228,7 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
     return lector.ErrorCarga;
 }
 
-int LeeConfiguracion(Juego& j, const fs::path& fichero) {
+int LeeConfiguracion(Juego& j, const fs::path& fichero, FicheroQueFalta falta) {
     FILE* f = std::fopen(fichero.c_str(), "rb");
     int error = 0;
     if (!f) {
@@ -250,7 +250,8 @@ int LeeConfiguracion(Juego& j, const fs::path& fichero) {
         j.Estado.AplicaAjustes();
         // A file that is there but cannot be opened is not replaced by the
         // defaults: it may hold a postponed game that is still wanted.
-        if (error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada) GrabaConfiguracion(j.Estado, fichero);
+        const bool noEsta = error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada;
+        if (noEsta && falta == FicheroQueFalta::SeCrea) GrabaConfiguracion(j.Estado, fichero);
         return error;
     }
     std::string bytes;

@@ -8,6 +8,7 @@
 
 #include "core/Aleatorio.h"
 #include "core/Juego.h"
+#include "files/Campos.h"
 #include "files/Configuracion.h"
 #include "tools/Argumentos.h"
 #include "tools/Json.h"
@@ -93,7 +94,12 @@ int LeeConfig(const std::vector<std::string>& args) {
     InterfazLectura ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    LeeConfiguracion(j, fichero);
+    // Reading never writes: a missing file is an error, not a new file.
+    const int error = LeeConfiguracion(j, fichero, FicheroQueFalta::SeDeja);
+    if (error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada) {
+        std::fprintf(stderr, "parchis-util lee-config: no existe %s\n", fichero.c_str());
+        return 1;
+    }
     for (const auto& [titulo, texto] : ui.Mensajes)
         std::printf("{\"mensaje\":{\"titulo\":%s,\"texto\":%s}}\n", JsonTexto(titulo).c_str(), JsonTexto(texto).c_str());
     std::printf("%s\n", Valores(e, ui.Lista).c_str());

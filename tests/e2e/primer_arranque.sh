@@ -51,8 +51,9 @@ mueve 300 300
 [ "$(puntero)" = otro ] || falla "sin partida el puntero no es la flecha: $(puntero)"
 
 paso "VELDO32.INI con los valores por defecto; nada más en la carpeta"
+# The default file as the program creates it, kept among the test samples.
 mkdir -p "$T/defecto"
-"$UTIL" lee-config "$T/defecto/VELDO32.INI" >/dev/null
+cp "$(dirname "$0")/../fuzz/corpus/fuzz_lee_configuracion/defecto.ini" "$T/defecto/VELDO32.INI"
 cmp -s "$INI" "$T/defecto/VELDO32.INI" || falla "VELDO32.INI no es el fichero por defecto"
 [ "$(cd "$PROG" && ls -A | LC_ALL=C sort | tr '\n' ' ')" = "VELDO32.INI VELDO32.LCK parchis " ] || falla "en la carpeta: $(ls -A "$PROG")"
 

@@ -8,16 +8,31 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 falla() { echo "FALLO: $*" >&2; exit 1; }
 
-# A missing file is created with the defaults and reported once; written
-# back at once it is the same file.
+# Reading never writes: a missing file is one line on stderr and exit code
+# 1, with or without --reescribe, and nothing is created.
+for args in "" "--reescribe $tmp/copia.ini"; do
+  set +e
+  # shellcheck disable=SC2086
+  "$util" lee-config "$tmp/nuevo.ini" $args >"$tmp/salida.jsonl" 2>"$tmp/err"
+  rc=$?
+  set -e
+  [ "$rc" -eq 1 ] || falla "lee-config de un fichero ausente $args: código $rc"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || falla "lee-config de un fichero ausente: se esperaba una línea en stderr"
+  [ ! -s "$tmp/salida.jsonl" ] || falla "lee-config de un fichero ausente escribe en stdout"
+  [ ! -e "$tmp/nuevo.ini" ] && [ ! -e "$tmp/copia.ini" ] || falla "lee-config de un fichero ausente $args crea un fichero"
+done
+
+# The default file (as the program creates it) is read without a message and,
+# written back at once, is the same file.
+cp "$muestras/fuzz_lee_configuracion/defecto.ini" "$tmp/nuevo.ini"
+antes=$(md5sum <"$tmp/nuevo.ini")
 "$util" lee-config "$tmp/nuevo.ini" --reescribe "$tmp/copia.ini" >"$tmp/salida.jsonl"
-[ "$(wc -l <"$tmp/salida.jsonl")" -eq 2 ] || falla "lee-config: se esperaban 2 líneas"
-grep -qF '{"mensaje":{"titulo":"Error en la carga de datos iniciales","texto":"No se encuentra el fichero de inicialización VELDO32.INI.' \
-  <<<"$(sed -n 1p "$tmp/salida.jsonl")" || falla "lee-config: falta el mensaje 53"
+[ "$(wc -l <"$tmp/salida.jsonl")" -eq 1 ] || falla "lee-config: se esperaba 1 línea"
 ultima=$(tail -1 "$tmp/salida.jsonl")
 grep -qF '"partida_en_curso":false,"num_jugada":0,"jugador_actual":0,' <<<"$ultima" || falla "lee-config: valores por defecto"
-grep -qF '"lineas":[]' <<<"$ultima" || falla "lee-config: sin lista para un fichero nuevo"
+grep -qF '"jugadas":[],"lineas":["Inicio de partida"]}' <<<"$ultima" || falla "lee-config: sin jugadas para el fichero por defecto"
 cmp -s "$tmp/nuevo.ini" "$tmp/copia.ini" || falla "lee-config: el fichero por defecto no vuelve igual"
+[ "$(md5sum <"$tmp/nuevo.ini")" = "$antes" ] || falla "lee-config cambia el fichero que lee"
 
 # Stored games come back byte for byte.
 for f in partida12.ini partida40.ini sin-partida.ini ajustes.ini; do

@@ -31,6 +31,17 @@ TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
     EXPECT_EQ(LeeBytes(c / FicheroConfiguracion), FicheroPorDefecto());
 }
 
+TEST(LecturaConfiguracion, QuienSoloLeeNoCreaElFicheroAusente) {
+    CarpetaTemporal c;
+    ParGbl e;
+    InterfazGrabada ui;
+    Aleatorio azar(1);
+    Juego j{e, ui, azar};
+    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion, FicheroQueFalta::SeDeja), 53);
+    EXPECT_EQ(e.Config, Ajustes{});
+    EXPECT_FALSE(std::filesystem::exists(c / FicheroConfiguracion));
+}
+
 TEST(LecturaConfiguracion, CarpetaAusenteEsElError76) {
     CarpetaTemporal c;
     ParGbl e;
