@@ -21,7 +21,7 @@ public:
         // must still stop at a roll.
         DetenEnLaProximaTirada(estado_);
         using T = Espera::Tipo;
-        r = w.Mensaje && w.Mensaje->Botones == 2 ? Respuesta::No : Respuesta::Aceptar;
+        r = w.Mensaje ? RespuestaAlSalir(*w.Mensaje) : Respuesta::Aceptar;
         return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
     }
 
@@ -78,7 +78,7 @@ void BuclePrograma::Paso() {
             const int v = ctx_.Estado.Config.VelocidadJuego;
             const Duracion duracion = w.Que == T::Pausa ? DuracionPausa(w.Unidades, v) : DuracionRetardo(w.Unidades, v);
             d.Presenta();
-            Duerme(duracion, ctx_.Tiempo);
+            d.Retiene(duracion);
             conductor_->Reanuda();
             return;
         }
@@ -96,8 +96,10 @@ void BuclePrograma::AtiendeMensaje(const Espera& w) {
         const MensajePedido& m = *w.Mensaje;
         auto r = std::make_shared<std::optional<Respuesta>>();
         const bool dos = m.Botones == 2;
-        Mensaje(ctx_, m.Titulo, m.Texto, m.Lineas, m.Botones, [r, dos](bool si) {
-            *r = !dos ? Respuesta::Aceptar : si ? Respuesta::Si : Respuesta::No;
+        // A dialog the end of the program closes takes the question's
+        // answer under an end, not the No of a dialog closed unanswered.
+        Mensaje(ctx_, m.Titulo, m.Texto, m.Lineas, m.Botones, [r, dos, &d, alSalir = RespuestaAlSalir(m)](bool si) {
+            *r = !dos ? Respuesta::Aceptar : si ? Respuesta::Si : d.SalidaPedida() ? alSalir : Respuesta::No;
         });
         respuesta_ = r;
         dialogo_ = r->has_value() ? nullptr : d.Cima();

@@ -39,29 +39,51 @@ int LineasMensaje(const std::string& texto) {
     }
 }
 
+namespace {
+
+std::optional<std::string> Falla(const FalloEscritura& fallo) {
+    std::fprintf(stderr, "parchis: %s\n", TextoFalloEscritura(fallo).c_str());
+    return TextoFalloGuardado(fallo);
+}
+
+}  // namespace
+
 std::optional<std::string> GuardaConfiguracion(ParGbl& estado, const EleccionCarpeta& carpeta) {
     if (!carpeta.Escribible) return std::nullopt;
     FalloEscritura fallo;
     if (GrabaConfiguracion(estado, carpeta.Carpeta / FicheroConfiguracion, nullptr, &fallo))
         return std::nullopt;
-    std::fprintf(stderr, "parchis: %s\n", TextoFalloEscritura(fallo).c_str());
-    return TextoFalloGuardado(fallo);
+    return Falla(fallo);
 }
 
-GuardaSiSePierdeLaPantalla::GuardaSiSePierdeLaPantalla(const ParGbl& estado, const EleccionCarpeta& carpeta)
+CopiaConfiguracion::CopiaConfiguracion(const ParGbl& estado, const EleccionCarpeta& carpeta)
     : estado_(estado), carpeta_(carpeta) {
     AlPerderPantalla([this] { Guarda(); });
 }
 
-GuardaSiSePierdeLaPantalla::~GuardaSiSePierdeLaPantalla() { AlPerderPantalla({}); }
+CopiaConfiguracion::~CopiaConfiguracion() { AlPerderPantalla({}); }
 
-bool GuardaSiSePierdeLaPantalla::Guarda() const {
-    if (!carpeta_.Escribible) return false;
+std::optional<FalloEscritura> CopiaConfiguracion::Escribe() const {
     FalloEscritura fallo;
-    if (copia_.Graba(estado_, carpeta_.Carpeta / FicheroConfiguracion, &fallo)) return true;
-    // No display to show it on: stderr is all there is.
-    if (!fallo.Fichero.empty()) std::fprintf(stderr, "parchis: %s\n", TextoFalloEscritura(fallo).c_str());
-    return false;
+    if (!carpeta_.Escribible || copia_.Graba(estado_, carpeta_.Carpeta / FicheroConfiguracion, &fallo))
+        return std::nullopt;
+    // Nothing taken yet leaves no failure: there was nothing to write.
+    if (fallo.Fichero.empty()) return std::nullopt;
+    return fallo;
+}
+
+bool CopiaConfiguracion::Guarda() const {
+    if (!carpeta_.Escribible || copia_.Vacia()) return false;
+    if (const auto fallo = Escribe()) {
+        Falla(*fallo);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> CopiaConfiguracion::GuardaAlSalir() const {
+    if (const auto fallo = Escribe()) return Falla(*fallo);
+    return std::nullopt;
 }
 
 }  // namespace parchis

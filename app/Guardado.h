@@ -1,7 +1,8 @@
 // Keeping the settings file at the end of the program: the write, with its
 // failure told in the program's own message; the notice, given once, that
 // nothing can be kept; and the copy taken at the turn loop's waits that is
-// written when the display goes away under the program.
+// written when the state itself cannot be (the display gone, an end before
+// the postponed game was taken up, the end of a game).
 #pragma once
 
 #include <filesystem>
@@ -30,22 +31,32 @@ int LineasMensaje(const std::string& texto);
 // message that says what failed and where, which the program shows last.
 std::optional<std::string> GuardaConfiguracion(ParGbl& estado, const EleccionCarpeta& carpeta);
 
-// While it lives, a broken display connection writes the settings file as
-// they stood at the last Toma() (see InstantaneaConfiguracion), then the
-// program ends with status 1.
-class GuardaSiSePierdeLaPantalla {
+// The settings as they stood at the last Toma() (see
+// InstantaneaConfiguracion), for the ends that cannot wait for the turn
+// loop's next wait. While it lives, a broken display connection writes
+// them, then the program ends with status 1.
+class CopiaConfiguracion {
 public:
-    GuardaSiSePierdeLaPantalla(const ParGbl& estado, const EleccionCarpeta& carpeta);
-    ~GuardaSiSePierdeLaPantalla();
-    GuardaSiSePierdeLaPantalla(const GuardaSiSePierdeLaPantalla&) = delete;
-    GuardaSiSePierdeLaPantalla& operator=(const GuardaSiSePierdeLaPantalla&) = delete;
+    CopiaConfiguracion(const ParGbl& estado, const EleccionCarpeta& carpeta);
+    ~CopiaConfiguracion();
+    CopiaConfiguracion(const CopiaConfiguracion&) = delete;
+    CopiaConfiguracion& operator=(const CopiaConfiguracion&) = delete;
 
     // At each wait of the turn loop and of the idle program.
     void Toma() { copia_.Toma(estado_); }
-    // What the hook does, for tests.
+    // Right after reading, before a postponed game is on the board.
+    void TomaLeida() { copia_.TomaLeida(estado_); }
+    // Writes the copy (or the state, when no game or a won one is in
+    // progress). False when nothing was written; a failure is told on
+    // stderr, which is all a lost display leaves.
     bool Guarda() const;
+    // The same at the end of the program: a failure gives the text of the
+    // message that says what failed and where, as GuardaConfiguracion.
+    std::optional<std::string> GuardaAlSalir() const;
 
 private:
+    std::optional<FalloEscritura> Escribe() const;
+
     const ParGbl& estado_;
     EleccionCarpeta carpeta_;
     InstantaneaConfiguracion copia_;

@@ -60,10 +60,14 @@ private:
     InterfazMesa ui_;
     Juego juego_;
     BuclePrograma bucle_;
-    // The copy of the settings a lost display writes: taken where the game's
-    // position and records agree, and while nothing is played.
-    GuardaSiSePierdeLaPantalla pierde_;
+    // The copy of the settings written when the state cannot be: taken
+    // where the game's position and records agree, and while nothing is
+    // played.
+    CopiaConfiguracion copia_;
     bool leida_ = false;  // the settings file was read
+    // A postponed game was read and the turn loop has not taken it up yet:
+    // the state holds it as read, and only the copy taken then is whole.
+    bool aplazadaSinColocar_ = false;
 };
 
 Aplicacion::Aplicacion(Pantalla& pantalla)
@@ -78,12 +82,15 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
       ui_(mesa_, carpeta_ / FicheroHistorico),
       juego_{estado_, ui_, azar_},
       bucle_(ctx_, juego_),
-      pierde_(estado_, eleccion_) {
+      copia_(estado_, eleccion_) {
     bucle_.Base = &mesa_;
-    ui_.AlEsperar = [this] { pierde_.Toma(); };
+    ui_.AlEsperar = [this] { copia_.Toma(); };
     bucle_.EnPuntoSeguro = [this] {
-        if (leida_) pierde_.Toma();
+        if (leida_ && !aplazadaSinColocar_) copia_.Toma();
     };
+    // A finished game leaves the stored settings at once: once its record
+    // is in the history, no crash or kill may offer it again.
+    ui_.AlTerminarPartida = [this] { copia_.Guarda(); };
     mesa_.AlComando = [this](Comando c) { mesa_.EjecutaComando(c); };
     mesa_.AbrePersonal = [this](std::function<void()> alCerrar) { AbrePersonal(ctx_, mesa_, std::move(alCerrar)); };
     mesa_.AbreHistorico = [this](std::function<void()> alCerrar) {
@@ -116,7 +123,8 @@ int Aplicacion::Ejecuta() {
     // whole; nothing before they were read.
     std::optional<std::string> fallo;
     bucle_.Ejecuta([this, &fallo] {
-        if (leida_) fallo = GuardaConfiguracion(estado_, eleccion_);
+        if (!leida_) return;
+        fallo = aplazadaSinColocar_ ? copia_.GuardaAlSalir() : GuardaConfiguracion(estado_, eleccion_);
     });
     if (fallo) UltimoMensaje(*fallo);
     return 0;
@@ -147,7 +155,8 @@ Tarea<> Aplicacion::Arranque() {
     // settings; what the reader says is shown after it.
     LeeConfiguracion(juego_, ini_);
     leida_ = true;
-    pierde_.Toma();
+    aplazadaSinColocar_ = estado_.PartidaEnCurso;
+    copia_.TomaLeida();
     // The audio device is opened once the splash's first frame is on the
     // screen: opening it can take longer than everything before.
     co_await EsperaVentana([this](std::function<void()> alCerrar) {
@@ -167,6 +176,8 @@ Tarea<> Aplicacion::Arranque() {
     escritorio_.Abre(mesa_);
     escritorio_.Presenta();
     if (estado_.PartidaEnCurso && !escritorio_.SalidaPedida()) {
+        // From here an end waits for the turn loop's first roll.
+        aplazadaSinColocar_ = false;
         co_await ColocaPartidaAplazada(mesa_, juego_);
         co_await BuclePartida(juego_);
     }

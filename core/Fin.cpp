@@ -57,8 +57,9 @@ Tarea<> FinPartida(Juego& j) {
     const std::string& nombre = e.Config.NombreJugador[ganador];
     co_await PreguntaMensaje("Final de la Partida",
                              "Puntos : " + FormatoPuntos(puntos) + FinLinea + "Ha ganado la partida " + nombre, 2, 1);
-    if (co_await PreguntaMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?", 1, 2) ==
-        Respuesta::Si) {
+    // The player finished the game: an end of the program keeps it.
+    if (co_await PreguntaMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?", 1, 2,
+                                 Respuesta::Si) == Respuesta::Si) {
         std::vector<std::string> nombres;
         for (int p : Perdedores(e, ganador)) nombres.push_back(e.Config.NombreJugador[p]);
         j.Ui.GrabaHistorico(nombre, nombres, puntos);

@@ -112,7 +112,8 @@ public:
     virtual void GrabaHistorico(const std::string& ganador, const std::vector<std::string>& perdedores, int puntos) {
         (void)ganador; (void)perdedores; (void)puntos;
     }
-    // End-of-game idle state: hide the recorder panel and the move list.
+    // A game with a winner has ended, its history question answered: the
+    // idle state (the recorder panel and the move list hidden).
     virtual void TerminaPartida() {}
     // A game is about to be played: show the recorder panel and the move
     // list, the pointer to the hourglass.

@@ -20,11 +20,23 @@
 
 namespace parchis {
 
+// The answer to a message: its one button, or Sí / No.
+enum class Respuesta { Aceptar, Si, No };
+
 // A message the task asks: the dialog's title, text, lines and buttons.
+// AlSalir answers a question that the end of the program comes upon: the
+// answer that keeps what the player has (No starts nothing new; the
+// history's question at the end of a game keeps the game it records).
 struct MensajePedido {
     std::string Titulo, Texto;
     int Lineas = 0, Botones = 0;
+    Respuesta AlSalir = Respuesta::No;
 };
+
+// What the end of the program answers `m`: Aceptar for a notice.
+inline Respuesta RespuestaAlSalir(const MensajePedido& m) {
+    return m.Botones == 2 ? m.AlSalir : Respuesta::Aceptar;
+}
 
 // What a stepped procedure waits for. Small and copied freely: a message's
 // text stays with the task that asks it while it waits.
@@ -42,9 +54,6 @@ struct Espera {
     int Unidades = 0;
     const MensajePedido* Mensaje = nullptr;  // a Mensaje wait's
 };
-
-// The answer to a message: its one button, or Sí / No.
-enum class Respuesta { Aceptar, Si, No };
 
 class Conductor;
 
@@ -241,8 +250,9 @@ inline Conductor::Aguarda Retardo(int unidades) { return EsperaDe(Espera::Tipo::
 // While something works beside the task (a search on other threads).
 inline Conductor::Aguarda Sondea(int milisegundos) { return EsperaDe(Espera::Tipo::Sondeo, milisegundos); }
 // Gives the answer; a one-button message is answered Aceptar.
-inline Conductor::AguardaPregunta PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones) {
-    return {MensajePedido{std::move(titulo), std::move(texto), lineas, botones}};
+inline Conductor::AguardaPregunta PreguntaMensaje(std::string titulo, std::string texto, int lineas, int botones,
+                                                  Respuesta alSalir = Respuesta::No) {
+    return {MensajePedido{std::move(titulo), std::move(texto), lineas, botones, alSalir}};
 }
 
 // A Tarea that does nothing, without a frame: the default of a stepped

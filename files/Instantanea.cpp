@@ -1,5 +1,6 @@
 #include "files/Instantanea.h"
 
+#include "core/Juego.h"
 #include "files/Configuracion.h"
 
 namespace parchis {
@@ -19,6 +20,13 @@ bool Ganada(const ParGbl& e) {
 void InstantaneaConfiguracion::Toma(const ParGbl& e) {
     if (e.GrabadoraEncendida) return;
     bytes_ = TextoConfiguracionDe(e);
+}
+
+void InstantaneaConfiguracion::TomaLeida(const ParGbl& e) {
+    if (!e.PartidaEnCurso) return Toma(e);
+    ParGbl enEspera = e;
+    NuevaJugada(enEspera);
+    bytes_ = TextoConfiguracionDe(enEspera);
 }
 
 std::string InstantaneaConfiguracion::Contenido(const ParGbl& actual) const {

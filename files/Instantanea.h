@@ -18,6 +18,11 @@ public:
     // is. While the recorder is switched on the board shows the past, so
     // the copy of the present taken before it was switched on stands.
     void Toma(const ParGbl& e);
+    // Takes the settings just read, before the turn loop took up their
+    // postponed game: the reader leaves NumJugada at the last stored
+    // record, one short of the count the loop keeps at its waits, so this
+    // copy is the file as read.
+    void TomaLeida(const ParGbl& e);
 
     bool Vacia() const { return bytes_.empty(); }
 

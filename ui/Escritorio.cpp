@@ -239,9 +239,9 @@ void Escritorio::Atiende(Instante fin) {
             const auto falta = duration_cast<milliseconds>(ultimoMovimiento_ + milliseconds(EsperaAyuda) - reloj_.Ahora()).count();
             espera = std::min(espera, static_cast<int>(std::max<long long>(0, falta)));
         }
-        if (pantalla_.EsperaEvento(e, espera)) {
+        if (SiguienteEvento(e, espera)) {
             Despacha(e);
-            while (!salida_ && pantalla_.EsperaEvento(e, 0)) Despacha(e);
+            while (!salida_ && SiguienteEvento(e, 0)) Despacha(e);
             break;
         }
         if (conAyuda && reloj_.Ahora() >= ultimoMovimiento_ + milliseconds(EsperaAyuda)) MuestraAyuda();
@@ -252,6 +252,41 @@ void Escritorio::Atiende(Instante fin) {
     }
     Paso();
     Presenta();
+}
+
+bool Escritorio::SiguienteEvento(Evento& e, int milisegundos) {
+    if (retenidos_.empty()) return pantalla_.EsperaEvento(e, milisegundos);
+    e = retenidos_.front();
+    retenidos_.pop_front();
+    return true;
+}
+
+void Escritorio::Retiene(Duracion d) {
+    using namespace std::chrono;
+    const Instante fin = reloj_.Ahora() + d;
+    Evento e;
+    while (!salida_) {
+        const Instante ahora = reloj_.Ahora();
+        if (ahora >= fin) return;
+        // The screen waits in whole milliseconds; the last fraction is slept,
+        // so that a short animation frame lasts what it should.
+        const long long ms = std::min<long long>(duration_cast<milliseconds>(fin - ahora).count(), 86'400'000);
+        if (ms <= 0) {
+            reloj_.DuermeHasta(fin);
+            continue;
+        }
+        if (!pantalla_.EsperaEvento(e, static_cast<int>(ms))) continue;
+        if (e.Tipo == TipoEvento::Cierra) {
+            Despacha(e);
+            return;
+        }
+        // The pointer's path is not needed, only where it ended.
+        if (e.Tipo == TipoEvento::Mueve && !retenidos_.empty() && retenidos_.back().Tipo == TipoEvento::Mueve &&
+            retenidos_.back().Boton == e.Boton)
+            retenidos_.back() = e;
+        else
+            retenidos_.push_back(e);
+    }
 }
 
 void Escritorio::Despacha(const Evento& e) {

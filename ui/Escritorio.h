@@ -9,6 +9,7 @@
 // under it) and the tooltips. Atiende is the body of the program's loop.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,12 @@ public:
     void Atiende(int milisegundos);
     void Atiende(Instante hasta);
 
+    // Waits `d` handling no input, as a pause or an animation frame does:
+    // what comes is kept, in order, for the next Atiende. Only the end of
+    // the program (the window's close, a signal) is seen at once, and it
+    // ends the wait.
+    void Retiene(Duracion d);
+
     // An event in screen coordinates, as if it had just come from the screen.
     void Despacha(const Evento& e);
 
@@ -93,6 +100,8 @@ private:
         std::function<void()> AlCerrar;
     };
 
+    // The next event: first those a pause kept, then the screen's.
+    bool SiguienteEvento(Evento& e, int milisegundos);
     bool AtiendeBoton(Ventana& v, const Evento& local);
     std::optional<Instante> Paso();
     void RetiraCerradas();
@@ -116,6 +125,7 @@ private:
     Reloj& reloj_;
     const Escala escala_;
     std::vector<Abierta> pila_;
+    std::deque<Evento> retenidos_;  // input that came during a pause
     // Owned windows taken off, destroyed when no handler can be running in them.
     std::vector<std::unique_ptr<Ventana>> retiradas_;
     bool cerroAlguna_ = false;

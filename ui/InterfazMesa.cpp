@@ -174,6 +174,7 @@ void InterfazMesa::GrabaHistorico(const std::string& ganador, const std::vector<
 }
 
 void InterfazMesa::TerminaPartida() {
+    if (AlTerminarPartida) AlTerminarPartida();
     mesa_.MuestraPanelYLista(false);
     ctx_.Pantalla.Presenta();
 }

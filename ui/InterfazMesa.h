@@ -28,6 +28,9 @@ public:
     // Called at the turn loop's roll point, before it may wait: the program
     // keeps a copy of the settings there.
     std::function<void()> AlEsperar;
+    // Called when a game with a winner has ended, its record written or
+    // declined: the program keeps the settings without it then.
+    std::function<void()> AlTerminarPartida;
 
     bool Mensaje(const std::string& titulo, const std::string& texto, int lineas, int botones) override;
     std::vector<Aviso> TomaAvisos() { return std::exchange(avisos_, {}); }

@@ -127,7 +127,7 @@ TEST(Guardado, AlPerderLaPantallaSeEscribeLaCopiaDeLaUltimaEspera) {
     e.NumJugada = 3;
     e.Jugadas.assign(50, RegistroJugada{});
     e.Jugadas[1].Jugador = e.Jugadas[2].Jugador = 2;
-    GuardaSiSePierdeLaPantalla guarda(e, {c.Ruta(), true, {}});
+    CopiaConfiguracion guarda(e, {c.Ruta(), true, {}});
     EXPECT_FALSE(guarda.Guarda());  // nothing taken yet: the file stays as read
     EXPECT_FALSE(fs::exists(c.Ruta() / FicheroConfiguracion));
     guarda.Toma();

@@ -63,6 +63,29 @@ TEST(Instantanea, UnCorteAMitadDeJugadaGuardaLaPartidaDeLaUltimaEspera) {
     }
 }
 
+// Right after reading, the state stands at the last stored record: the
+// copy taken then is the file as read, byte for byte, while writing the
+// state as it stands would drop a record.
+TEST(Instantanea, LaCopiaDeLoLeidoEsElFicheroLeido) {
+    for (int registros : {1, 7, 40}) {
+        ParGbl enLaEspera = PartidaTrasRegistros(registros);
+        const std::string fichero = TextoConfiguracion(enLaEspera);
+        Lectura l(fichero);
+        ASSERT_TRUE(l.Ui.Mensajes.empty()) << registros;
+        ASSERT_TRUE(l.Estado.PartidaEnCurso) << registros;
+        InstantaneaConfiguracion c;
+        c.TomaLeida(l.Estado);
+        EXPECT_EQ(c.Contenido(l.Estado), fichero) << registros;
+        ParGbl comoEsta = l.Estado;
+        EXPECT_NE(TextoConfiguracion(comoEsta), fichero) << registros;
+    }
+    // Without a game the state as read is what is written.
+    Lectura sinPartida(TextoConfiguracionDe(ParGbl{}));
+    InstantaneaConfiguracion c;
+    c.TomaLeida(sinPartida.Estado);
+    EXPECT_EQ(c.Contenido(sinPartida.Estado), TextoConfiguracionDe(sinPartida.Estado));
+}
+
 TEST(Instantanea, TomarLaCopiaNoCambiaLaPartida) {
     // The first wait of a game: no move completed, which GrabaConfiguracion
     // would store as no game, clearing PartidaEnCurso in memory.

@@ -177,3 +177,52 @@ TEST(Escritorio, LaEsperaDespiertaALaVentanaDeArribaCuandoLoPide) {
     EXPECT_EQ(v.vistos.size(), 4u);
     EXPECT_EQ(p.EsperasVacias, 1);
 }
+
+// A pause handles no input: what comes during it is handed to the windows
+// afterwards, in its order, the pointer's path kept only where it ended.
+// Only the end of the program is seen at once, and it ends the pause.
+TEST(Escritorio, LaPausaGuardaLaEntradaYSoloVeElFinal) {
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
+    VentanaCuenta fondo(200, 100, 0);
+    d.Abre(fondo);
+    p.Mueve(10, 10);
+    p.Mueve(20, 20);
+    p.Clic(30, 30);
+    p.Tecla('s');
+    const Instante t0 = f.Tiempo.Ahora();
+    d.Retiene(std::chrono::seconds(2));
+    EXPECT_EQ(f.Tiempo.Ahora() - t0, std::chrono::seconds(2)) << "the pause lasts its time";
+    EXPECT_TRUE(fondo.Vistos.empty()) << "nothing handled during the pause";
+    EXPECT_TRUE(p.Eventos.empty());
+
+    d.Atiende(0);
+    ASSERT_EQ(fondo.Vistos.size(), 4u);
+    EXPECT_EQ(fondo.Vistos[0].Tipo, TipoEvento::Mueve);
+    EXPECT_EQ(fondo.Vistos[0].X, 20);
+    EXPECT_EQ(fondo.Vistos[1].Tipo, TipoEvento::Pulsa);
+    EXPECT_EQ(fondo.Vistos[2].Tipo, TipoEvento::Suelta);
+    EXPECT_EQ(fondo.Vistos[3].Tipo, TipoEvento::Tecla);
+
+    // The window's close as a pause of 100 s waits (the test's screen hands
+    // it out when the wait finds the queue empty).
+    bool cerrada = false;
+    p.AlVaciarse = [&] {
+        if (!cerrada) p.Cierra();
+        cerrada = true;
+    };
+    VentanaCuenta otra(200, 100, 0);
+    d.Abre(otra);
+    p.Tecla('x');
+    d.Retiene(std::chrono::seconds(100));
+    EXPECT_TRUE(cerrada);
+    EXPECT_TRUE(d.SalidaPedida());
+    EXPECT_EQ(f.Tiempo.Ahora() - t0, std::chrono::seconds(2)) << "the close cut the pause short";
+    EXPECT_TRUE(otra.Vistos.empty()) << "the key is still kept";
+
+    // A pause once the end was asked for passes at once.
+    const Instante t1 = f.Tiempo.Ahora();
+    d.Retiene(std::chrono::seconds(5));
+    EXPECT_EQ(f.Tiempo.Ahora(), t1);
+}

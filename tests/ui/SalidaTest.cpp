@@ -6,7 +6,9 @@
 #include "core/InterfazAutomatica.h"
 #include "files/Configuracion.h"
 #include "tests/ui/FixtureMesa.h"
+#include "files/Historico.h"
 #include "ui/InterfazMesa.h"
+#include "ui/Mensajes.h"
 
 using namespace parchis;
 using namespace parchis::prueba;
@@ -58,3 +60,94 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pausa, SalidaEnPartida, ::testing::Values(Encendido, Apagado));
+
+namespace {
+
+class SalidaEnElFinal : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// The end of the program (the window closed) while a message of the end of
+// a game is up: the game the player finished goes into the history, once,
+// and the program is told that the game has ended.
+TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
+    const std::string titulo = GetParam();
+    MesaPrueba m;
+    ParGbl& e = m.e;
+    const std::filesystem::path his =
+        std::filesystem::temp_directory_path() / ("parchis-salida-final-" + std::to_string(::getpid()) + ".his");
+    std::filesystem::remove(his);
+    InterfazMesa ui(*m.mesa, his);
+    int terminadas = 0;
+    ui.AlTerminarPartida = [&] { ++terminadas; };
+    Aleatorio azar(3);
+    Juego j{e, ui, azar};
+    EsperaTirada(e, 2);
+    e.EsperaDado = false;
+    e.FichasEnEspera[2] = 0;
+    e.FichasEnMeta[2] = NumFichas;
+    bool cerrada = false;
+    m.pantalla.AlVaciarse = [&] {
+        const auto* d = dynamic_cast<const Mensajes*>(m.escritorio.Cima());
+        if (cerrada || !d) return;
+        if (d->Titulo != titulo) {
+            m.pantalla.Tecla(' ');  // the final message acknowledged
+            return;
+        }
+        m.pantalla.Cierra();
+        cerrada = true;
+    };
+    BuclePrograma bucle(m.Ctx, j);
+    bucle.Arranca(FinPartida(j));
+    int escrituras = 0;
+    bucle.Ejecuta([&] { ++escrituras; });
+
+    EXPECT_TRUE(cerrada) << titulo << " never showed";
+    EXPECT_EQ(escrituras, 1);
+    EXPECT_EQ(terminadas, 1);
+    EXPECT_FALSE(e.PartidaEnCurso);
+    const std::vector<std::string> registros = LeeHistorico(his);
+    ASSERT_EQ(registros.size(), 1u);
+    EXPECT_EQ(InterpretaRegistro(registros[0]).Ganador, e.Config.NombreJugador[2]);
+    std::filesystem::remove(his);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mensajes, SalidaEnElFinal,
+                         ::testing::Values("Final de la Partida", "Histórico de partidas jugadas"));
+
+// At speed 0 the end of the program, asked for during a long pause, is
+// seen at once: the pause is cut short and the task's next one passes.
+TEST(SalidaEnPausa, ElFinCortaLaPausa) {
+    MesaPrueba m;
+    m.e.Config.VelocidadJuego = 0;
+    InterfazAutomatica muda;
+    Aleatorio azar(1);
+    Juego j{m.e, muda, azar};
+    bool cierre = false;
+    m.pantalla.AlVaciarse = [&] {
+        // When the second pause starts waiting: the test's screen models a
+        // close that comes during a wait as one there at its start.
+        if (!cierre && m.Tiempo.t - Instante{} >= std::chrono::seconds(2)) {
+            m.pantalla.Cierra();
+            cierre = true;
+        }
+    };
+    std::vector<Instante> vistas;
+    const Instante inicio = m.Tiempo.t;
+    BuclePrograma bucle(m.Ctx, j);
+    bucle.Arranca([](std::vector<Instante>& vistas, Reloj& reloj) -> Tarea<> {
+        co_await Pausa(200);  // 2 s at speed 0
+        vistas.push_back(reloj.Ahora());
+        co_await Pausa(10000);  // 100 s
+        vistas.push_back(reloj.Ahora());
+        co_await Pausa(10000);
+        vistas.push_back(reloj.Ahora());
+    }(vistas, m.Tiempo));
+    bucle.Ejecuta({});
+
+    ASSERT_TRUE(cierre);
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_EQ(vistas[0] - inicio, std::chrono::seconds(2));
+    EXPECT_EQ(vistas[1] - inicio, std::chrono::seconds(2)) << "the end waited for the pause";
+    EXPECT_EQ(vistas[2], vistas[1]) << "a pause after the end passes at once";
+}
