@@ -316,8 +316,9 @@ posicion() { "$SONDA" posicion "$PANTALLA" "$@"; }
 # player), niveles=50,50,50,50, activos=1111, nombres=A,B,C,D, pausa, tutor,
 # sentido, sonido, info, seisfuera, salida, cincocuatro, cincoobligatorio,
 # velocidad; for a postponed game fichas="J:F:CASILLA ..." (pieces on the
-# track; every other piece in its box, each piece brought out by one manual
-# displacement record) and actual=J (whose roll is next).
+# track or at their goal square, 76, 84, 92 or 100; every other piece in its
+# box, each piece brought out by one manual displacement record) and
+# actual=J (whose roll is next).
 escribe_config() {
     local fichero=$1
     shift
@@ -332,12 +333,14 @@ escribe_config() {
             *) falla "escribe_config: clave desconocida: $kv" ;;
         esac
     done
-    local -a nivel nombre pos espera casilla registros=()
+    local -a nivel nombre pos espera meta casilla registros=()
+    local -a metas=(0 76 84 92 100)
     IFS=, read -r -a nivel <<<"$niveles"
     IFS=, read -r -a nombre <<<"$nombres"
     local p f s i
     for p in 1 2 3 4; do
         espera[p]=4
+        meta[p]=0
         for f in 1 2 3 4; do pos[p * 10 + f]=0; done
     done
     for s in $(seq 1 300); do casilla[s]=0; done
@@ -346,12 +349,14 @@ escribe_config() {
         IFS=: read -r p f s <<<"$ficha"
         pos[p * 10 + f]=$s
         espera[p]=$((espera[p] - 1))
-        if [ "${casilla[3 * s - 2]}" -eq 0 ]; then casilla[3 * s - 2]=$((p * 10 + f)); else casilla[3 * s - 1]=$((p * 10 + f)); fi
+        if [ "$s" -eq "${metas[p]}" ]; then
+            meta[p]=$((meta[p] + 1))
+        elif [ "${casilla[3 * s - 2]}" -eq 0 ]; then casilla[3 * s - 2]=$((p * 10 + f)); else casilla[3 * s - 1]=$((p * 10 + f)); fi
         registros+=("$(printf '%1d%1d%1d%2d%1d%3d%3d%1d%1d%1d%1d' "$p" "$p" 0 0 "$f" 0 "$s" 0 1 0 1)")
     done
     {
         for p in 1 2 3 4; do
-            printf '%d,0,%d,%d,%d,%d,"%s",%d,%s,%s\r\n' "${espera[p]}" "${pos[p * 10 + 1]}" "${pos[p * 10 + 2]}" \
+            printf '%d,%d,%d,%d,%d,%d,"%s",%d,%s,%s\r\n' "${espera[p]}" "${meta[p]}" "${pos[p * 10 + 1]}" "${pos[p * 10 + 2]}" \
                 "${pos[p * 10 + 3]}" "${pos[p * 10 + 4]}" "${nombre[p - 1]}" "${nivel[p - 1]}" \
                 "${tipos:p-1:1}" "${activos:p-1:1}"
         done
