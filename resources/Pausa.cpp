@@ -32,10 +32,4 @@ Duracion DuracionRetardo(int unidades, int velocidad) {
     return DeSegundos(unidades * 0.00015 * lentitud / 50.0);
 }
 
-void Duerme(Duracion d, Reloj& reloj) {
-    if (d <= Duracion::zero()) return;
-    const Instante fin = reloj.Ahora() + d;
-    while (reloj.Ahora() < fin) reloj.DuermeHasta(fin);
-}
-
 }  // namespace parchis

@@ -1,5 +1,5 @@
 // Pacing: how long a pause of hundredths of a second lasts at a game speed,
-// and how long the move animation's fine delay; the program's loop sleeps
+// and how long the move animation's fine delay; the program's loop waits
 // them on a clock that never jumps back, so a pause across midnight or a
 // change of the system time lasts exactly its duration.
 #pragma once
@@ -34,8 +34,5 @@ Reloj& RelojPrograma();
 Duracion DuracionPausa(int n, int velocidad);
 // 0.15 ms per unit at speed 50, proportional to 100 − velocidad.
 Duracion DuracionRetardo(int unidades, int velocidad);
-
-// Waits the duration on `reloj` until its deadline, however often it wakes.
-void Duerme(Duracion d, Reloj& reloj);
 
 }  // namespace parchis

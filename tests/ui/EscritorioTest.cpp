@@ -226,3 +226,43 @@ TEST(Escritorio, LaPausaGuardaLaEntradaYSoloVeElFinal) {
     d.Retiene(std::chrono::seconds(5));
     EXPECT_EQ(f.Tiempo.Ahora(), t1);
 }
+
+namespace {
+
+// A clock read like steady_clock but driven by the test. Its sleeps are cut
+// short every few milliseconds, as a sleep is when the system time is
+// changed under it; at the first wake-up the time of day (which the pause
+// must not read) jumps back a whole day, as at midnight.
+class RelojQueDespierta final : public Reloj {
+public:
+    explicit RelojQueDespierta(Instante inicio) : ahora_(inicio) {}
+    Instante Ahora() const override { return ahora_; }
+    void DuermeHasta(Instante fin) override {
+        using namespace std::chrono_literals;
+        if (++despertares_ == 1) horaDelDia_ -= 24h;
+        ahora_ = std::min(fin, ahora_ + 7ms);
+    }
+    Instante ahora_;
+    std::chrono::system_clock::duration horaDelDia_ = std::chrono::hours(23) + std::chrono::minutes(59);
+    int despertares_ = 0;
+};
+
+}  // namespace
+
+TEST(Escritorio, UnaPausaDespiertaAntesDeTiempoDuraLoSuyo) {
+    using namespace std::chrono_literals;
+    const Instante inicio = Instante{} + 86399s + 900ms;
+    RelojQueDespierta reloj(inicio);
+    PantallaPrueba p(200, 100);
+    p.RelojSimulado = &reloj;
+    Escritorio d(p, reloj);
+    d.Retiene(500ms + 300us);
+    EXPECT_EQ(reloj.ahora_ - inicio, 500ms + 300us) << "the fraction of a millisecond is slept too";
+    EXPECT_GT(reloj.despertares_, 1) << "it kept waiting after being woken early";
+
+    // A pause of nothing (speed 100) does not wait at all.
+    const int esperas = p.EsperasVacias, despertares = reloj.despertares_;
+    d.Retiene(Duracion::zero());
+    EXPECT_EQ(p.EsperasVacias, esperas);
+    EXPECT_EQ(reloj.despertares_, despertares);
+}
