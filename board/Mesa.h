@@ -1,7 +1,7 @@
 // The main window's board: its geometry, the surface that plays the
-// window's client area, and the two hidden full-screen pictures (the empty
-// board and the snapshot used while a piece slides). All painting of the
-// board, pieces, name plates and die goes through here.
+// window's client area, and the two hidden pictures of the board's square
+// (the empty board and the snapshot used while a piece slides). All
+// painting of the board, pieces, name plates and die goes through here.
 #pragma once
 
 #include <array>
@@ -21,9 +21,9 @@ namespace parchis {
 class Mesa {
 public:
     // Lays the board out for the screen (its width and height in pixels) and
-    // makes the surfaces: the window's client area is the screen, the stored
-    // pictures are 9 pixels wider and 2 taller. Throws ErrorFuente when the
-    // fonts are missing.
+    // makes the surfaces: the window's client area is the screen; the stored
+    // pictures, made when first needed, are the board's square 9 pixels
+    // wider and 2 taller. Throws ErrorFuente when the fonts are missing.
     Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos = DibujosPorDefecto());
 
     Geometria G;

@@ -65,7 +65,7 @@ Tarea<Paso> TresSeises(Juego& j) {
     co_return Paso::Mueve;
 }
 
-// Steps 5 and 8 to 9 of a pass once the face is known: the sixes.
+// Once the face is known: the sixes counted, the turn repeated on a six.
 // Gives Elige, or Mueve with the three-sixes move set (TresSeises).
 bool ClasificaTirada(ParGbl& e) {
     const int J = e.JugadorActual;
@@ -82,7 +82,7 @@ bool ClasificaTirada(ParGbl& e) {
     return true;
 }
 
-// Step 6 up to the roll wait: the die shown, the wait set.
+// Up to the roll wait: the die shown, the wait set.
 void EmpiezaTirada(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.DibujaDado(e.JugadorActual, e.Seises == 0 ? 5 : 6);
@@ -139,7 +139,7 @@ Tarea<> PiensaMaestro(Juego& j) {
     if (e.PartidaEnCurso) TomaEleccion(e, busqueda.get());
 }
 
-// Step 10 up to the wait, once the move choice ran. True when the move was
+// Up to the move wait, once the move choice ran. True when the move was
 // settled for the player (no choice to make, or a computer player).
 bool Elegida(ParGbl& e) {
     e.EsperaJugada = true;
@@ -158,7 +158,7 @@ bool Elegida(ParGbl& e) {
     return false;
 }
 
-// Step 11 after the move: a capture's return home is set up (true), or the
+// After the move: a capture's return home is set up (true), or the
 // turn goes on (the step that follows in `paso`).
 bool TrasMover(Juego& j, Paso& paso) {
     ParGbl& e = j.Estado;
@@ -196,7 +196,8 @@ Paso TrasCaptura(Juego& j) {
     return e.JugadaExtra == 0 ? Paso::Inicio : Paso::Despues;
 }
 
-// Step 12: the bonus of the goal, the end of the game, the second exit.
+// After the move and its capture: the bonus of the goal, the end of the
+// game, the second exit.
 Paso Despues(Juego& j) {
     ParGbl& e = j.Estado;
     const int J = e.JugadorActual;
@@ -241,7 +242,7 @@ Tarea<> BuclePartida(Juego& j) {
     Paso paso = Paso::Inicio;
     while (true) {
         switch (paso) {
-            case Paso::Inicio: {  // steps 1 to 9
+            case Paso::Inicio: {  // the turn, the roll
                 if (muestra) co_await AtiendeEventos();
                 ComienzaPasada(j);
                 paso = Paso::Detiene;
@@ -286,7 +287,7 @@ Tarea<> BuclePartida(Juego& j) {
                 paso = ClasificaTirada(e) ? Paso::Elige : co_await TresSeises(j);
                 break;
             }
-            case Paso::Elige: {  // step 10
+            case Paso::Elige: {  // the move chosen, or awaited
                 EligeJugada(e);
                 if (PiensaElMaestro(e)) co_await PiensaMaestro(j);
                 const bool decidida = Elegida(e);
@@ -314,7 +315,7 @@ Tarea<> BuclePartida(Juego& j) {
                 paso = Paso::Mueve;
                 break;
             }
-            case Paso::Mueve:  // step 11
+            case Paso::Mueve:  // the move and a capture's return home
                 if (!e.PartidaEnCurso) {
                     paso = Paso::Detiene;
                     break;
@@ -327,7 +328,7 @@ Tarea<> BuclePartida(Juego& j) {
                 else AplicaJugada(j, ModoJugada::Adelante);
                 paso = TrasCaptura(j);
                 break;
-            case Paso::Despues: paso = Despues(j); break;  // step 12
+            case Paso::Despues: paso = Despues(j); break;
             case Paso::Descanso:
                 if (muestra) co_await Pausa(10);
                 paso = Paso::Inicio;

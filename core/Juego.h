@@ -42,8 +42,9 @@ Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras);
 Tarea<> Sorteo(Juego& j);
 // The turn loop: ends when the game ended or PartidaEnCurso was cleared.
 Tarea<> BuclePartida(Juego& j);
-// Steps 1 to 4 of a pass of the turn loop (turn order, sixes, NuevaJugada),
-// once the pending events were handled.
+// The start of a pass of the turn loop, once the pending events were
+// handled: the turn passes on unless it repeats, the sixes are reset with
+// it, and the next record is opened (NuevaJugada).
 void ComienzaPasada(Juego& j);
 
 // Move log.
@@ -69,7 +70,7 @@ Tarea<> JuegaTrasSorteo(Juego& j);
 std::string SinEspacios(const std::string& s);
 
 // End of game.
-// Points of the winner in hundredths (0..999); 999 when there is no loser.
+// Points of the winner in hundredths (0..999); 0 when there is no loser.
 int PuntosPartida(const ParGbl& e, int ganador);
 Tarea<> FinPartida(Juego& j);
 

@@ -58,7 +58,7 @@ struct MedidasMesa {
 
     int AltoLista(int anchoPantalla, int altoPantalla) const {
         const int alto = AltosLista[anchoPantalla < 800 ? 0 : anchoPantalla == 800 ? 1 : 2];
-        // Kept on the screen: at 800 x 600 the described 300 pixels would run 4 past its bottom.
+        // Kept on the screen: at 800 x 600 a list 300 pixels high would run 4 past its bottom.
         return std::min(alto, altoPantalla - TopeLista - MargenInferiorLista);
     }
     // Every length and place times the scale, each rounded once.
