@@ -151,3 +151,33 @@ TEST(SalidaEnPausa, ElFinCortaLaPausa) {
     EXPECT_EQ(vistas[1] - inicio, std::chrono::seconds(2)) << "the end waited for the pause";
     EXPECT_EQ(vistas[2], vistas[1]) << "a pause after the end passes at once";
 }
+
+// With the recorder on the board shows the past: leaving from there is
+// refused with a message, and the program goes on; off again, button 6
+// asks whether to postpone the game.
+TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
+    MesaPrueba m;
+    EsperaTirada(m.e, 1);
+    m.e.NumJugada = 5;
+    m.e.GrabadoraEncendida = true;
+    std::vector<std::string> titulos, textos;
+    m.pantalla.AlVaciarse = [&] {  // notes the message and acknowledges it
+        if (const auto* d = dynamic_cast<const Mensajes*>(m.escritorio.Cima())) {
+            titulos.push_back(d->Titulo);
+            textos.push_back(d->Texto);
+            m.pantalla.Tecla(27);  // Esc
+        }
+    };
+    m.mesa->EjecutaComando(Comando::Salir);
+    Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
+    ASSERT_EQ(titulos, (std::vector<std::string>{"Salir del programa"}));
+    EXPECT_EQ(textos[0], "Antes de abandonar el programa debe apagar la Grabadora de jugadas.");
+    EXPECT_FALSE(m.escritorio.SalidaPedida());
+
+    m.e.GrabadoraEncendida = false;
+    m.mesa->EjecutaComando(Comando::Salir);
+    Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos[1], "Posponer la partida en curso");
+    EXPECT_FALSE(m.escritorio.SalidaPedida()) << "Esc answered no";
+}
