@@ -9,35 +9,58 @@ namespace parchis {
 namespace {
 
 // Once the end of the program was asked for, pauses and animation frames
-// pass at once and messages take their default answer, so that a game
-// reaches its next wait quickly.
+// pass at once and messages take their answer under an end, so that a game
+// reaches its next roll quickly; there it stops, also when nobody is waited
+// for (the pause between moves off), since the position and its records
+// agree there and the game can be stored.
 class ConductorPrograma final : public Conductor {
 public:
-    ConductorPrograma(const Escritorio& escritorio, ParGbl& estado) : escritorio_(escritorio), estado_(estado) {}
+    ConductorPrograma(const Escritorio& escritorio, const std::function<void()>& enPuntoSeguro)
+        : escritorio_(escritorio), enPuntoSeguro_(enPuntoSeguro) {}
 
     bool ContestaYa(const Espera& w, Respuesta& r) override {
         if (!escritorio_.SalidaPedida()) return false;
-        // A game that never waits for input (the pause between moves off)
-        // must still stop at a roll.
-        DetenEnLaProximaTirada(estado_);
         using T = Espera::Tipo;
         r = w.Mensaje ? RespuestaAlSalir(*w.Mensaje) : Respuesta::Aceptar;
         return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
     }
 
+    std::optional<Orden> OrdenYa(const Espera& w) override {
+        if (w.Que != Espera::Tipo::Tirada) return std::nullopt;
+        if (enPuntoSeguro_) enPuntoSeguro_();
+        EnTirada = true;
+        if (w.Unidades == 0 && !escritorio_.SalidaPedida()) return Orden::Tirada();
+        return std::nullopt;
+    }
+
+    // The task came to a roll point since this was last cleared.
+    bool EnTirada = false;
+
 private:
     const Escritorio& escritorio_;
-    ParGbl& estado_;
+    const std::function<void()>& enPuntoSeguro_;
 };
 
 }  // namespace
 
 BuclePrograma::BuclePrograma(Contexto& ctx, Juego& juego)
-    : ctx_(ctx), juego_(juego), conductor_(std::make_unique<ConductorPrograma>(ctx.Pantalla, ctx.Estado)) {}
+    : ctx_(ctx), juego_(juego), conductor_(std::make_unique<ConductorPrograma>(ctx.Pantalla, EnPuntoSeguro)) {
+    ctx_.Partida = conductor_.get();
+}
 
-BuclePrograma::~BuclePrograma() = default;
+BuclePrograma::~BuclePrograma() {
+    if (ctx_.Partida == conductor_.get()) ctx_.Partida = nullptr;
+}
 
-void BuclePrograma::Arranca(Tarea<> t) { conductor_->Arranca(std::move(t)); }
+void BuclePrograma::Arranca(Tarea<> t) {
+    conductor_->Arranca(std::move(t));
+    Tras();
+}
+
+void BuclePrograma::Tras() {
+    auto& c = static_cast<ConductorPrograma&>(*conductor_);
+    if (std::exchange(c.EnTirada, false) && AlLlegarATirada) AlLlegarATirada();
+}
 
 void BuclePrograma::Ejecuta(const std::function<void()>& graba) {
     while (!(ctx_.Pantalla.SalidaPedida() && Termina(graba))) Paso();
@@ -66,13 +89,21 @@ void BuclePrograma::Paso() {
         case T::Eventos:
             d.Atiende(0);
             conductor_->Reanuda();
-            return;
-        case T::Entrada:
-        case T::Ninguna:
+            break;
+        case T::Tirada:
+        case T::Jugada:
+            // Runs on once a window gave the game its order, or ends once
+            // the game was abandoned (a new game asked for).
             if (EnPuntoSeguro && EsperaEntera()) EnPuntoSeguro();
             d.Atiende(Escritorio::EsperaInactiva);
+            if (ctx_.Estado.PartidaEnCurso) conductor_->Reanuda();
+            else conductor_->Interrumpe();
+            break;
+        case T::Entrada:
+        case T::Ninguna:
+            d.Atiende(Escritorio::EsperaInactiva);
             conductor_->Reanuda();
-            return;
+            break;
         case T::Pausa:
         case T::Retardo: {
             const int v = ctx_.Estado.Config.VelocidadJuego;
@@ -80,14 +111,15 @@ void BuclePrograma::Paso() {
             d.Presenta();
             d.Retiene(duracion);
             conductor_->Reanuda();
-            return;
+            break;
         }
-        case T::Mensaje: AtiendeMensaje(w); return;
+        case T::Mensaje: AtiendeMensaje(w); break;
         case T::Sondeo:
             d.Atiende(w.Unidades);
             conductor_->Reanuda();
-            return;
+            break;
     }
+    Tras();
 }
 
 void BuclePrograma::AtiendeMensaje(const Espera& w) {
@@ -114,8 +146,7 @@ void BuclePrograma::AtiendeMensaje(const Espera& w) {
 
 bool BuclePrograma::EsperaEntera() const {
     const ParGbl& e = ctx_.Estado;
-    return conductor_->Esperando().Que == Espera::Tipo::Entrada && (e.EsperaDado || e.EsperaJugada) &&
-           e.PeticionGrabadora == BotonGrabadora::Ninguno && !e.RetrocesoAuto && !e.AvanceAuto;
+    return EsperaOrden(conductor_->Esperando()) && !e.RetrocesoAuto && !e.AvanceAuto;
 }
 
 bool BuclePrograma::Termina(const std::function<void()>& graba) {
@@ -123,8 +154,7 @@ bool BuclePrograma::Termina(const std::function<void()>& graba) {
     if (conductor_->EnMarcha() && e.PartidaEnCurso) {
         // Only while the turn loop waits for a roll or a move does NumJugada
         // stand for the move about to be made, as the settings file keeps it;
-        // the loop is asked to wait at its next roll and stepped there.
-        DetenEnLaProximaTirada(e);
+        // the loop is stepped until it stops at its next roll.
         if (!EsperaEntera()) {
             Paso();
             return false;

@@ -9,6 +9,8 @@
 //   Retardo  an animation frame, likewise
 //   Mensaje  the message dialog pushed on the stack; its answer resumes the task
 //   Sondeo   events handled for a short while, then the task looks again
+//   Tirada, Jugada  events handled; the task runs on once a window (a click,
+//            a key, a recorder button) gave it its order
 #pragma once
 
 #include <functional>
@@ -36,8 +38,12 @@ public:
     Ventana* Base = nullptr;
 
     // Called whenever the game's position and its records agree and the
-    // program waits: the task waits for a roll or a move, or none runs.
+    // program waits: the task is at a roll point or waits for a move, or
+    // none runs.
     std::function<void()> EnPuntoSeguro;
+    // Called once the task came to a roll point, when it waits there or
+    // went on past it: the board's pointer shows whether a roll is awaited.
+    std::function<void()> AlLlegarATirada;
 
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }
@@ -57,6 +63,8 @@ private:
     // pending: the position and its records agree.
     bool EsperaEntera() const;
     void AtiendeMensaje(const Espera& w);
+    // After each step of the task.
+    void Tras();
 
     Contexto& ctx_;
     Juego& juego_;

@@ -32,8 +32,8 @@ std::string TextoVersion() {
            "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
 }
 
-Orden InterpretaOrdenes(int argc, const char* const* argv) {
-    Orden r;
+Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
+    Invocacion r;
     bool ayuda = false, version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i] ? argv[i] : "";

@@ -7,14 +7,14 @@
 
 namespace parchis {
 
-struct Orden {
+struct Invocacion {
     bool Juega = true;
     int Codigo = 0;           // exit status when not Juega
     std::string Salida;       // for stdout
     std::string Error;        // for stderr
 };
 
-Orden InterpretaOrdenes(int argc, const char* const* argv);
+Invocacion InterpretaOrdenes(int argc, const char* const* argv);
 
 // The texts, for the man page and the tests.
 std::string TextoUso();

@@ -12,7 +12,7 @@
 #include "resources/Imagenes.h"
 
 int main(int argc, char** argv) {
-    if (const parchis::Orden orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
+    if (const parchis::Invocacion orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
         std::fputs(orden.Salida.c_str(), stdout);
         std::fputs(orden.Error.c_str(), stderr);
         return orden.Codigo;

@@ -84,10 +84,10 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
       bucle_(ctx_, juego_),
       copia_(estado_, eleccion_) {
     bucle_.Base = &mesa_;
-    ui_.AlEsperar = [this] { copia_.Toma(); };
     bucle_.EnPuntoSeguro = [this] {
         if (leida_ && !aplazadaSinColocar_) copia_.Toma();
     };
+    bucle_.AlLlegarATirada = [this] { mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1); };
     // A finished game leaves the stored settings at once: once its record
     // is in the history, no crash or kill may offer it again.
     ui_.AlTerminarPartida = [this] { copia_.Guarda(); };

@@ -2,34 +2,61 @@
 
 namespace parchis {
 
-bool PideTirada(ParGbl& e) {
-    if (!e.EsperaDado || e.ModoDesplazamiento || e.DesplazamientoManual) return false;
-    e.EsperaDado = false;
-    return true;
+namespace {
+
+bool BotonAdmitido(const ParGbl& e, BotonGrabadora b) {
+    using B = BotonGrabadora;
+    const bool on = e.GrabadoraEncendida;
+    switch (b) {
+        case B::EncenderApagar: return on || e.NumJugada > 1;
+        case B::Retroceder: return on && e.NumJugada >= 2;
+        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora;
+        case B::RetrocesoAutomatico:
+        case B::AvanceAutomatico:
+        case B::Restaurar: return on;
+        case B::Ninguno: return false;
+    }
+    return false;
 }
 
-bool JuegaFicha(ParGbl& e, int ficha) {
-    if (!e.EsperaJugada || ficha < 1 || ficha > NumFichas || !e.Elegida.FichaMovible[ficha]) return false;
+bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo; }
+
+}  // namespace
+
+bool OrdenAdmitida(const ParGbl& e, const Espera& w, const Orden& o) {
+    using T = Orden::Tipo;
+    if (!e.PartidaEnCurso || !AdmiteOrden(w, o)) return false;
+    switch (o.Que) {
+        case T::Tira: return !e.ModoDesplazamiento && !e.DesplazamientoManual && !e.GrabadoraEncendida;
+        case T::Desplaza:
+            return !e.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
+                   e.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
+                   o.Hasta != o.Desde;
+        case T::Grabadora: return !e.RetrocesoAuto && !e.AvanceAuto && BotonAdmitido(e, o.Boton);
+        case T::Juega: return o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Elegida.FichaMovible[o.Ficha]);
+        case T::Tutor: return true;
+    }
+    return false;
+}
+
+bool DaOrden(Conductor& c, const ParGbl& e, const Orden& o) { return OrdenAdmitida(e, c.Esperando(), o) && c.Ordena(o); }
+
+void TomaJugada(ParGbl& e, int ficha) {
+    if (ficha == 0) {
+        e.FichaJugada = e.Elegida.Ficha;
+        e.CasillaOrigen = e.Elegida.Origen;
+        e.CasillaDestino = e.Elegida.Destino;
+        return;
+    }
     const int J = e.JugadorActual;
     const int s = e.PosicionFicha[J][ficha];
     e.FichaJugada = ficha;
     e.CasillaOrigen = s;
     e.CasillaDestino = s != 0 ? Avanza(s, e.Cuenta, J) : CasillaSalida[J];
-    e.EsperaJugada = false;
-    return true;
 }
 
-bool JuegaElegida(ParGbl& e) {
-    if (!e.EsperaJugada) return false;
-    e.FichaJugada = e.Elegida.Ficha;
-    e.CasillaOrigen = e.Elegida.Origen;
-    e.CasillaDestino = e.Elegida.Destino;
-    e.EsperaJugada = false;
-    return true;
-}
-
-bool CambiaModoDesplazamiento(ParGbl& e) {
-    if (!e.EsperaDado) return false;
+bool CambiaModoDesplazamiento(ParGbl& e, const Espera& w) {
+    if (w.Que != Espera::Tipo::Tirada || !e.PartidaEnCurso) return false;
     if (e.ModoDesplazamiento) {
         e.ModoDesplazamiento = false;
         e.DesplazamientoManual = false;
@@ -41,8 +68,8 @@ bool CambiaModoDesplazamiento(ParGbl& e) {
     return true;
 }
 
-bool LevantaFicha(ParGbl& e, int jugador, int ficha, int casilla) {
-    if (!e.EsperaDado || !e.ModoDesplazamiento) return false;
+bool LevantaFicha(ParGbl& e, const Espera& w, int jugador, int ficha, int casilla) {
+    if (w.Que != Espera::Tipo::Tirada || !e.ModoDesplazamiento) return false;
     e.JugadorActual = jugador;
     e.FichaJugada = ficha;
     e.CasillaOrigen = casilla;
@@ -51,15 +78,13 @@ bool LevantaFicha(ParGbl& e, int jugador, int ficha, int casilla) {
     return true;
 }
 
-bool SueltaFicha(ParGbl& e, int destino) {
-    if (!e.DesplazamientoManual) return false;
+std::optional<Orden> SueltaFicha(ParGbl& e, int destino) {
+    if (!e.DesplazamientoManual) return std::nullopt;
     if (destino == e.CasillaOrigen) {
         DevuelveFicha(e);
-        return false;
+        return std::nullopt;
     }
-    e.CasillaDestino = destino;
-    e.EsperaDado = false;
-    return true;
+    return Orden::Desplazamiento(e.JugadorActual, e.FichaJugada, e.CasillaOrigen, destino);
 }
 
 void DevuelveFicha(ParGbl& e) {
@@ -67,35 +92,12 @@ void DevuelveFicha(ParGbl& e) {
     e.DesplazamientoManual = false;
 }
 
-bool PulsaGrabadora(ParGbl& e, BotonGrabadora b) {
+bool DetieneAutomatico(ParGbl& e, BotonGrabadora b) {
     using B = BotonGrabadora;
-    const bool on = e.GrabadoraEncendida, automatico = e.RetrocesoAuto || e.AvanceAuto;
-    // The automatic modes run inside the roll wait's request: their second
-    // press is the only one taken meanwhile.
     if (b == B::RetrocesoAutomatico && e.RetrocesoAuto) return !(e.RetrocesoAuto = false);
     if (b == B::AvanceAutomatico && e.AvanceAuto) return !(e.AvanceAuto = false);
-    if (!e.EsperaDado || !e.PartidaEnCurso || automatico || e.PeticionGrabadora != B::Ninguno) return false;
-    bool vale = false;
-    switch (b) {
-        case B::EncenderApagar: vale = on || e.NumJugada > 1; break;
-        case B::Retroceder: vale = on && e.NumJugada >= 2; break;
-        case B::Avanzar: vale = on && e.NumJugada < e.NumJugadaGrabadora; break;
-        case B::RetrocesoAutomatico:
-        case B::AvanceAutomatico:
-        case B::Restaurar: vale = on; break;
-        case B::Ninguno: break;
-    }
-    if (vale) e.PeticionGrabadora = b;
-    return vale;
+    return false;
 }
-
-bool PideTutor(ParGbl& e) {
-    if (!e.EsperaJugada || !e.PartidaEnCurso) return false;
-    e.PeticionTutor = true;
-    return true;
-}
-
-void DetenEnLaProximaTirada(ParGbl& e) { e.DetenerEnTirada = true; }
 
 void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }
 

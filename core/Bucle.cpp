@@ -1,5 +1,6 @@
 // The turn loop: one pass per step of play for the current player. It is
 // stepped: every wait gives control back to the program's loop.
+#include "core/Acciones.h"
 #include "core/Grabadora.h"
 #include "core/Juego.h"
 #include "core/Reglas.h"
@@ -82,16 +83,34 @@ bool ClasificaTirada(ParGbl& e) {
     return true;
 }
 
-// Up to the roll wait: the die shown, the wait set.
+// Up to the roll wait: the die shown.
 void EmpiezaTirada(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.DibujaDado(e.JugadorActual, e.Seises == 0 ? 5 : 6);
     j.Ui.TocaSonido(Sonidos::Turno);
-    e.EsperaDado = false;
     e.DesplazamientoManual = false;
     e.ModoDesplazamiento = false;
-    if (e.Config.PausaEntreJugadas == Encendido || e.DetenerEnTirada) e.EsperaDado = true;
-    j.Ui.ActualizaPuntero();
+}
+
+// A displacement by hand, ordered during the roll wait: the piece is moved
+// and recorded as manual, and whose roll was awaited keeps the turn.
+Tarea<> Desplaza(Juego& j, const Orden& o, bool muestra) {
+    ParGbl& e = j.Estado;
+    // The board's hand remembered whose roll it was; an order given
+    // without it stands for the player whose roll is awaited.
+    if (!e.DesplazamientoManual && !e.ModoDesplazamiento) e.JugadorDesplazado = e.JugadorActual;
+    e.ModoDesplazamiento = false;
+    e.DesplazamientoManual = true;
+    e.JugadorActual = o.Jugador;
+    e.FichaJugada = o.Ficha;
+    e.CasillaOrigen = o.Desde;
+    e.CasillaDestino = o.Hasta;
+    RegistraJugada(j);
+    if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
+    else AplicaJugada(j, ModoJugada::Adelante);
+    e.DesplazamientoManual = false;
+    e.JugadorActual = e.JugadorDesplazado;
+    if (!e.RepiteTurno) JugadorAnterior(e);
 }
 
 // A Maestro at a real choice: its search replaces EligeJugada's move.
@@ -139,23 +158,23 @@ Tarea<> PiensaMaestro(Juego& j) {
     if (e.PartidaEnCurso) TomaEleccion(e, busqueda.get());
 }
 
-// Up to the move wait, once the move choice ran. True when the move was
-// settled for the player (no choice to make, or a computer player).
-bool Elegida(ParGbl& e) {
-    e.EsperaJugada = true;
+// Once the move choice ran: what the pass does next.
+enum class Decision {
+    SinJugada,  // no piece can move
+    Decidida,   // settled for the player: one move, or a computer player
+    Persona,    // a person chooses among several
+};
+
+Decision Elegida(ParGbl& e) {
     if (e.Elegida.Ficha == 0) {
-        e.EsperaJugada = false;
         e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
-        return false;
+        return Decision::SinJugada;
     }
     if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.Elegida.NumJugadasPosibles == 1) {
-        e.FichaJugada = e.Elegida.Ficha;
-        e.CasillaOrigen = e.Elegida.Origen;
-        e.CasillaDestino = e.Elegida.Destino;
-        e.EsperaJugada = false;
-        return true;
+        TomaJugada(e, 0);
+        return Decision::Decidida;
     }
-    return false;
+    return Decision::Persona;
 }
 
 // After the move: a capture's return home is set up (true), or the
@@ -260,20 +279,20 @@ Tarea<> BuclePartida(Juego& j) {
                 if (e.TiraDado) {
                     const int J = e.JugadorActual;
                     EmpiezaTirada(j);
-                    // The roll wait. The recorder works meanwhile: each of its
-                    // requests is carried out here, between two looks at the input.
-                    while (e.EsperaDado && e.PartidaEnCurso) {
-                        if (e.PeticionGrabadora != BotonGrabadora::Ninguno) co_await AtiendeGrabadora(j);
-                        else co_await EsperaEntrada();
+                    // The roll wait: the player's with the pause between moves
+                    // on; without it, a shown game still stops here when the
+                    // program is to end. The recorder works meanwhile: each of
+                    // its buttons is carried out here and the wait goes on.
+                    const bool aguarda = e.Config.PausaEntreJugadas == Encendido;
+                    Orden o = Orden::Tirada();
+                    while (aguarda || muestra) {
+                        o = co_await EsperaTirada(aguarda);
+                        if (!e.PartidaEnCurso || o.Que != Orden::Tipo::Grabadora) break;
+                        co_await AtiendeGrabadora(j, o.Boton);
                     }
                     if (!e.PartidaEnCurso) break;
-                    if (e.DesplazamientoManual) {
-                        RegistraJugada(j);
-                        if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
-                        else AplicaJugada(j, ModoJugada::Adelante);
-                        e.DesplazamientoManual = false;
-                        e.JugadorActual = e.JugadorDesplazado;
-                        if (!e.RepiteTurno) JugadorAnterior(e);
+                    if (o.Que == Orden::Tipo::Desplaza) {
+                        co_await Desplaza(j, o, muestra);
                         paso = Paso::Inicio;
                         break;
                     }
@@ -290,25 +309,26 @@ Tarea<> BuclePartida(Juego& j) {
             case Paso::Elige: {  // the move chosen, or awaited
                 EligeJugada(e);
                 if (PiensaElMaestro(e)) co_await PiensaMaestro(j);
-                const bool decidida = Elegida(e);
+                const Decision d = Elegida(e);
                 paso = Paso::Detiene;
                 if (!e.PartidaEnCurso) break;
-                if (decidida) {
+                if (d == Decision::Decidida) {
                     if (muestra) co_await Pausa(15);
                     co_await j.Ui.SenalaJugada(e);
-                } else if (e.EsperaJugada && e.Config.TutorJuego == Encendido) {
-                    co_await j.Ui.SenalaJugada(e);
-                }
-                // The wait for a person's move; the tutor's button points at the
-                // suggestion meanwhile.
-                while (e.EsperaJugada && e.PartidaEnCurso) {
-                    if (e.PeticionTutor) {
-                        e.PeticionTutor = false;
+                } else if (d == Decision::Persona) {
+                    if (e.Config.TutorJuego == Encendido) co_await j.Ui.SenalaJugada(e);
+                    // The wait for a person's move; the tutor's button points
+                    // at the suggestion meanwhile.
+                    while (true) {
+                        const Orden o = co_await EsperaJugadaPersona();
+                        if (!e.PartidaEnCurso) break;
+                        if (o.Que == Orden::Tipo::Juega) {
+                            TomaJugada(e, o.Ficha);
+                            break;
+                        }
                         co_await Pausa(15);
                         co_await j.Ui.SenalaJugada(e);
                         j.Ui.FinTutor();
-                    } else {
-                        co_await EsperaEntrada();
                     }
                 }
                 j.Ui.PunteroNormal();

@@ -1,4 +1,7 @@
 // Headless runs: every wait of a stepped procedure answered on the spot.
+#include <stdexcept>
+
+#include "core/Acciones.h"
 #include "core/Juego.h"
 
 namespace parchis {
@@ -13,7 +16,7 @@ public:
         using T = Espera::Tipo;
         switch (w.Que) {
             case T::Eventos: j_.Ui.AtiendeEventos(); return true;
-            case T::Entrada: j_.Ui.EsperaEventos(j_.Estado); return true;
+            case T::Entrada:
             case T::Pausa: j_.Ui.Pausa(w.Unidades); return true;
             case T::Retardo:
             case T::Sondeo: return true;
@@ -23,9 +26,21 @@ public:
                 r = m.Botones != 2 ? Respuesta::Aceptar : si ? Respuesta::Si : Respuesta::No;
                 return true;
             }
-            case T::Ninguna: return true;
+            case T::Ninguna:
+            case T::Tirada:
+            case T::Jugada: return true;
         }
         return true;
+    }
+
+    std::optional<Orden> OrdenYa(const Espera& w) override {
+        if (w.Que == Espera::Tipo::Tirada && w.Unidades == 0) return Orden::Tirada();  // nobody is waited for
+        const Orden o = j_.Ui.Ordena(j_.Estado, w);
+        // A game the interface stopped there takes no order; any other
+        // takes only one that fits, or a headless game would run on wrong.
+        if (j_.Estado.PartidaEnCurso && !OrdenAdmitida(j_.Estado, w, o))
+            throw std::logic_error("orden que no cabe en la espera");
+        return o;
     }
 
 private:

@@ -147,17 +147,11 @@ struct EstadoTurno {
     int DuenoCapturada = 0;
     int NumJugada = 0;
 
-    // The turn loop's waits and the requests taken in them (core/Acciones).
-    bool EsperaDado = false;
-    bool EsperaJugada = false;
+    // The manual displacement during the roll wait (core/Acciones): the
+    // hand open, a piece held, and whose roll was awaited.
     bool DesplazamientoManual = false;
     int JugadorDesplazado = 0;
     bool ModoDesplazamiento = false;
-    // The next roll waits even with the pause between moves off: the end of
-    // the program is kept for a point where the position and its records agree.
-    bool DetenerEnTirada = false;
-    // The tutor's button pressed during a person's move wait.
-    bool PeticionTutor = false;
 
     // The move choice of this pass (EligeJugada), which the move wait shows.
     EleccionJugada Elegida;
@@ -175,8 +169,6 @@ struct EstadoGrabadora {
     int JugadorGrabadora = 0;
     bool RetrocesoAuto = false;
     bool AvanceAuto = false;
-    // A button pressed during the roll wait, which the wait carries out.
-    BotonGrabadora PeticionGrabadora = BotonGrabadora::Ninguno;
 };
 
 struct ParGbl : EstadoTablero, EstadoTurno, Historial, EstadoGrabadora {

@@ -65,7 +65,7 @@ Tarea<> Automatico(Juego& j, B b, bool atras) {
     j.Ui.MuestraBotonGrabadora(b, true);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
     modo = true;
-    while (modo && !e.DetenerEnTirada && (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora)) {
+    while (modo && (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora)) {
         if (atras) co_await Retrocede(j);
         else co_await Avanza(j);
         co_await Pausa(5);
@@ -108,10 +108,10 @@ Tarea<> Restaura(Juego& j) {
 
 }  // namespace
 
-bool BotonGrabadoraActivo(const ParGbl& e, BotonGrabadora b) {
+bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
     const bool on = e.GrabadoraEncendida, automatico = EnAutomatico(e);
     switch (b) {
-        case B::EncenderApagar: return e.EsperaDado;
+        case B::EncenderApagar: return w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
         case B::Retroceder: return on && e.NumJugada > 1 && !automatico;
         case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora && !automatico;
         case B::RetrocesoAutomatico: return on && e.NumJugada >= 2 && !e.AvanceAuto;
@@ -136,9 +136,8 @@ Tarea<> VuelveAlPresente(Juego& j, bool animada) {
     e.JugadorActual = e.JugadorGrabadora;
 }
 
-Tarea<> AtiendeGrabadora(Juego& j) {
+Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b) {
     ParGbl& e = j.Estado;
-    const B b = std::exchange(e.PeticionGrabadora, B::Ninguno);
     switch (b) {
         case B::EncenderApagar:
             if (e.GrabadoraEncendida) co_await VuelveAlPresente(j);

@@ -1,19 +1,19 @@
 // The recorder: steps back and forth through the records of the game in
 // progress and can cut it back to an earlier position. It works while the
-// turn loop waits for a roll: a button's press is a request (Acciones), which
-// the roll wait carries out as a stepped procedure.
+// turn loop waits for a roll: a button's press is an order (core/Orden.h),
+// which the roll wait carries out as a stepped procedure.
 #pragma once
 
 #include "core/Juego.h"
 
 namespace parchis {
 
-// Whether button b may act now (and so shows the pointing hand).
-bool BotonGrabadoraActivo(const ParGbl& e, BotonGrabadora b);
+// Whether button b may act now, the game waiting as `w` (and so shows the
+// pointing hand).
+bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b);
 
-// Carries out the pending request (PeticionGrabadora) with its sounds,
-// lit buttons and animation.
-Tarea<> AtiendeGrabadora(Juego& j);
+// Carries out button b with its sounds, lit buttons and animation.
+Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b);
 
 // Forward to the present and off, as before the recorder is switched off.
 // Without animation nothing is drawn and nothing waits: how the program

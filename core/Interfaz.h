@@ -37,17 +37,19 @@ public:
     virtual void Pausa(int centesimas) { (void)centesimas; }
     // The pending events, at the top of every pass.
     virtual void AtiendeEventos() {}
-    // A look at the input while the turn loop waits for a roll or a person's
-    // move: it must clear the wait flag, or the loop never ends.
-    virtual void EsperaEventos(ParGbl& e) { (void)e; }
+    // What a headless player does when the turn loop waits for an order (a
+    // roll, a person's move): by default it rolls, and plays the move
+    // choice's best move, as the key does. It may look at the state there.
+    virtual Orden Ordena(ParGbl& e, const Espera& w) {
+        (void)e;
+        return w.Que == Espera::Tipo::Jugada ? Orden::Jugada() : Orden::Tirada();
+    }
 
     // clip: one of the program's clip numbers, those of Sonidos among them.
     virtual void TocaSonido(int clip) { (void)clip; }
 
     // The screen pointer back to the default arrow.
     virtual void PunteroNormal() {}
-    // The board pointer's shape after the state changed (start of a roll wait).
-    virtual void ActualizaPuntero() {}
 
     // Whether the game is shown: the ten faces of a roll with their sounds
     // and pauses, the slides and the pass picture's blinks. A run that shows

@@ -3,17 +3,12 @@
 // a wait for a person's move plays the suggested move, as the key does.
 #pragma once
 
-#include "core/Acciones.h"
-#include "core/Estado.h"
 #include "core/Interfaz.h"
 
 namespace parchis {
 
-class InterfazAutomatica : public Interfaz {
-public:
-    void EsperaEventos(ParGbl& e) override {
-        if (!PideTirada(e)) JuegaElegida(e);
-    }
-};
+// Interfaz's own answers are those of a player who only rolls and plays
+// the move choice's moves; the name says so where it is used.
+class InterfazAutomatica : public Interfaz {};
 
 }  // namespace parchis

@@ -26,13 +26,14 @@ uint64_t SplitMix(uint64_t z) {
 class InterfazSimulada : public Interfaz {
 public:
     int Candidata = 0;
-    void EsperaEventos(ParGbl& e) override {
-        if (PideTirada(e)) return;
-        if (Candidata != 0 && JuegaFicha(e, Candidata)) {
+    Orden Ordena(ParGbl& e, const Espera& w) override {
+        if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
+        if (Candidata != 0 && e.Elegida.FichaMovible[Candidata]) {
+            const int ficha = Candidata;
             Candidata = 0;
-            return;
+            return Orden::Jugada(ficha);
         }
-        JuegaElegida(e);
+        return Orden::Jugada();
     }
     bool ConLista() const override { return false; }
     bool Muestra() const override { return false; }
@@ -62,9 +63,7 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     a.TipoJugador[J] = Persona;
     a.PausaEntreJugadas = Apagado;
     b.PartidaEnCurso = true;
-    b.EsperaDado = b.EsperaJugada = false;
     b.DesplazamientoManual = b.ModoDesplazamiento = false;
-    b.DetenerEnTirada = false;
     b.GrabadoraEncendida = b.RetrocesoAuto = b.AvanceAuto = false;
     b.NumJugada = e.NumJugada - 1;
     b.RepiteTurno = true;

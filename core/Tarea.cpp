@@ -72,13 +72,30 @@ void Conductor::Arranca(Tarea<> t) {
 }
 
 void Conductor::Reanuda() {
-    if (actual_) Sigue(actual_);
+    if (!actual_ || (EsperaOrden(espera_) && !ordenDada_)) return;
+    ordenDada_ = false;
+    Sigue(actual_);
+}
+
+void Conductor::Interrumpe() {
+    if (!actual_ || !EsperaOrden(espera_)) return;
+    orden_ = Orden{};
+    ordenDada_ = true;
+    Reanuda();
+}
+
+bool Conductor::Ordena(const Orden& o) {
+    if (!actual_ || ordenDada_ || !AdmiteOrden(espera_, o)) return false;
+    orden_ = o;
+    ordenDada_ = true;
+    return true;
 }
 
 void Conductor::Abandona() {
     tarea_.Destruye();
     actual_ = {};
     espera_ = Espera{};
+    ordenDada_ = false;
 }
 
 }  // namespace parchis

@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Orden.h"
+
 namespace parchis {
 
 // The answer to a message: its one button, or Sí / No.
@@ -49,6 +51,10 @@ struct Espera {
         Retardo,  // an animation frame: Unidades delay units; input waits
         Mensaje,  // the message dialog; the answer is given with Conductor::Contesta
         Sondeo,   // input handled for at most Unidades milliseconds, then the task looks again
+        Tirada,   // the roll point: gives an Orden (Tira, Desplaza, Grabadora). Unidades 1 when
+                  // a player must roll; 0 when nobody is waited for (the pause between moves
+                  // off) and the wait is answered with Tira unless the game is to stop there
+        Jugada,   // a person's move: gives an Orden (Juega, Tutor)
     };
     Tipo Que = Tipo::Ninguna;
     int Unidades = 0;
@@ -174,7 +180,8 @@ public:
 
     // Takes `t` and runs it up to its first wait that is not answered at once.
     void Arranca(Tarea<> t);
-    // Runs on after the wait in Esperando(). A Mensaje wait takes its answer first.
+    // Runs on after the wait in Esperando(). A Mensaje wait takes its answer
+    // first; an order wait runs on only once it has its order.
     void Reanuda();
     void Contesta(Respuesta r) {
         respuesta_ = r;
@@ -182,6 +189,15 @@ public:
     }
     // Drops the task wherever it waits, without running any more of it.
     void Abandona();
+
+    // Hands `o` to the task if it waits for an order of its kind and has none
+    // yet; the task takes it when it is next resumed. False otherwise.
+    bool Ordena(const Orden& o);
+    bool TieneOrden() const { return ordenDada_; }
+    // Runs an order wait on without an order: the game it waits in was
+    // stopped from outside (PartidaEnCurso cleared), and the task, which
+    // looks at that first, ends.
+    void Interrumpe();
 
     bool EnMarcha() const { return !tarea_.Terminada(); }
     const Espera& Esperando() const { return espera_; }
@@ -193,6 +209,11 @@ public:
         (void)r;
         return false;
     }
+    // The same for an order wait: the order that answers it at once, or none.
+    virtual std::optional<Orden> OrdenYa(const Espera& e) {
+        (void)e;
+        return std::nullopt;
+    }
 
 private:
     bool Suspende(std::coroutine_handle<> h, const Espera& e);
@@ -202,6 +223,8 @@ private:
     std::coroutine_handle<> actual_;
     Espera espera_;
     Respuesta respuesta_ = Respuesta::Aceptar;
+    Orden orden_;
+    bool ordenDada_ = false;
 
 public:
     // The awaitables of the waits; made by the functions below.
@@ -228,9 +251,40 @@ public:
         }
         Respuesta await_resume() noexcept { return raiz->respuesta_; }
     };
+    struct AguardaOrden {
+        Espera e;
+        Conductor* raiz = nullptr;
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        bool await_suspend(std::coroutine_handle<P> h) {
+            raiz = h.promise().Raiz;
+            return raiz->Suspende(h, e);
+        }
+        Orden await_resume() noexcept { return raiz->orden_; }
+    };
 };
 
+// Whether the wait takes orders, and this one.
+inline bool EsperaOrden(const Espera& e) { return e.Que == Espera::Tipo::Tirada || e.Que == Espera::Tipo::Jugada; }
+// A roll wait that awaits nobody (Unidades 0) takes no order from outside.
+inline bool AdmiteOrden(const Espera& e, const Orden& o) {
+    using T = Orden::Tipo;
+    if (e.Que == Espera::Tipo::Tirada)
+        return e.Unidades != 0 && (o.Que == T::Tira || o.Que == T::Desplaza || o.Que == T::Grabadora);
+    if (e.Que == Espera::Tipo::Jugada) return o.Que == T::Juega || o.Que == T::Tutor;
+    return false;
+}
+
 inline bool Conductor::Suspende(std::coroutine_handle<> h, const Espera& e) {
+    if (EsperaOrden(e)) {
+        if (const std::optional<Orden> o = OrdenYa(e)) {
+            orden_ = *o;
+            return false;
+        }
+        espera_ = e;
+        actual_ = h;
+        return true;
+    }
     Respuesta r = Respuesta::Aceptar;
     if (ContestaYa(e, r)) {
         respuesta_ = r;
@@ -254,6 +308,12 @@ inline Conductor::AguardaPregunta PreguntaMensaje(std::string titulo, std::strin
                                                   Respuesta alSalir = Respuesta::No) {
     return {MensajePedido{std::move(titulo), std::move(texto), lineas, botones, alSalir}};
 }
+
+// The roll point (the player must roll when `aguarda`), and a person's move.
+inline Conductor::AguardaOrden EsperaTirada(bool aguarda) {
+    return {Espera{Espera::Tipo::Tirada, aguarda ? 1 : 0}};
+}
+inline Conductor::AguardaOrden EsperaJugadaPersona() { return {Espera{Espera::Tipo::Jugada}}; }
 
 // A Tarea that does nothing, without a frame: the default of a stepped
 // interface hook. Awaiting it goes straight on.

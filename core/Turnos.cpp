@@ -45,12 +45,8 @@ void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
 void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.PasoTurno); }
 
 void TerminaEsperas(ParGbl& e) {
-    e.EsperaDado = e.EsperaJugada = false;
     e.ModoDesplazamiento = e.DesplazamientoManual = false;
-    e.DetenerEnTirada = false;
     e.RetrocesoAuto = e.AvanceAuto = false;
-    e.PeticionGrabadora = BotonGrabadora::Ninguno;
-    e.PeticionTutor = false;
 }
 
 void NuevaJugada(ParGbl& e) {

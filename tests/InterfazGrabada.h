@@ -40,9 +40,9 @@ public:
     }
     void AnotaLinea(int, const std::string& linea) override { Lineas.push_back(linea); }
     void Tirada(int jugador, int cara) override { Tiradas.push_back(jugador * 10 + cara); }
-    void EsperaEventos(ParGbl& e) override {
-        if (e.EsperaDado) ++EsperasDado;
-        InterfazAutomatica::EsperaEventos(e);
+    Orden Ordena(ParGbl& e, const Espera& w) override {
+        if (w.Que == Espera::Tipo::Tirada) ++EsperasDado;
+        return InterfazAutomatica::Ordena(e, w);
     }
     void JugadaEjecutada(const ParGbl& e) override {
         Ejecutadas.push_back(e.Jugadas[e.NumJugada]);

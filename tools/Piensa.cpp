@@ -33,13 +33,14 @@ class InterfazCronometro : public InterfazAutomatica {
 public:
     InterfazCronometro(const PresupuestoMaestro& p, uint64_t semilla, std::vector<Decision>& d)
         : presupuesto_(p), semilla_(semilla), decisiones_(d) {}
-    void EsperaEventos(ParGbl& e) override {
-        if (PideTirada(e) || !e.EsperaJugada) return;
+    Orden Ordena(ParGbl& e, const Espera& w) override {
+        if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
         const auto inicio = std::chrono::steady_clock::now();
         const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, presupuesto_, semilla_));
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
-        if (!JuegaFicha(e, m.Ficha)) JuegaElegida(e);
+        const bool movible = m.Ficha >= 1 && m.Ficha <= NumFichas && e.Elegida.FichaMovible[m.Ficha];
+        return Orden::Jugada(movible ? m.Ficha : 0);
     }
     bool ConLista() const override { return false; }
     bool Muestra() const override { return false; }

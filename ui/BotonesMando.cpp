@@ -53,12 +53,12 @@ int VentanaMesa::BotonEn(double x, double y) const { return botones_.BotonEn(x, 
 
 bool VentanaMesa::TutorDisponible() const {
     const ParGbl& e = ctx_.Estado;
-    return e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada;
+    return e.Config.TipoJugador[e.JugadorActual] == Persona && ctx_.Admite(Orden::DelTutor());
 }
 
 bool VentanaMesa::PersonalDisponible() const {
     const ParGbl& e = ctx_.Estado;
-    return !e.GrabadoraEncendida && !e.EsperaJugada;
+    return !e.GrabadoraEncendida && ctx_.Esperando().Que != Espera::Tipo::Jugada;
 }
 
 void VentanaMesa::MueveSobreBoton() { UltimoPunteroX = 999; }
@@ -103,7 +103,7 @@ void VentanaMesa::EjecutaComando(Comando c) {
             break;
         case Comando::Tutor:
             // The move wait shows the hand, then draws the button up (FinTutor).
-            if (!TutorDisponible() || !PideTutor(e)) return;
+            if (!TutorDisponible() || !ctx_.Ordena(Orden::DelTutor())) return;
             MuestraPulsado(i, true);
             break;
         case Comando::Salir:

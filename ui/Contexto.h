@@ -1,8 +1,10 @@
 // What every window of the program works with: the desktop, the game state,
-// the sounds and the clock.
+// the sounds, the clock, and the game's task as the program's loop steps it.
 #pragma once
 
+#include "core/Acciones.h"
 #include "core/Estado.h"
+#include "core/Tarea.h"
 #include "resources/Pausa.h"
 #include "resources/Sonido.h"
 #include "ui/Escritorio.h"
@@ -14,9 +16,21 @@ struct Contexto {
     ParGbl& Estado;
     Sonido& Sonidos;
     Reloj& Tiempo = RelojPrograma();
+    // What the game waits for and where its orders go; set by the program's
+    // loop (none in a window shown on its own).
+    Conductor* Partida = nullptr;
 
     // Clip 1..19 when the sound setting is on.
     void TocaSonido(int clip) { Sonidos.TocaSonido(clip, Estado.Config.Sonido); }
+
+    // What the game waits for now: nothing without a game's loop.
+    const Espera& Esperando() const {
+        static const Espera nada{};
+        return Partida ? Partida->Esperando() : nada;
+    }
+    // Gives the waiting game an order, when it fits now.
+    bool Ordena(const Orden& o) { return Partida && DaOrden(*Partida, Estado, o); }
+    bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
 };
 
 }  // namespace parchis

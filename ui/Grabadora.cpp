@@ -47,7 +47,7 @@ BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) const {
 void Grabadora::Mueve(double x, double y) {
     const ParGbl& e = mesa_.Ctx().Estado;
     const BotonGrabadora b = BotonEn(x, y, true);
-    const int activo = BotonGrabadoraActivo(e, b) ? 1 : 0;
+    const int activo = BotonGrabadoraActivo(e, mesa_.Ctx().Esperando(), b) ? 1 : 0;
     if (activo != activoMostrado_) {
         activoMostrado_ = activo;
         panel_.Puntero = activo ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
@@ -57,7 +57,13 @@ void Grabadora::Mueve(double x, double y) {
     if (panel_.Ayuda != ayuda) panel_.Ayuda = ayuda;
 }
 
-void Grabadora::Pulsa(double x, double y) { PulsaGrabadora(mesa_.Ctx().Estado, BotonEn(x, y, false)); }
+void Grabadora::Pulsa(double x, double y) {
+    Contexto& ctx = mesa_.Ctx();
+    const BotonGrabadora b = BotonEn(x, y, false);
+    // A running automatic mode stops at its button's second press; any other
+    // press is an order to the roll wait.
+    if (!DetieneAutomatico(ctx.Estado, b)) ctx.Ordena(Orden::DeGrabadora(b));
+}
 
 void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     if (b == BotonGrabadora::Ninguno) return;

@@ -79,10 +79,6 @@ void InterfazMesa::PunteroNormal() {
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
 
-void InterfazMesa::ActualizaPuntero() {
-    if (AlEsperar) AlEsperar();  // the roll point: a wait when the pause is on
-    mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
-}
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);

@@ -25,9 +25,6 @@ public:
         std::string Titulo, Texto;
         int Lineas;
     };
-    // Called at the turn loop's roll point, before it may wait: the program
-    // keeps a copy of the settings there.
-    std::function<void()> AlEsperar;
     // Called when a game with a winner has ended, its record written or
     // declined: the program keeps the settings without it then.
     std::function<void()> AlTerminarPartida;
@@ -38,7 +35,6 @@ public:
     void TocaSonido(int clip) override;
     void PunteroNormal() override;
     void PunteroEspera() override;
-    void ActualizaPuntero() override;
     void DibujaDado(int jugador, int cara) override;
     void BorraDados() override;
     void LimpiaTablero() override;

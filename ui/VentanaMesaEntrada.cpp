@@ -38,8 +38,10 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
         EstadoCursor = P::Normal;
         return;
     }
+    const Espera& w = ctx_.Esperando();
+    const bool enTirada = w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
     P nuevo = P::Normal;
-    if (e.EsperaJugada) {
+    if (w.Que == Espera::Tipo::Jugada) {
         nuevo = P::ManoBlanca;
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
@@ -50,7 +52,7 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
         }
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
-    if (e.EsperaDado && !e.GrabadoraEncendida) {
+    if (enTirada && !e.GrabadoraEncendida) {
         nuevo = DadoDe(e.JugadorActual);
         if (e.ModoDesplazamiento) nuevo = P::ManoAbierta;
         if (e.DesplazamientoManual) nuevo = ManoCerradaDe(e.JugadorActual);
@@ -86,7 +88,7 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
             origen = s;
         }
     }
-    if (jugador == 0 || !LevantaFicha(e, jugador, ficha, origen)) return;
+    if (jugador == 0 || !LevantaFicha(e, ctx_.Esperando(), jugador, ficha, origen)) return;
     RedibujaTablero(FichaFuera{jugador, origen, slot});
     MueveSobreTablero(1, 1);
 }
@@ -110,28 +112,29 @@ void VentanaMesa::SueltaEnTablero(double x, double y) {
         MueveSobreTablero(1, 1);
         return;
     }
-    SueltaFicha(e, destino);
+    if (const std::optional<Orden> o = SueltaFicha(e, destino)) ctx_.Ordena(*o);
     PonEstadoCursor(EstadoPuntero::Normal);
 }
 
 void VentanaMesa::ClicEnTablero() {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    if (e.Config.TipoJugador[e.JugadorActual] == Persona && e.EsperaJugada && BotonRaton == BotonIzquierdo &&
-        !e.GrabadoraEncendida) {
+    const Espera& w = ctx_.Esperando();
+    if (w.Que == Espera::Tipo::Jugada && BotonRaton == BotonIzquierdo) {
         const int J = e.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
             if (!e.Elegida.FichaMovible[j]) continue;
             if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], 0).Contiene(PunteroX, PunteroY)) {
-                JuegaFicha(e, j);
+                ctx_.Ordena(Orden::Jugada(j));
                 break;
             }
         }
+        return;
     }
-    if (e.EsperaDado && !e.GrabadoraEncendida) {
+    if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !e.GrabadoraEncendida) {
         if (BotonRaton != BotonIzquierdo) {
-            CambiaModoDesplazamiento(e);
-        } else if (PideTirada(e)) {
+            CambiaModoDesplazamiento(e, w);
+        } else if (ctx_.Ordena(Orden::Tirada())) {
             PonEstadoCursor(EstadoPuntero::Normal);
         }
     }
@@ -144,8 +147,8 @@ void VentanaMesa::PulsaTecla(int c) {
         return;
     }
     if (c == 'i' || e.GrabadoraEncendida) return;
-    if (e.EsperaDado) PideTirada(e);
-    if (e.EsperaJugada) JuegaElegida(e);
+    // Whichever the game waits for: its roll, or the move a computer would make.
+    if (!ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());
     if (!e.PartidaEnCurso) BotonNuevaPartida();
 }
 

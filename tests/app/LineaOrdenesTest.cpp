@@ -6,7 +6,7 @@
 namespace parchis {
 namespace {
 
-Orden Con(std::vector<const char*> args) {
+Invocacion Con(std::vector<const char*> args) {
     args.insert(args.begin(), "parchis");
     return InterpretaOrdenes(static_cast<int>(args.size()), args.data());
 }
@@ -34,7 +34,7 @@ TEST(LineaOrdenes, CadaArgumentoConSuRespuesta) {
         {{"a\nb\r"}, false, 2, "", desconocido + "a?b?»; pruebe «parchis --help».\n"},
     };
     for (const Caso& c : casos) {
-        const Orden o = Con(c.Args);
+        const Invocacion o = Con(c.Args);
         const std::string nombre = c.Args.empty() ? "(nada)" : c.Args.front();
         EXPECT_EQ(o.Juega, c.Juega) << nombre;
         EXPECT_EQ(o.Codigo, c.Codigo) << nombre;

@@ -18,13 +18,13 @@ ParGbl Eleccion(uint64_t semilla, int desde) {
         ParGbl Estado;
         int Desde = 0;
         bool Tomado = false;
-        void EsperaEventos(ParGbl& e) override {
-            if (!Tomado && e.EsperaJugada && e.NumJugada >= Desde) {
+        Orden Ordena(ParGbl& e, const Espera& w) override {
+            if (!Tomado && w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde) {
                 Estado = e;
                 Tomado = true;
                 e.PartidaEnCurso = false;
             }
-            InterfazAutomatica::EsperaEventos(e);
+            return InterfazAutomatica::Ordena(e, w);
         }
         bool ConLista() const override { return false; }
     } ui;

@@ -6,82 +6,137 @@ using namespace parchis;
 
 namespace {
 
-// A person's roll wait for Azul with piece 1 on square 30 and piece 2 in the box.
-ParGbl EsperandoTirada() {
+const Espera EnTirada{Espera::Tipo::Tirada, 1};
+const Espera TiradaSinEspera{Espera::Tipo::Tirada, 0};  // the pause between moves off
+const Espera EnJugada{Espera::Tipo::Jugada};
+const Espera EnPausa{Espera::Tipo::Pausa, 15};
+
+// Azul's turn, piece 1 on square 30 and the others in the box; pieces 1 and
+// 2 may move by the count of 4.
+ParGbl Partida() {
     ParGbl e;
     VaciaTablero(e);
     e.PartidaEnCurso = true;
     e.JugadorActual = 2;
-    e.EsperaDado = true;
-    return e;
-}
-
-}  // namespace
-
-TEST(Acciones, LaTiradaSoloSeTomaMientrasSeEsperaYSinModoDeMano) {
-    ParGbl e = EsperandoTirada();
-    e.ModoDesplazamiento = true;
-    EXPECT_FALSE(PideTirada(e));
-    EXPECT_TRUE(e.EsperaDado);
-    e.ModoDesplazamiento = false;
-    EXPECT_TRUE(PideTirada(e));
-    EXPECT_FALSE(e.EsperaDado);
-    EXPECT_FALSE(PideTirada(e)) << "nothing awaited any more";
-}
-
-TEST(Acciones, UnaFichaMovibleLlevaSuDestino) {
-    ParGbl e = EsperandoTirada();
-    e.EsperaDado = false;
-    e.EsperaJugada = true;
+    e.NumJugada = 5;
     e.Cuenta = 4;
     e.PosicionFicha[2][1] = 30;
     e.Elegida.FichaMovible = {false, true, true, false, false};
-    EXPECT_FALSE(JuegaFicha(e, 3)) << "piece 3 may not move";
-    EXPECT_TRUE(e.EsperaJugada);
-    EXPECT_TRUE(JuegaFicha(e, 2)) << "from the box";
-    EXPECT_EQ(e.CasillaOrigen, 0);
+    return e;
+}
+
+struct Caso {
+    const char* Que;
+    Espera W;
+    Orden O;
+    bool Admitida;
+    void (*Prepara)(ParGbl&) = nullptr;
+};
+
+class OrdenesAdmitidas : public ::testing::TestWithParam<Caso> {};
+
+}  // namespace
+
+// Every order against the wait it meets and the state of the game.
+TEST_P(OrdenesAdmitidas, CadaOrdenEnSuEspera) {
+    const Caso& c = GetParam();
+    ParGbl e = Partida();
+    if (c.Prepara) c.Prepara(e);
+    EXPECT_EQ(OrdenAdmitida(e, c.W, c.O), c.Admitida) << c.Que;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, OrdenesAdmitidas,
+    ::testing::Values(
+        Caso{"a roll in the roll wait", EnTirada, Orden::Tirada(), true},
+        Caso{"a roll with nobody waited for", TiradaSinEspera, Orden::Tirada(), false},
+        Caso{"a roll during a pause", EnPausa, Orden::Tirada(), false},
+        Caso{"a roll in a person's move wait", EnJugada, Orden::Tirada(), false},
+        Caso{"a roll with the hand open", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.ModoDesplazamiento = true; }},
+        Caso{"a roll with a piece held", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.DesplazamientoManual = true; }},
+        Caso{"a roll with the recorder on", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"a roll with no game", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.PartidaEnCurso = false; }},
+        Caso{"a movable piece", EnJugada, Orden::Jugada(2), true},
+        Caso{"a piece that may not move", EnJugada, Orden::Jugada(3), false},
+        Caso{"no piece 5", EnJugada, Orden::Jugada(5), false},
+        Caso{"the move choice's move", EnJugada, Orden::Jugada(), true},
+        Caso{"a move in the roll wait", EnTirada, Orden::Jugada(2), false},
+        Caso{"the tutor in a move wait", EnJugada, Orden::DelTutor(), true},
+        Caso{"the tutor in the roll wait", EnTirada, Orden::DelTutor(), false},
+        Caso{"a displacement from where the piece is", EnTirada, Orden::Desplazamiento(2, 1, 30, 40), true},
+        Caso{"a displacement from the box", EnTirada, Orden::Desplazamiento(2, 3, 0, 22), true},
+        Caso{"a displacement from where the piece is not", EnTirada, Orden::Desplazamiento(2, 1, 31, 40), false},
+        Caso{"a displacement onto its own square", EnTirada, Orden::Desplazamiento(2, 1, 30, 30), false},
+        Caso{"a displacement off the board", EnTirada, Orden::Desplazamiento(2, 1, 30, 101), false},
+        Caso{"a displacement of no player's piece", EnTirada, Orden::Desplazamiento(5, 1, 0, 4), false},
+        Caso{"a displacement with the recorder on", EnTirada, Orden::Desplazamiento(2, 1, 30, 40), false,
+             [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"a displacement in a move wait", EnJugada, Orden::Desplazamiento(2, 1, 30, 40), false},
+        Caso{"the recorder switched on", EnTirada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), true},
+        Caso{"the recorder on before a move was made", EnTirada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar),
+             false, [](ParGbl& e) { e.NumJugada = 1; }},
+        Caso{"a step back with the recorder off", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), false},
+        Caso{"a step back with the recorder on", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), true,
+             [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"a step forward at the present", EnTirada, Orden::DeGrabadora(BotonGrabadora::Avanzar), false,
+             [](ParGbl& e) {
+                 e.GrabadoraEncendida = true;
+                 e.NumJugadaGrabadora = e.NumJugada;
+             }},
+        Caso{"a button while an automatic mode runs", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), false,
+             [](ParGbl& e) {
+                 e.GrabadoraEncendida = true;
+                 e.RetrocesoAuto = true;
+             }},
+        Caso{"a recorder button in a move wait", EnJugada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), false}));
+
+TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
+    ParGbl e = Partida();
+    TomaJugada(e, 2);
+    EXPECT_EQ(e.FichaJugada, 2);
+    EXPECT_EQ(e.CasillaOrigen, 0) << "from the box";
     EXPECT_EQ(e.CasillaDestino, CasillaSalida[2]);
-    e.EsperaJugada = true;
-    EXPECT_TRUE(JuegaFicha(e, 1));
+    TomaJugada(e, 1);
     EXPECT_EQ(e.FichaJugada, 1);
     EXPECT_EQ(e.CasillaOrigen, 30);
     EXPECT_EQ(e.CasillaDestino, 34);
-    EXPECT_FALSE(JuegaFicha(e, 1)) << "the wait is over";
-}
-
-TEST(Acciones, LaTeclaJuegaLaElegida) {
-    ParGbl e;
-    e.EsperaJugada = true;
     e.Elegida.Ficha = 3, e.Elegida.Origen = 12, e.Elegida.Destino = 17;
-    EXPECT_TRUE(JuegaElegida(e));
-    EXPECT_EQ(e.FichaJugada, 3);
+    TomaJugada(e, 0);
+    EXPECT_EQ(e.FichaJugada, 3) << "the move choice's";
     EXPECT_EQ(e.CasillaOrigen, 12);
     EXPECT_EQ(e.CasillaDestino, 17);
-    EXPECT_FALSE(e.EsperaJugada);
 }
 
 TEST(Acciones, DesplazamientoDeMano) {
-    ParGbl e = EsperandoTirada();
-    EXPECT_FALSE(LevantaFicha(e, 3, 1, 0)) << "only in the mode";
-    EXPECT_TRUE(CambiaModoDesplazamiento(e));
+    ParGbl e = Partida();
+    EXPECT_FALSE(CambiaModoDesplazamiento(e, EnJugada)) << "only in the roll wait";
+    EXPECT_FALSE(LevantaFicha(e, EnTirada, 3, 1, 0)) << "only in the mode";
+    EXPECT_TRUE(CambiaModoDesplazamiento(e, EnTirada));
     EXPECT_TRUE(e.ModoDesplazamiento);
     EXPECT_EQ(e.JugadorDesplazado, 2);
-    EXPECT_TRUE(LevantaFicha(e, 3, 1, 0));
+    EXPECT_TRUE(LevantaFicha(e, EnTirada, 3, 1, 0));
     EXPECT_EQ(e.JugadorActual, 3);
     EXPECT_TRUE(e.DesplazamientoManual);
     EXPECT_FALSE(e.ModoDesplazamiento);
     EXPECT_FALSE(SueltaFicha(e, 0)) << "its own square is refused";
     EXPECT_TRUE(e.ModoDesplazamiento);
     EXPECT_FALSE(e.DesplazamientoManual);
-    EXPECT_TRUE(e.EsperaDado);
     // The toggle gives Azul the turn back even after Rojo's piece was held.
-    EXPECT_TRUE(CambiaModoDesplazamiento(e));
+    EXPECT_TRUE(CambiaModoDesplazamiento(e, EnTirada));
     EXPECT_EQ(e.JugadorActual, 2);
     EXPECT_FALSE(e.ModoDesplazamiento);
-    // Lifted again and dropped: the roll wait ends with the destination set.
-    CambiaModoDesplazamiento(e);
-    LevantaFicha(e, 3, 1, 0);
-    EXPECT_TRUE(SueltaFicha(e, 44));
-    EXPECT_EQ(e.CasillaDestino, 44);
-    EXPECT_FALSE(e.EsperaDado);
+    // Lifted again and dropped: the order that displaces it.
+    CambiaModoDesplazamiento(e, EnTirada);
+    LevantaFicha(e, EnTirada, 3, 1, 0);
+    EXPECT_EQ(SueltaFicha(e, 44), Orden::Desplazamiento(3, 1, 0, 44));
+}
+
+TEST(Acciones, LaSegundaPulsacionDetieneElAutomatico) {
+    ParGbl e = Partida();
+    EXPECT_FALSE(DetieneAutomatico(e, BotonGrabadora::RetrocesoAutomatico)) << "not running";
+    e.RetrocesoAuto = true;
+    EXPECT_FALSE(DetieneAutomatico(e, BotonGrabadora::AvanceAutomatico)) << "the other mode's button";
+    EXPECT_TRUE(e.RetrocesoAuto);
+    EXPECT_TRUE(DetieneAutomatico(e, BotonGrabadora::RetrocesoAutomatico));
+    EXPECT_FALSE(e.RetrocesoAuto);
 }

@@ -256,7 +256,10 @@ TEST(BuclePartida, SeisConTodasFueraCuentaSeisFuera) {
 TEST(BuclePartida, AbandonarDuranteLaEsperaNoTiraNiMueve) {
     Mesa m({3, 4, 2});
     struct Abandona : InterfazGrabada {
-        void EsperaEventos(ParGbl& e) override { e.PartidaEnCurso = false; }
+        Orden Ordena(ParGbl& e, const Espera&) override {
+            e.PartidaEnCurso = false;
+            return Orden::Tirada();
+        }
     };
     Abandona ui;
     Juego j{m.e, ui, m.dado};
@@ -271,14 +274,11 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
     Mesa m({3});
     struct Mano : InterfazGrabada {
         bool hecho = false;
-        void EsperaEventos(ParGbl& e) override {
-            if (!hecho) {  // while waiting for Amarillo's roll, Rojo's piece is moved by hand
-                hecho = true;
-                CambiaModoDesplazamiento(e);
-                LevantaFicha(e, 3, 2, 0);
-                SueltaFicha(e, 44);
-            }
-            PideTirada(e);
+        Orden Ordena(ParGbl&, const Espera&) override {
+            if (hecho) return Orden::Tirada();
+            // While Amarillo's roll is awaited, Rojo's piece is moved by hand.
+            hecho = true;
+            return Orden::Desplazamiento(3, 2, 0, 44);
         }
     };
     Mano ui;

@@ -28,14 +28,14 @@ class ActivosGrabadora : public ::testing::TestWithParam<Estados> {};
 TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
     const Estados c = GetParam();
     ParGbl e;
-    e.EsperaDado = c.EsperaDado;
+    const Espera w = c.EsperaDado ? Espera{Espera::Tipo::Tirada, 1} : Espera{};
     e.GrabadoraEncendida = c.Encendida;
     e.NumJugada = c.NumJugada;
     e.NumJugadaGrabadora = c.NumJugadaGrabadora;
     e.RetrocesoAuto = c.RetrocesoAuto;
     e.AvanceAuto = c.AvanceAuto;
     for (int b = 0; b < 6; ++b)
-        EXPECT_EQ(BotonGrabadoraActivo(e, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
+        EXPECT_EQ(BotonGrabadoraActivo(e, w, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,9 +66,9 @@ struct VistaGrabadora : InterfazGrabada {
 // records, as the recorder finds it.
 struct PartidaParada {
     struct Vista : VistaGrabadora {
-        void EsperaEventos(ParGbl& e) override {
-            if (e.EsperaDado && e.NumJugada >= 150) e.PartidaEnCurso = false;  // stop here, the position whole
-            else VistaGrabadora::EsperaEventos(e);
+        Orden Ordena(ParGbl& e, const Espera& w) override {
+            if (w.Que == Espera::Tipo::Tirada && e.NumJugada >= 150) e.PartidaEnCurso = false;  // stop here, the position whole
+            return VistaGrabadora::Ordena(e, w);
         }
     };
     PartidaParada() {
@@ -82,7 +82,6 @@ struct PartidaParada {
         Corre(j, BuclePartida(j));
         // Back in the roll wait the loop left.
         e.PartidaEnCurso = true;
-        e.EsperaDado = true;
     }
     ParGbl e;
     Vista ui;
@@ -96,10 +95,12 @@ bool MismoTablero(const ParGbl& a, const ParGbl& b) {
     return a.PosicionFicha == b.PosicionFicha && a.FichasEnEspera == b.FichasEnEspera && a.FichasEnMeta == b.FichasEnMeta;
 }
 
-// A press of the button and its request carried out, as the roll wait does.
+const Espera EnTirada{Espera::Tipo::Tirada, 1};
+
+// A press of the button and its order carried out, as the roll wait does.
 bool Pulsa(PartidaParada& m, BotonGrabadora b) {
-    if (!PulsaGrabadora(m.e, b)) return false;
-    Corre(m.j, AtiendeGrabadora(m.j));
+    if (!OrdenAdmitida(m.e, EnTirada, Orden::DeGrabadora(b))) return false;
+    Corre(m.j, AtiendeGrabadora(m.j, b));
     return true;
 }
 
@@ -145,7 +146,7 @@ TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
     m.ui.Estado = &e;
     m.ui.TrasJugada = [&](ParGbl& estado) {
         if (++pasos == 10) {
-            EXPECT_TRUE(PulsaGrabadora(estado, BotonGrabadora::RetrocesoAutomatico));
+            EXPECT_TRUE(DetieneAutomatico(estado, BotonGrabadora::RetrocesoAutomatico));
         }
         return true;
     };
@@ -162,7 +163,7 @@ TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
     // And forward to the present the same way.
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::AvanceAutomatico));
     EXPECT_EQ(e.NumJugada, presente);
-    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::Avanzar)) << "nothing after the present";
+    EXPECT_FALSE(Pulsa(m, BotonGrabadora::Avanzar)) << "nothing after the present";
 }
 
 // Restore after rewinding into the middle of a turn goes back to the
@@ -197,18 +198,28 @@ TEST(Grabadora, RestaurarSinRetrocederSoloAvisa) {
     EXPECT_EQ(m.e.NumJugada, n);
 }
 
-// Requests are taken only in the roll wait, one at a time.
+// Buttons are orders to the roll wait only, one at a time: the wait takes
+// one and carries it out before it looks for the next.
 TEST(Grabadora, SoloEnLaEsperaDeLaTirada) {
     PartidaParada m;
     ParGbl& e = m.e;
-    e.EsperaDado = false;
-    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar));
-    e.EsperaDado = true;
-    EXPECT_TRUE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar));
-    EXPECT_FALSE(PulsaGrabadora(e, BotonGrabadora::EncenderApagar)) << "the first is still pending";
-    Corre(m.j, AtiendeGrabadora(m.j));
-    EXPECT_EQ(e.PeticionGrabadora, BotonGrabadora::Ninguno);
-    EXPECT_TRUE(e.GrabadoraEncendida);
+    Conductor c;
+    std::vector<Orden> tomadas;
+    const auto espera = [](std::vector<Orden>& tomadas, Espera::Tipo que) -> Tarea<> {
+        while (true) tomadas.push_back(co_await Conductor::AguardaOrden{Espera{que, 1}});
+    };
+    const Orden enciende = Orden::DeGrabadora(BotonGrabadora::EncenderApagar);
+    c.Arranca(espera(tomadas, Espera::Tipo::Jugada));
+    EXPECT_FALSE(DaOrden(c, e, enciende)) << "a person's move is awaited";
+    c.Arranca(espera(tomadas, Espera::Tipo::Tirada));
+    EXPECT_TRUE(DaOrden(c, e, enciende));
+    EXPECT_FALSE(DaOrden(c, e, enciende)) << "the first is still to be taken";
+    c.Reanuda();
+    ASSERT_EQ(tomadas, (std::vector<Orden>{enciende}));
+    EXPECT_TRUE(DaOrden(c, e, enciende)) << "taken: the wait takes the next";
+    e.AvanceAuto = true;
+    c.Reanuda();
+    EXPECT_FALSE(DaOrden(c, e, enciende)) << "nothing while an automatic mode runs";
 }
 
 // The end of the program brings the board back to the present at once:

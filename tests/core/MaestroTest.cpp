@@ -79,9 +79,9 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
 TEST(Maestro, ElBucleJuegaSuJugadaSinEsperar) {
     struct SinPersonas : InterfazGrabada {
         int EsperasJugada = 0;
-        void EsperaEventos(ParGbl& e) override {
-            if (e.EsperaJugada) ++EsperasJugada;
-            InterfazGrabada::EsperaEventos(e);
+        Orden Ordena(ParGbl& e, const Espera& w) override {
+            if (w.Que == Espera::Tipo::Jugada) ++EsperasJugada;
+            return InterfazGrabada::Ordena(e, w);
         }
     };
     ParGbl e = GanaOPierde();
@@ -111,10 +111,11 @@ std::vector<ParGbl> Elecciones(uint64_t semilla, int desde, size_t cuantas) {
         std::vector<ParGbl> Estados;
         int Desde = 0;
         size_t Cuantas = 0;
-        void EsperaEventos(ParGbl& e) override {
-            if (e.EsperaJugada && e.NumJugada >= Desde && Estados.size() < Cuantas) Estados.push_back(e);
+        Orden Ordena(ParGbl& e, const Espera& w) override {
+            if (w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde && Estados.size() < Cuantas)
+                Estados.push_back(e);
             if (Estados.size() == Cuantas) e.PartidaEnCurso = false;
-            InterfazAutomatica::EsperaEventos(e);
+            return InterfazAutomatica::Ordena(e, w);
         }
         bool ConLista() const override { return false; }
     } ui;

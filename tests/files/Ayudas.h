@@ -73,14 +73,13 @@ public:
     ParGbl Instantanea;
     bool Tomada = false;
 
-    void EsperaEventos(ParGbl& e) override {
-        if (!Tomada && e.EsperaDado && e.NumJugada - 1 >= registros_) {
+    Orden Ordena(ParGbl& e, const Espera& w) override {
+        if (!Tomada && w.Que == Espera::Tipo::Tirada && e.NumJugada - 1 >= registros_) {
             Instantanea = e;
             Tomada = true;
             e.PartidaEnCurso = false;
         }
-        e.EsperaDado = false;
-        e.EsperaJugada = false;
+        return Interfaz::Ordena(e, w);
     }
 
 private:

@@ -22,11 +22,11 @@ public:
     std::string Escrito, Vivo;
     bool Cortado = false;
 
-    void EsperaEventos(ParGbl& e) override {
+    Orden Ordena(ParGbl& e, const Espera& w) override {
         Copia.Toma(e);
         ParGbl salida = e;
         EnLaEspera = TextoConfiguracion(salida);
-        InterfazGrabada::EsperaEventos(e);
+        return InterfazGrabada::Ordena(e, w);
     }
     Tarea<> AnimaFicha(const ParGbl& e, int, int, int) override {
         if (++deslizadas_ != corte_) return Nada();

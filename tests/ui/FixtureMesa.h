@@ -2,17 +2,41 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/ui/Fixture.h"
 #include "ui/VentanaMesa.h"
 
 namespace parchis::prueba {
 
+// Waits as `que` again and again, keeping each order it is given.
+Tarea<> EsperaOrdenes(std::vector<Orden>& ordenes, Espera::Tipo que);
+
+// A game that waits as the turn loop does, at the roll wait or for a
+// person's move, and keeps the orders the windows give it.
+struct PartidaQueEspera {
+    Conductor C;
+    std::vector<Orden> Ordenes;
+
+    void Aguarda(Espera::Tipo que) {
+        C.Abandona();
+        C.Arranca(EsperaOrdenes(Ordenes, que));
+    }
+    // The order given since the last look, taken: the wait goes on.
+    std::optional<Orden> Toma() {
+        if (!C.TieneOrden()) return std::nullopt;
+        C.Reanuda();
+        return Ordenes.back();
+    }
+};
+
 struct MesaPrueba : Fixture {
     explicit MesaPrueba(int ancho = 800, int alto = 600) : Fixture(ancho, alto) {
         e.Config.VelocidadJuego = 100;  // no waits
+        Ctx.Partida = &partida.C;
         mesa = std::make_unique<VentanaMesa>(Ctx);
         // The commands run as the program runs them.
         mesa->AlComando = [this](Comando c) { mesa->EjecutaComando(c); };
@@ -50,16 +74,21 @@ struct MesaPrueba : Fixture {
     Escritorio& escritorio = Ventanas;
     ParGbl& e = Estado;
     std::vector<int>& sonidos = Salida.Clips;
+    PartidaQueEspera partida;
     std::unique_ptr<VentanaMesa> mesa;
 };
 
 // A game waiting for `jugador`'s roll, every piece in its box.
-inline void EsperaTirada(ParGbl& e, int jugador) {
+inline void EsperaTirada(MesaPrueba& m, int jugador) {
+    ParGbl& e = m.e;
     VaciaTablero(e);
     e.PartidaEnCurso = true;
     e.JugadorActual = jugador;
-    e.EsperaDado = true;
     e.NumJugada = 1;
+    m.partida.Aguarda(Espera::Tipo::Tirada);
 }
+
+// The same game waiting for a person's move instead.
+inline void EsperaJugada(MesaPrueba& m) { m.partida.Aguarda(Espera::Tipo::Jugada); }
 
 }  // namespace parchis::prueba

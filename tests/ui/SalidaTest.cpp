@@ -31,7 +31,10 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
     Juego j{e, ui, azar};
     m.pantalla.AlVaciarse = [&] {
         // Rolls happen by themselves (pause off) or by a key (pause on).
-        if (e.EsperaDado && !m.escritorio.SalidaPedida()) m.pantalla.Tecla(' ');
+        const Espera& w = m.Ctx.Esperando();
+        if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !m.Ctx.Partida->TieneOrden() &&
+            !m.escritorio.SalidaPedida())
+            m.pantalla.Tecla(' ');
         if (e.NumJugada == 30) m.escritorio.PideSalida();
     };
     std::string guardado;
@@ -82,8 +85,10 @@ TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
     ui.AlTerminarPartida = [&] { ++terminadas; };
     Aleatorio azar(3);
     Juego j{e, ui, azar};
-    EsperaTirada(e, 2);
-    e.EsperaDado = false;
+    VaciaTablero(e);
+    e.PartidaEnCurso = true;
+    e.JugadorActual = 2;
+    e.NumJugada = 1;
     e.FichasEnEspera[2] = 0;
     e.FichasEnMeta[2] = NumFichas;
     bool cerrada = false;
@@ -157,7 +162,7 @@ TEST(SalidaEnPausa, ElFinCortaLaPausa) {
 // asks whether to postpone the game.
 TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
     MesaPrueba m;
-    EsperaTirada(m.e, 1);
+    EsperaTirada(m, 1);
     m.e.NumJugada = 5;
     m.e.GrabadoraEncendida = true;
     std::vector<std::string> titulos, textos;

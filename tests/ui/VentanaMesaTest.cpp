@@ -79,13 +79,13 @@ TEST(VentanaMesa, BotonesConSuCaraYSuAyuda) {
 TEST(VentanaMesa, PunteroDeCadaEstado) {
     MesaPrueba m;
     ParGbl& e = m.e;
-    EsperaTirada(e, 3);
+    EsperaTirada(m, 3);
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, DadoDe(3)) << "Rojo's die";
-    CambiaModoDesplazamiento(e);
+    CambiaModoDesplazamiento(e, m.Ctx.Esperando());
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoAbierta);
-    LevantaFicha(e, 2, 1, 0);
+    LevantaFicha(e, m.Ctx.Esperando(), 2, 1, 0);
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, ManoCerradaDe(2)) << "holding Azul's piece";
     m.mesa->MueveSobreTablero(700, 300);
@@ -98,7 +98,7 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     VaciaTablero(e);
     e.PartidaEnCurso = true;
     e.JugadorActual = 1;
-    e.EsperaJugada = true;
+    EsperaJugada(m);
     e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
@@ -115,24 +115,24 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
 
 TEST(VentanaMesa, ClicIzquierdoTiraYElDerechoCambiaDeModo) {
     MesaPrueba m;
-    EsperaTirada(m.e, 1);
+    EsperaTirada(m, 1);
     const Posicion ficha = m.Centro(0, 2, 4, 0);
     m.Clic(ficha.PosX, ficha.PosY, BotonDerecho);
     EXPECT_TRUE(m.e.ModoDesplazamiento);
-    EXPECT_TRUE(m.e.EsperaDado);
+    EXPECT_FALSE(m.partida.Toma());
     m.Clic(300, 300, BotonCentral);
     EXPECT_FALSE(m.e.ModoDesplazamiento);
     m.Clic(ficha.PosX, ficha.PosY);
-    EXPECT_FALSE(m.e.EsperaDado) << "a left click rolls wherever it lands, even on a piece";
+    EXPECT_EQ(m.partida.Toma(), Orden::Tirada()) << "a left click rolls wherever it lands, even on a piece";
 }
 
 TEST(VentanaMesa, LaGrabadoraEncendidaIgnoraElTablero) {
     MesaPrueba m;
-    EsperaTirada(m.e, 1);
+    EsperaTirada(m, 1);
     m.e.GrabadoraEncendida = true;
     m.Clic(300, 300);
     m.Tecla('x');
-    EXPECT_TRUE(m.e.EsperaDado);
+    EXPECT_FALSE(m.partida.Toma());
 }
 
 TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
@@ -142,14 +142,15 @@ TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
     e.PartidaEnCurso = true;
     e.Config.TipoJugador[2] = Persona;
     e.JugadorActual = 2;
-    e.EsperaJugada = true;
+    EsperaJugada(m);
     e.Cuenta = 5;
     e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion p = m.Centro(0, 2, 4, 0);
     m.Clic(300, 20);
-    EXPECT_TRUE(e.EsperaJugada) << "a click elsewhere does nothing";
+    EXPECT_FALSE(m.partida.Toma()) << "a click elsewhere does nothing";
     m.Clic(p.PosX, p.PosY);
-    EXPECT_FALSE(e.EsperaJugada);
+    EXPECT_EQ(m.partida.Toma(), Orden::Jugada(4));
+    TomaJugada(e, 4);
     EXPECT_EQ(e.FichaJugada, 4);
     EXPECT_EQ(e.CasillaDestino, CasillaSalida[2]);
 }
@@ -171,7 +172,7 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     const Soltar s = GetParam();
     MesaPrueba m;
     ParGbl& e = m.e;
-    EsperaTirada(e, 2);
+    EsperaTirada(m, 2);
     auto pon = [&](int p, int f, int casilla) {
         --e.FichasEnEspera[p];
         e.PosicionFicha[p][f] = casilla;
@@ -202,14 +203,13 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     }
     m.pantalla.Suelta(x, y);
     m.escritorio.Atiende(0);
+    const std::optional<Orden> o = m.partida.Toma();
     if (s.Esperado < 0) {
-        EXPECT_TRUE(e.EsperaDado) << s.Caso;
+        EXPECT_FALSE(o) << s.Caso;
         EXPECT_TRUE(e.ModoDesplazamiento) << s.Caso;
         EXPECT_FALSE(e.DesplazamientoManual) << s.Caso;
     } else {
-        EXPECT_FALSE(e.EsperaDado) << s.Caso;
-        EXPECT_EQ(e.CasillaDestino, s.Esperado) << s.Caso;
-        EXPECT_EQ(e.FichaJugada, 1) << s.Caso;
+        EXPECT_EQ(o, Orden::Desplazamiento(1, 1, 30, s.Esperado)) << s.Caso;
     }
 }
 
@@ -224,20 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VentanaMesa, Teclas) {
     MesaPrueba m;
-    EsperaTirada(m.e, 1);
+    EsperaTirada(m, 1);
     for (int c : {27, int('q'), int('Q')}) m.Tecla(c);
     EXPECT_EQ(m.pantalla.Minimizada, 3);
-    EXPECT_TRUE(m.e.EsperaDado) << "minimising only";
+    EXPECT_FALSE(m.partida.Toma()) << "minimising only";
     m.Tecla('i');
-    EXPECT_TRUE(m.e.EsperaDado);
+    EXPECT_FALSE(m.partida.Toma());
     m.Tecla('I');
-    EXPECT_FALSE(m.e.EsperaDado) << "a capital I is any other key";
+    EXPECT_EQ(m.partida.Toma(), Orden::Tirada()) << "a capital I is any other key";
 
-    m.e.EsperaJugada = true;
+    EsperaJugada(m);
     m.e.Elegida.Ficha = 2, m.e.Elegida.Origen = 0, m.e.Elegida.Destino = 5;
     m.Tecla(' ');
-    EXPECT_FALSE(m.e.EsperaJugada);
-    EXPECT_EQ(m.e.FichaJugada, 2);
+    EXPECT_EQ(m.partida.Toma(), Orden::Jugada()) << "the move choice's move";
     EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno) << "during a game a key starts nothing";
 
     m.e.PartidaEnCurso = false;
@@ -247,21 +246,20 @@ TEST(VentanaMesa, Teclas) {
 
 TEST(VentanaMesa, BotonesRechazados) {
     MesaPrueba m;
-    EsperaTirada(m.e, 1);
+    EsperaTirada(m, 1);
     const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
     m.Mueve(b5.X + 20, b5.Y + 20);
     EXPECT_EQ(b5.PunteroAhora().Sistema, PunteroSistema::Prohibido) << "no person's move awaited";
     m.Clic(b5.X + 20, b5.Y + 20);
-    EXPECT_FALSE(m.e.PeticionTutor);
+    EXPECT_FALSE(m.partida.Toma());
     EXPECT_TRUE(m.sonidos.empty()) << "a refused button is silent";
 
-    m.e.EsperaDado = false;
-    m.e.EsperaJugada = true;
+    EsperaJugada(m);
     m.e.Config.TipoJugador[1] = Persona;
     m.Mueve(b5.X + 21, b5.Y + 20);
     EXPECT_NE(b5.PunteroAhora().Imagen, nullptr) << "the pointing hand again";
     m.Clic(b5.X + 20, b5.Y + 20);
-    EXPECT_TRUE(m.e.PeticionTutor) << "the move wait shows the hand";
+    EXPECT_EQ(m.partida.Toma(), Orden::DelTutor()) << "the move wait shows the hand";
     EXPECT_EQ(m.sonidos, (std::vector<int>{1}));
 
     const Control& b3 = m.ControlLlamado("Pic_Boton(3)");
