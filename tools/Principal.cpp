@@ -62,7 +62,7 @@ int Ejecuta(int argc, char** argv) {
     std::string nombre = argv[optind];
     std::vector<std::string> args(argv + optind + 1, argv + argc);
     if (nombre == "help") {
-        if (args.empty()) {
+        if (args.empty() || args == std::vector<std::string>{"--help"}) {
             std::fputs(TextoAyuda().c_str(), stdout);
             return SalidaBien;
         }

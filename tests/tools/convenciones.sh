@@ -31,8 +31,11 @@ for s in partida torneo historico lee-config elige dibuja; do
   grep -qx "$s" <<<"$subcomandos" || falla "--help no lista $s"
 done
 
-ejecuta help
-[ "$RC" == 0 ] && [ "$OUT" == "$general" ] || falla "help no es --help ($RC)"
+for pedido in help "help --help"; do
+  # shellcheck disable=SC2086
+  ejecuta $pedido
+  [ "$RC" == 0 ] && [ "$OUT" == "$general" ] || falla "$pedido no es --help ($RC)"
+done
 
 ejecuta --version
 [ "$RC" == 0 ] || falla "--version: código $RC"
