@@ -15,6 +15,12 @@ int main(int argc, char** argv) {
     if (const parchis::Invocacion orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
         std::fputs(orden.Salida.c_str(), stdout);
         std::fputs(orden.Error.c_str(), stderr);
+        // The help or the version that could not be written (a full disk,
+        // a closed stdout) is a failure, not a silent success.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fputs("parchis: no se puede escribir en la salida estándar\n", stderr);
+            return 1;
+        }
         return orden.Codigo;
     }
     // The user's decimal separator for the points.

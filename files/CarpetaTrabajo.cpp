@@ -1,8 +1,10 @@
 #include "files/CarpetaTrabajo.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -34,6 +36,20 @@ bool SePuedeLeer(const fs::path& fichero) {
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+// The folders of `carpeta` that are missing are made for their owner only
+// (0700), as the XDG base directories ask of the data folder; those that
+// are there keep their modes.
+void CreaCarpetasPrivadas(const fs::path& carpeta) {
+    fs::path hecha;
+    for (const fs::path& parte : carpeta) {
+        if (parte.empty()) continue;  // the trailing "/"
+        hecha /= parte;
+        if (::mkdir(hecha.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        std::error_code ec;
+        if (!fs::is_directory(hecha, ec)) return;  // the rest cannot be made
+    }
 }
 
 }  // namespace
@@ -74,8 +90,7 @@ EleccionCarpeta EligeCarpetaTrabajo(const fs::path& programa, const fs::path& wi
         r.Carpeta = programa;
         return r;
     }
-    std::error_code ec;
-    fs::create_directories(r.Datos, ec);
+    CreaCarpetasPrivadas(r.Datos);
     if (!SePuedeLeer(r.Datos / FicheroConfiguracion)) {
         CopiaSinSobrescribir(programa / FicheroConfiguracion, r.Datos / FicheroConfiguracion);
         CopiaSinSobrescribir(programa / FicheroHistorico, r.Datos / FicheroHistorico);

@@ -47,7 +47,8 @@ EleccionCarpeta EligeCarpetaTrabajo(const std::filesystem::path& programa);
 
 // Chooses the working folder and returns it; never fails and never reports.
 // Probes `programa` by creating and deleting CSCD.WRK; when that fails the
-// folder is `windows` + "veldo/", created with its parents, and VELDO32.INI
+// folder is `windows` + "veldo/", created with the parents it lacks (each
+// one 0700; folders already there are left as they are), and VELDO32.INI
 // and VELDO32.HIS are copied into it from `programa` when it holds no
 // VELDO32.INI yet. Existing copies are never overwritten.
 std::filesystem::path PreparaCarpetaTrabajo(const std::filesystem::path& programa,

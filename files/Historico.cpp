@@ -147,6 +147,8 @@ EntradaHistorico InterpretaRegistro(std::string_view s) {
     EntradaHistorico e;
     e.Fecha = DeWindows1252(std::string(Trozo(s, 6, 2)) + "-" + std::string(Trozo(s, 4, 2)) + "-" +
                             std::string(Trozo(s, 0, 4)));
+    e.FechaIso = DeWindows1252(std::string(Trozo(s, 0, 4)) + "-" + std::string(Trozo(s, 4, 2)) + "-" +
+                               std::string(Trozo(s, 6, 2)));
     e.Hora = DeWindows1252(std::string(Trozo(s, 8, 2)) + ":" + std::string(Trozo(s, 10, 2)));
     e.Ganador = DeWindows1252(Recorta(Trozo(s, 12, 9)));
     std::string perdedores;

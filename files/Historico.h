@@ -41,6 +41,7 @@ std::vector<std::string> LeeHistoricoDeTexto(std::string_view bytes);
 // One record as the history window shows it, in UTF-8.
 struct EntradaHistorico {
     std::string Fecha;       // dd-mm-aaaa
+    std::string FechaIso;    // aaaa-mm-dd
     std::string Hora;        // hh:mm
     std::string Ganador;
     std::string Perdedores;  // "A, B y C"

@@ -68,7 +68,7 @@ SalidaSdl::SalidaSdl() : mix_(CargaMezclador()) {
     if (!mix_) return;
     const char* pedido = SDL_getenv("SDL_AUDIODRIVER");
     const bool porNombre = pedido && *pedido;
-    for (const std::string& nombre : ControladoresAudio(pedido, !porNombre && HayReproduccionAlsa())) {
+    for (const std::string& nombre : ControladoresAudio(EntornoSonidoReal())) {
         // The hint names the one driver SDL may start; the user's variable
         // already does.
         if (!porNombre) SDL_SetHint(SDL_HINT_AUDIODRIVER, nombre.c_str());

@@ -14,6 +14,9 @@ PAQUETES_PRUEBAS=(
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libxfixes-dev
   desktop-file-utils appstream dpkg-dev file libxml2-utils python3 man-db lintian
+  # PipeWire's client library without its server or configuration, as on
+  # many desktops: the start must stay silent there too (e2e_sin_ruido).
+  libpipewire-0.3-0
 )
 
 # instala_dependencias PAQUETE...: installs those of them that are missing.

@@ -1,5 +1,7 @@
-// Command-line parsing shared by the subcommands: positional arguments and
-// --name value options, every bad input reported as ErrorArgumentos.
+// Command-line parsing shared by the subcommands, on glibc's getopt_long:
+// positional arguments and long options, each option's value given as
+// "--name value" or "--name=value"; every bad input reported as
+// ErrorArgumentos, and --help as PideAyuda.
 #pragma once
 
 #include <map>
@@ -14,7 +16,9 @@ namespace parchis::util {
 
 class Argumentos {
 public:
-    // `conValor` are the options that take a value, `banderas` those that do not.
+    // `conValor` are the options that take a value, `banderas` those that
+    // do not, each with its leading "--". Every subcommand also takes
+    // --help, which throws PideAyuda as soon as it is met.
     Argumentos(const std::vector<std::string>& args, const std::set<std::string>& conValor,
                const std::set<std::string>& banderas = {});
 
@@ -36,5 +40,9 @@ private:
 };
 
 long long LeeEntero(const std::string& texto, const std::string& opcion, long long minimo, long long maximo);
+
+// An argument as it may be quoted on one line of stderr: control
+// characters become "?".
+std::string Visible(const std::string& argumento);
 
 }  // namespace parchis::util

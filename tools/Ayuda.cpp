@@ -20,6 +20,7 @@
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
 #include "tools/Argumentos.h"
+#include "tools/Entrada.h"
 
 namespace parchis::util {
 
@@ -108,9 +109,7 @@ int Ayuda(const std::vector<std::string>& lista) {
     const std::optional<std::string> salida = args.Texto("--salida");
     if (!salida || salida->empty()) throw ErrorArgumentos("falta --salida FICHERO");
 
-    std::ifstream entrada(args.Posicionales()[0], std::ios::binary);
-    if (!entrada) throw ErrorArgumentos("no se puede leer la plantilla: " + args.Posicionales()[0]);
-    const std::string plantilla((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+    const std::string plantilla = LeeEntrada(args.Posicionales()[0]);
 
     const auto catalogo = Catalogo();
     std::map<std::string, std::string> hechos;
@@ -161,7 +160,11 @@ int Ayuda(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("ayuda", Ayuda, "PLANTILLA --salida FICHERO");
+const RegistroSubcomando registro(
+    "ayuda", Ayuda,
+    {"PLANTILLA --salida FICHERO", "Escribe la página de ayuda con los dibujos del programa incrustados.",
+     "  PLANTILLA          la página con marcas {{img NOMBRE [ANCHO]}}\n"
+     "  --salida FICHERO   dónde se escribe la página\n"});
 
 }  // namespace
 

@@ -2,9 +2,6 @@
 // screen of the given size (the board with its name plates, the strip on
 // the right), optionally with the pieces of a stored game and a die, as PNG.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "board/Mesa.h"
@@ -14,6 +11,7 @@
 #include "files/Configuracion.h"
 #include "platform/Png.h"
 #include "tools/Argumentos.h"
+#include "tools/Entrada.h"
 
 namespace parchis::util {
 
@@ -47,12 +45,7 @@ public:
 // The settings file into the game state, as the program reads it at
 // start-up, except that a missing file is an error here and is never created.
 void LeeFichero(const std::string& nombre, ParGbl& e) {
-    std::error_code ec;
-    if (!std::filesystem::exists(nombre, ec)) throw ErrorArgumentos("no existe el fichero: " + nombre);
-    if (!std::filesystem::is_regular_file(nombre, ec)) throw ErrorArgumentos("no es un fichero normal: " + nombre);
-    std::ifstream f(nombre, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!f.good() && !f.eof()) throw ErrorArgumentos("no se puede leer el fichero: " + nombre);
+    const std::string bytes = LeeEntrada(nombre);
     PonValoresPorDefecto(e);
     InterfazAvisos ui;
     Aleatorio azar(0);
@@ -84,7 +77,15 @@ int Dibuja(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("dibuja", Dibuja, "[FICHERO] --pantalla ANCHOxALTO --salida F.png [--dado P,N]");
+const RegistroSubcomando registro(
+    "dibuja", Dibuja,
+    {"[FICHERO] --pantalla ANCHOxALTO --salida F.png [--dado P,N]",
+     "Pinta en PNG lo que muestra la ventana principal en una pantalla de ese tamaño.",
+     "  FICHERO                un fichero de configuración: se pintan las fichas de su\n"
+     "                         partida aplazada (sus avisos van a stderr)\n"
+     "  --pantalla ANCHOxALTO  el tamaño de la pantalla, de 1 a 8192 por lado\n"
+     "  --salida F.png         el dibujo\n"
+     "  --dado P,N             el dado del jugador P (1 a 4) con la cara N (0 a 6)\n"});
 
 }  // namespace
 

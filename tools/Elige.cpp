@@ -4,9 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/Aleatorio.h"
@@ -14,6 +11,7 @@
 #include "core/Reglas.h"
 #include "files/Configuracion.h"
 #include "tools/Argumentos.h"
+#include "tools/Entrada.h"
 #include "tools/Json.h"
 
 namespace parchis::util {
@@ -63,12 +61,9 @@ int Elige(const std::vector<std::string>& args) {
     const int dado = static_cast<int>(a.Entero("--dado", 0, 6, 0));
     const int extra = static_cast<int>(a.Entero("--jugada-extra", 0, 2, 0));
 
+    a.Entero("--cuenta", 0, 20, 0);  // its range is checked before the file is read
     const std::string fichero = a.Posicionales()[0];
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fichero, ec)) throw ErrorArgumentos("no existe el fichero: " + fichero);
-    std::ifstream f(fichero, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw ErrorArgumentos("no se puede leer el fichero: " + fichero);
+    const std::string bytes = LeeEntrada(fichero);
 
     ParGbl e;
     InterfazAvisos ui;
@@ -103,7 +98,16 @@ int Elige(const std::vector<std::string>& args) {
     return 0;
 }
 
-const RegistroSubcomando registro("elige", Elige, "FICHERO --jugador J --dado D [--cuenta C] [--jugada-extra X]");
+const RegistroSubcomando registro(
+    "elige", Elige,
+    {"FICHERO --jugador J --dado D [--cuenta C] [--jugada-extra X]",
+     "Muestra en JSON la jugada que elegiría el ordenador en la posición de un fichero.",
+     "  FICHERO            un fichero de configuración con la posición\n"
+     "  --jugador J        el jugador que mueve, de 1 a 4\n"
+     "  --dado D           la tirada, de 0 a 6\n"
+     "  --cuenta C         las casillas que cuenta, de 0 a 20 (por omisión, las del dado)\n"
+     "  --jugada-extra X   la salida doble: 0 ninguna, 1 ya sale la primera ficha,\n"
+     "                     2 ya ha salido la segunda (0)\n"});
 
 }  // namespace
 

@@ -165,9 +165,17 @@ int Fuerza(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("fuerza", Fuerza,
-                                  "[--partidas N] [--semilla S] [--hilos T] [--formato json|tabla] [--solo-maestro] "
-                                  "[--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]");
+const RegistroSubcomando registro(
+    "fuerza", Fuerza,
+    {"[--partidas N] [--semilla S] [--hilos T] [--formato json|tabla] [--solo-maestro] [--maestro-partidas N] "
+     "[--maestro-segundos S] [--maestro-hilos T]",
+     "Mide cada nivel del ordenador y el Maestro contra tres jugadores de nivel 50 (y 80).",
+     "  --partidas N       partidas por nivel, múltiplo de 4 (4000)\n"
+     "  --semilla S        la semilla de todas las partidas (1)\n"
+     "  --hilos T          hilos, de 1 a 1024 (los núcleos de la máquina)\n"
+     "  --formato F        tabla o json (tabla)\n"
+     "  --solo-maestro     solo las filas del Maestro\n" +
+         std::string(AyudaPresupuestoMaestro)});
 
 }  // namespace
 

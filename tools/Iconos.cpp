@@ -46,7 +46,13 @@ int Iconos(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("iconos", Iconos, "--salida DIR [--nombre N] [--lados 48,64,128,256]");
+const RegistroSubcomando registro(
+    "iconos", Iconos,
+    {"--salida DIR [--nombre N] [--lados 48,64,128,256]",
+     "Dibuja el icono del juego en cada tamaño, como lo ordena el tema de iconos.",
+     "  --salida DIR   la carpeta del tema: DIR/LxL/apps/N.png\n"
+     "  --nombre N     el nombre del icono (parchis)\n"
+     "  --lados L,...  los lados en píxeles, de 16 a 1024 (48,64,128,256)\n"});
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // parchis-util lee-config: reads a settings file exactly as start-up does and
 // prints every message the program would show and every value it read, as
-// JSON Lines; optionally writes back what the program would write on leaving
-// at once.
+// one JSON document; optionally writes back what the program would write on
+// leaving at once.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "files/Campos.h"
 #include "files/Configuracion.h"
 #include "tools/Argumentos.h"
+#include "tools/Entrada.h"
 #include "tools/Json.h"
 
 namespace parchis::util {
@@ -46,9 +47,13 @@ std::string Registro(const RegistroJugada& r) {
            ",\"Reanudable\":" + JsonBool(r.Reanudable) + "}";
 }
 
-std::string Valores(const ParGbl& e, const std::vector<std::string>& lineas) {
+std::string Valores(const ParGbl& e, const InterfazLectura& ui) {
     const Ajustes& a = e.Config;
-    std::string r = "{\"jugadores\":[";
+    std::string r = "{\"mensajes\":[";
+    for (size_t i = 0; i < ui.Mensajes.size(); ++i)
+        r += std::string(i ? "," : "") + "{\"titulo\":" + JsonTexto(ui.Mensajes[i].first) +
+             ",\"texto\":" + JsonTexto(ui.Mensajes[i].second) + "}";
+    r += "],\"jugadores\":[";
     for (int p = 1; p <= NumJugadores; ++p) {
         if (p > 1) r += ",";
         r += "{\"espera\":" + std::to_string(e.FichasEnEspera[p]) + ",\"meta\":" + std::to_string(e.FichasEnMeta[p]) +
@@ -77,7 +82,7 @@ std::string Valores(const ParGbl& e, const std::vector<std::string>& lineas) {
     if (e.PartidaEnCurso)
         for (int i = 1; i <= e.NumJugada; ++i) r += (i > 1 ? "," : "") + Registro(e.Jugadas[i]);
     r += "],\"lineas\":[";
-    for (size_t i = 0; i < lineas.size(); ++i) r += (i ? "," : "") + JsonTexto(lineas[i]);
+    for (size_t i = 0; i < ui.Lista.size(); ++i) r += (i ? "," : "") + JsonTexto(ui.Lista[i]);
     return r + "]}";
 }
 
@@ -90,19 +95,15 @@ int LeeConfig(const std::vector<std::string>& args) {
     const auto salida = a.Texto("--reescribe");
     if (salida && salida->empty()) throw ErrorArgumentos("el nombre de SALIDA está vacío");
 
+    // Reading never writes: a file that is not there is an error, not a
+    // new file, and so is one that cannot be read.
+    const std::string bytes = LeeEntrada(fichero);
     ParGbl e;
     InterfazLectura ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    // Reading never writes: a missing file is an error, not a new file.
-    const int error = LeeConfiguracion(j, fichero, FicheroQueFalta::SeDeja);
-    if (error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada) {
-        std::fprintf(stderr, "parchis-util lee-config: no existe %s\n", fichero.c_str());
-        return 1;
-    }
-    for (const auto& [titulo, texto] : ui.Mensajes)
-        std::printf("{\"mensaje\":{\"titulo\":%s,\"texto\":%s}}\n", JsonTexto(titulo).c_str(), JsonTexto(texto).c_str());
-    std::printf("%s\n", Valores(e, ui.Lista).c_str());
+    LeeConfiguracionDeTexto(j, bytes);
+    std::printf("%s\n", Valores(e, ui).c_str());
     std::fflush(stdout);
 
     if (salida) {
@@ -117,7 +118,14 @@ int LeeConfig(const std::vector<std::string>& args) {
     return 0;
 }
 
-const RegistroSubcomando registro("lee-config", LeeConfig, "FICHERO [--reescribe SALIDA]");
+const RegistroSubcomando registro(
+    "lee-config", LeeConfig,
+    {"FICHERO [--reescribe SALIDA]",
+     "Lee un fichero de configuración como el arranque y escribe lo leído en JSON.",
+     "  FICHERO              el fichero de configuración (VELDO32.INI); nunca se crea\n"
+     "  --reescribe SALIDA   graba en SALIDA lo que grabaría el programa al salir\n"
+     "Escribe un solo objeto JSON: los mensajes que mostraría el programa\n"
+     "(\"mensajes\") y los valores leídos.\n"});
 
 }  // namespace
 

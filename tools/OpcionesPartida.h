@@ -15,6 +15,18 @@ namespace parchis::util {
 inline const std::set<std::string> OpcionesDeJuego{"--niveles", "--activos", "--normas", "--sentido",
                                                    "--maestro-partidas", "--maestro-segundos", "--maestro-hilos"};
 
+// The help lines of those options.
+inline constexpr const char* AyudaOpcionesDeJuego =
+    "  --niveles A,B,C,D  el nivel de cada jugador, de 0 a 100, o maestro (50)\n"
+    "  --activos 1111     qué jugadores juegan, una cifra 0 o 1 por jugador (1111)\n"
+    "  --normas A,B,C,D   las normas SALIDA, CINCOCONCUATRO, CINCOOBLIGATORIO y\n"
+    "                     SEISFUERA, cada una 1 o 2 (1,1,1,2)\n"
+    "  --sentido 1|2      el sentido del juego (2)\n";
+inline constexpr const char* AyudaPresupuestoMaestro =
+    "  --maestro-partidas N  partidas que piensa el Maestro por jugada candidata (2000)\n"
+    "  --maestro-segundos S  el límite de tiempo de una decisión, de 0 a 3600 (sin límite)\n"
+    "  --maestro-hilos T     los hilos del Maestro, de 1 a 1024 (1)\n";
+
 // The word that stands for a Maestro player in --niveles.
 inline const std::string NivelMaestro = "maestro";
 

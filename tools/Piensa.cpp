@@ -126,9 +126,16 @@ int Piensa(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("piensa", Piensa,
-                                  "[--partidas N] [--rivales NIVEL] [--semilla S] [--hilos T] [--maestro-partidas N] "
-                                  "[--maestro-segundos S] [--maestro-hilos T]");
+const RegistroSubcomando registro(
+    "piensa", Piensa,
+    {"[--partidas N] [--rivales NIVEL] [--semilla S] [--hilos T] [--maestro-partidas N] [--maestro-segundos S] "
+     "[--maestro-hilos T]",
+     "Juega partidas de un Maestro contra tres jugadores del ordenador y mide sus decisiones.",
+     "  --partidas N       las partidas (40)\n"
+     "  --rivales NIVEL    el nivel de los tres rivales, de 0 a 100 (80)\n"
+     "  --semilla S        la semilla (1)\n"
+     "  --hilos T          partidas a la vez, de 1 a 1024 (1)\n" +
+         std::string(AyudaPresupuestoMaestro)});
 
 }  // namespace
 

@@ -83,7 +83,11 @@ int Recursos(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("recursos", Recursos, "--salida DIR [--pantalla WxH]");
+const RegistroSubcomando registro(
+    "recursos", Recursos,
+    {"--salida DIR [--pantalla WxH]", "Escribe los dibujos y punteros del programa en PNG y sus sonidos en WAV.",
+     "  --salida DIR       la carpeta, que se crea si falta\n"
+     "  --pantalla WxH     también los punteros y botones a la escala de esa pantalla\n"});
 
 }  // namespace
 

@@ -68,10 +68,16 @@ int Torneo(const std::vector<std::string>& lista) {
     return 0;
 }
 
-const RegistroSubcomando registro("torneo", Torneo,
-                                  "--partidas N [--niveles ...] [--activos ...] [--normas ...] [--semilla S] "
-                                  "[--hilos T] [--verifica] [--maestro-partidas N] [--maestro-segundos S] "
-                                  "[--maestro-hilos T]");
+const RegistroSubcomando registro(
+    "torneo", Torneo,
+    {"--partidas N [--niveles ...] [--activos ...] [--normas ...] [--sentido 1|2] [--semilla S] [--hilos T] "
+     "[--verifica] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]",
+     "Juega muchas partidas del ordenador y escribe en JSON sus totales, la velocidad y la huella.",
+     "  --partidas N       las partidas, de 1 a 100000000\n"
+     "  --semilla S        la semilla de la que sale la de cada partida (1)\n"
+     "  --hilos T          hilos, de 1 a 1024 (los núcleos de la máquina)\n"
+     "  --verifica         comprueba el tablero tras cada jugada; un fallo da el código 1\n" +
+         std::string(AyudaOpcionesDeJuego) + AyudaPresupuestoMaestro});
 
 }  // namespace
 

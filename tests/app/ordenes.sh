@@ -33,6 +33,16 @@ primera=$(head -1 "$tmp/out")
 grep -qF 'GPLv3+' <<<"$OUT" || falla "--version sin la licencia: $OUT"
 [ -z "$ERR" ] || falla "--version escribe en stderr: $ERR"
 
+# What cannot be written is a failure: one line on stderr, a status that is not 0.
+for opcion in --help --version; do
+    RC=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$tmp/datos" HOME="$tmp/casa" \
+        timeout 10 "$tmp/programa/parchis" "$opcion" >/dev/full 2>"$tmp/err" || RC=$?
+    [ "$RC" != 0 ] || falla "$opcion >/dev/full: código 0"
+    [ "$RC" != 124 ] || falla "$opcion >/dev/full: no termina"
+    [ "$(wc -l <"$tmp/err")" == 1 ] || falla "$opcion >/dev/full: stderr no es una línea: $(cat "$tmp/err")"
+done
+
 for malo in --ayuda -x fichero.ini ''; do
     ejecuta "$malo"
     [ "$RC" == 2 ] || falla "«$malo»: código $RC, no 2"

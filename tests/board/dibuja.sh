@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# parchis-util dibuja: every bad argument is one line on stderr and exit 2;
-# good runs write a PNG of the screen's size.
+# parchis-util dibuja: every bad argument is one line on stderr and exit 2,
+# a settings file that cannot be read one line and exit 1; good runs write
+# a PNG of the screen's size.
 set -u
 UTIL=$1
 DATOS=$2
@@ -8,11 +9,15 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 fallos=0
 
-mal() {
-    local err rc
+# mal ARGUMENTOS...: a bad command line. ilegible ARGUMENTOS...: the file cannot be read.
+mal() { falla_con 2 "$@"; }
+ilegible() { falla_con 1 "$@"; }
+falla_con() {
+    local codigo=$1 err rc
+    shift
     err=$("$UTIL" dibuja "$@" 2>&1 >/dev/null)
     rc=$?
-    if [ "$rc" -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [ -z "$err" ]; then
+    if [ "$rc" -ne "$codigo" ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [ -z "$err" ]; then
         echo "FALLO: dibuja $* -> rc=$rc, stderr: $err"
         fallos=$((fallos + 1))
     fi
@@ -55,8 +60,9 @@ mal --pantalla 800x600 --salida "$TMP/a.png" --dado 1,7
 mal --pantalla 800x600 --salida "$TMP/a.png" --dado 1
 mal --pantalla 800x600 --salida "$TMP/a.png" --dado
 mal --pantalla 800x600 --salida "$TMP/a.png" --desconocida 1
-mal "$TMP/no-existe.ini" --pantalla 800x600 --salida "$TMP/a.png"
-mal "$TMP" --pantalla 800x600 --salida "$TMP/a.png"
+ilegible "$TMP/no-existe.ini" --pantalla 800x600 --salida "$TMP/a.png"
+ilegible "$TMP" --pantalla 800x600 --salida "$TMP/a.png"
+[ ! -e "$TMP/a.png" ] || { echo "FALLO: un fallo escribe el dibujo"; fallos=$((fallos + 1)); }
 mal uno dos --pantalla 800x600 --salida "$TMP/a.png"
 
 bien "$TMP/vacio.png" 800x600 --pantalla 800x600

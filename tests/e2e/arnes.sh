@@ -375,7 +375,7 @@ escribe_config() {
     # The program must read it as meant: no message, the game as given.
     local leido
     leido=$("$UTIL" lee-config "$fichero") || falla "lee-config no lee el fichero de prueba"
-    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "el fichero de prueba da mensajes: $leido"
+    sin_mensajes "$leido" || falla "el fichero de prueba da mensajes: $leido"
     if [ -n "$fichas" ]; then
         grep -q '"partida_en_curso":true' <<<"$leido" || falla "el fichero de prueba no tiene la partida"
     fi
@@ -383,7 +383,10 @@ escribe_config() {
 
 # config CLAVE: a value read back from a settings file by parchis-util, as
 # jq sees it (e.g. config .partida_en_curso FICHERO).
-config() { "$UTIL" lee-config "$2" | tail -1 | jq -r "$1"; }
+config() { "$UTIL" lee-config "$2" | jq -r "$1"; }
+# sin_mensajes LEIDO: what lee-config wrote is one JSON document, and the
+# program would show no message reading that file.
+sin_mensajes() { [ "$(jq '.mensajes | length' <<<"$1")" = 0 ]; }
 
 # huella_carpeta: names, sizes and contents of the program folder.
 huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }

@@ -27,7 +27,7 @@ partida_pospuesta() {
         falla "no se puede escribir la partida $semilla hasta la jugada $n"
     local leido
     leido=$("$UTIL" lee-config "$fichero") || falla "lee-config no lee $fichero"
-    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "la partida escrita da mensajes: $leido"
+    sin_mensajes "$leido" || falla "la partida escrita da mensajes: $leido"
     grep -q '"partida_en_curso":true' <<<"$leido" || falla "$fichero no tiene la partida"
 }
 
@@ -38,7 +38,7 @@ posicion_en() {
     partidas retrocede "$1" "$2" ${4:+"$4"} >"$3" || falla "no se puede retroceder $1 hasta la jugada $2"
     local leido
     leido=$("$UTIL" lee-config "$3")
-    [ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] || falla "la posición de la jugada $2 da mensajes: $leido"
+    sin_mensajes "$leido" || falla "la posición de la jugada $2 da mensajes: $leido"
 }
 
 # registros FICHERO: the record lines of a settings file.

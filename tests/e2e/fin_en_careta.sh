@@ -42,7 +42,7 @@ paso "VELDO32.INI es la partida leída"
 cmp -s "$INI" "$T/leida.ini" || falla "tras $modo en la careta VELDO32.INI no es la partida leída:" \
     "$(($(wc -l <"$INI") - 6)) líneas de jugadas de $(($(wc -l <"$T/leida.ini") - 6))"
 leido=$("$UTIL" lee-config "$INI") || falla "lee-config no lee VELDO32.INI"
-[ "$(wc -l <<<"$leido")" -eq 1 ] || falla "VELDO32.INI da mensajes al leerlo: $leido"
+sin_mensajes "$leido" || falla "VELDO32.INI da mensajes al leerlo: $leido"
 [ "$(config '.jugadas | length' "$INI")" -eq "$jugadas" ] || falla "VELDO32.INI no guarda las $jugadas jugadas"
 
 paso "el siguiente arranque continúa la partida"

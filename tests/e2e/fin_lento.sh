@@ -34,7 +34,7 @@ for i in $(seq 12); do
     echo "fin $i, ${espera_ms} ms tras continuar: ${ms} ms"
     [ "$RC" -eq 0 ] || falla "fin $i: el programa termina con el código $RC"
     leido=$("$UTIL" lee-config "$INI") || falla "fin $i: lee-config no lee VELDO32.INI"
-    [ "$(wc -l <<<"$leido")" -eq 1 ] || falla "fin $i: VELDO32.INI da mensajes al leerlo: $leido"
+    sin_mensajes "$leido" || falla "fin $i: VELDO32.INI da mensajes al leerlo: $leido"
     [ "$(config .partida_en_curso "$INI")" = true ] || falla "fin $i: VELDO32.INI no guarda la partida"
     n=$(config '.jugadas | length' "$INI")
     [ "$n" -ge "$antes" ] || falla "fin $i: VELDO32.INI guarda $n jugadas, tenía $antes"

@@ -110,9 +110,9 @@ f=$(captura antes-de-salir)
 paso "botón 6: se pospone la partida"
 sale_posponiendo
 leido=$("$UTIL" lee-config "$INI") || falla "lee-config no lee VELDO32.INI"
-[ "$(printf '%s\n' "$leido" | wc -l)" -eq 1 ] ||
-    falla "VELDO32.INI da mensajes: $(head -1 <<<"$leido"); línea 6 «$(sed -n 6p "$INI" | tr -d '\r')»"
-datos=$(tail -1 <<<"$leido")
+sin_mensajes "$leido" ||
+    falla "VELDO32.INI da mensajes: $(jq -c .mensajes <<<"$leido"); línea 6 «$(sed -n 6p "$INI" | tr -d '\r')»"
+datos=$leido
 [ "$(jq -r .partida_en_curso <<<"$datos")" = true ] || falla "VELDO32.INI no guarda la partida"
 n=$(jq -r '.jugadas | length' <<<"$datos")
 [ "$n" -eq "$(jq -r .num_jugada <<<"$datos")" ] || falla "VELDO32.INI guarda $n jugadas de $(jq -r .num_jugada <<<"$datos")"

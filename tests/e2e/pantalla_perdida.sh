@@ -53,7 +53,7 @@ grep -qx 'parchis: se ha perdido la conexión con la pantalla' <<<"$err" || fall
 
 paso "VELDO32.INI guarda la partida entera"
 leido=$("$UTIL" lee-config "$INI") || falla "lee-config no lee VELDO32.INI"
-[ "$(wc -l <<<"$leido")" -eq 1 ] || falla "VELDO32.INI da mensajes al leerlo: $leido"
+sin_mensajes "$leido" || falla "VELDO32.INI da mensajes al leerlo: $leido"
 [ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida"
 n=$(config '.jugadas | length' "$INI")
 # Three moves were listed; the copy is from the roll point before the last.

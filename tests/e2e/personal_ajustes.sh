@@ -9,7 +9,7 @@ source "$(dirname "$0")/arnes_ventanas.sh"
 inicia_x 800x600
 prepara_programa
 escribe_config "$INI" tipos=1111 niveles=50,50,50,50 pausa=1 sonido=2 velocidad=100
-"$UTIL" lee-config "$INI" | tail -1 | jq -c '.ajustes, [.jugadores[] | [.nivel, .tipo, .estado]]' >"$T/antes"
+"$UTIL" lee-config "$INI" | jq -c '.ajustes, [.jugadores[] | [.nivel, .tipo, .estado]]' >"$T/antes"
 arranca_mesa
 abre_personal
 antes=$(captura personal)
@@ -39,7 +39,7 @@ paso "salir de la ventana y del programa"
 cierra_personal
 sale_sin_partida
 captura fin >/dev/null
-"$UTIL" lee-config "$INI" | tail -1 | jq -c '.ajustes, [.jugadores[] | [.nivel, .tipo, .estado]]' >"$T/despues"
+"$UTIL" lee-config "$INI" | jq -c '.ajustes, [.jugadores[] | [.nivel, .tipo, .estado]]' >"$T/despues"
 esperado=$(jq -c 'if type == "object" then .Sonido = 1 | .PausaEntreJugadas = 2 | .VelocidadJuego = 60
                   else .[0][1] = 2 | .[2][0] = 20 end' "$T/antes")
 [ "$(cat "$T/despues")" = "$esperado" ] || falla "VELDO32.INI guarda $(cat "$T/despues"), se esperaba $esperado"

@@ -1,6 +1,7 @@
 #include "files/CarpetaTrabajo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Ayudas.h"
 
@@ -188,6 +189,40 @@ TEST(CarpetaTrabajo, LaCarpetaDeDatosEscribibleEsEscribible) {
     EXPECT_TRUE(r.Escribible);
     EXPECT_EQ(r.Carpeta, r.Datos);
     EXPECT_TRUE(Ficheros(r.Carpeta).empty());  // the probe is gone
+}
+
+// The mode bits of a folder.
+unsigned Modo(const fs::path& p) {
+    struct stat s{};
+    if (::stat(p.c_str(), &s) != 0) return 0;
+    return s.st_mode & 07777;
+}
+
+TEST(CarpetaTrabajo, LasCarpetasDeDatosQueSeHacenSonSoloDelDueno) {
+    CarpetaTemporal programa, datos;
+    HazNoEscribible(programa.Ruta());
+    fs::create_directory(datos / "casa");
+    fs::permissions(datos / "casa", fs::perms(0755));
+    // Even a umask that lets everything through gives 0700.
+    const mode_t antes = ::umask(0);
+    const fs::path trabajo = PreparaCarpetaTrabajo(programa.Ruta(), datos / "casa/.local/share");
+    ::umask(antes);
+    ASSERT_EQ(trabajo, fs::path((datos / "casa/.local/share").string() + "/veldo/"));
+    for (const char* creada : {"casa/.local", "casa/.local/share", "casa/.local/share/veldo"})
+        EXPECT_EQ(Modo(datos / creada), 0700u) << creada;
+    EXPECT_EQ(Modo(datos / "casa"), 0755u);  // there before: left as it was
+}
+
+TEST(CarpetaTrabajo, UnaCarpetaDeDatosQueYaEstaNoCambia) {
+    CarpetaTemporal programa, datos;
+    HazNoEscribible(programa.Ruta());
+    fs::create_directories(datos / "share/veldo");
+    fs::permissions(datos / "share", fs::perms(0750));
+    fs::permissions(datos / "share/veldo", fs::perms(0775));
+    const EleccionCarpeta r = EligeCarpetaTrabajo(programa.Ruta(), datos / "share");
+    EXPECT_TRUE(r.Escribible);
+    EXPECT_EQ(Modo(datos / "share"), 0750u);
+    EXPECT_EQ(Modo(datos / "share/veldo"), 0775u);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(Historico, LecturaDeUnRegistro) {
         ASSERT_EQ(c.Registro.size(), LongitudRegistroHistorico);
         const EntradaHistorico e = InterpretaRegistro(c.Registro);
         EXPECT_EQ(e.Fecha, "31-12-2026");
+        EXPECT_EQ(e.FechaIso, "2026-12-31");
         EXPECT_EQ(e.Hora, "18:59");
         EXPECT_EQ(e.Ganador, c.Ganador) << c.Registro;
         EXPECT_EQ(e.Perdedores, c.Perdedores) << c.Registro;
