@@ -13,7 +13,7 @@ PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libxfixes-dev
-  desktop-file-utils appstream dpkg-dev file libxml2-utils python3 man-db lintian
+  desktop-file-utils appstream appstream-util dpkg-dev debhelper devscripts file libxml2-utils python3 man-db lintian
 )
 
 # instala_dependencias PAQUETE...: installs those of them that are missing.
