@@ -36,7 +36,11 @@ else
 fi
 tar --exclude=./debian -cJf "$tmp/parchis_$original.orig.tar.xz" -C "$arbol" . || { echo "FALLO: tar"; exit 1; }
 
-(cd "$arbol" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) >"$tmp/construccion.log" 2>&1 ||
+# Four jobs at most (ctest keeps four processors for this test), so the
+# other tests running beside it keep theirs.
+hilos=$(nproc)
+[ "$hilos" -gt 4 ] && hilos=4
+(cd "$arbol" && DEB_BUILD_OPTIONS="parallel=$hilos" dpkg-buildpackage -us -uc) >"$tmp/construccion.log" 2>&1 ||
   { tail -60 "$tmp/construccion.log"; echo "FALLO: dpkg-buildpackage"; exit 1; }
 
 # The unit tests ran, and none of the end-to-end ones.
