@@ -1,6 +1,6 @@
 // The clip player on SDL2_mixer: one mixing channel, so a new clip halts the
 // one sounding; the device is opened at 22050 Hz. Without an audio device
-// (a server, CI) or without the library it stays silent, never an error.
+// (a server, CI) it stays silent, never an error.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,6 @@
 struct Mix_Chunk;
 
 namespace parchis {
-
-struct Mezclador;
 
 class SalidaSdl final : public SalidaSonido {
 public:
@@ -26,7 +24,6 @@ public:
     bool Abierta() const { return abierta_; }
 
 private:
-    const Mezclador* mix_;  // SDL2_mixer's functions; none: silent
     bool sdl_ = false;
     bool abierta_ = false;
     Mix_Chunk* trozo_ = nullptr;

@@ -47,6 +47,7 @@ esperados=(
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   ./usr/share/man/man6/parchis.6.gz
+  ./usr/share/man/es/man6/parchis.6.gz
   ./usr/share/doc/parchis/copyright
   ./usr/share/doc/parchis/changelog.gz
   ./usr/share/lintian/overrides/parchis
@@ -80,12 +81,24 @@ fi
 # The files as installed.
 raiz=$tmp/raiz
 dpkg-deb -x "$deb" "$raiz" || { echo "FALLO: dpkg-deb -x"; exit 1; }
-desktop-file-validate "$raiz/usr/share/applications/$id.desktop" || falla "desktop-file-validate"
-grep -qx 'Name=Parchís' "$raiz/usr/share/applications/$id.desktop" || falla "Name del .desktop"
-grep -qx 'Categories=Game;BoardGame;' "$raiz/usr/share/applications/$id.desktop" || falla "Categories del .desktop"
-grep -qx "Icon=$id" "$raiz/usr/share/applications/$id.desktop" || falla "Icon del .desktop"
-appstreamcli validate --no-net --pedantic "$raiz/usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" 2>&1 ||
+escritorio=$raiz/usr/share/applications/$id.desktop
+desktop-file-validate "$escritorio" || falla "desktop-file-validate"
+# English by default, Spanish for es; the window's class ties it to its icon.
+for linea in 'Name=Parchís' 'Categories=Game;BoardGame;' "Icon=$id" 'StartupWMClass=parchis' \
+  'GenericName=Parchís board game' 'GenericName[es]=Juego de parchís' \
+  'Comment=The board game of parchís for four players, people or computer' \
+  'Comment[es]=El juego de mesa del parchís para cuatro jugadores, personas u ordenador'; do
+  grep -qxF -- "$linea" "$escritorio" || falla "el .desktop no tiene $linea"
+done
+metainfo=$raiz/usr/share/metainfo/$id.metainfo.xml
+# This AppStream 0.16 does not know <developer> yet; nothing else may show.
+appstreamcli validate --no-net --pedantic "$metainfo" >"$tmp/as.log" 2>&1 ||
   { cat "$tmp/as.log"; falla "appstreamcli validate"; }
+otros=$(grep -E '^[EWIP]: ' "$tmp/as.log" | grep -vE '^I: [^ ]+ unknown-tag developer$')
+[ -z "$otros" ] || falla "appstreamcli: $otros"
+if command -v appstream-util >/dev/null; then
+  appstream-util validate --nonet "$metainfo" >"$tmp/au.log" 2>&1 || { cat "$tmp/au.log"; falla "appstream-util validate"; }
+fi
 for lado in 48 64 128 256; do
   tipo=$(file -b "$raiz/usr/share/icons/hicolor/${lado}x$lado/apps/$id.png")
   [[ $tipo == "PNG image data, $lado x $lado, 8-bit/color RGBA"* ]] || falla "icono de $lado: $tipo"
@@ -93,20 +106,33 @@ done
 cmp -s "$raiz/usr/share/parchis/VELDO32.HTML" "$build/help/VELDO32.HTML" || falla "la ayuda instalada no es la generada"
 
 # Compressed as Debian wants: gzip -9 with no name and no time stamp.
-for gz in usr/share/man/man6/parchis.6.gz usr/share/doc/parchis/changelog.gz; do
+for gz in usr/share/man/man6/parchis.6.gz usr/share/man/es/man6/parchis.6.gz usr/share/doc/parchis/changelog.gz; do
   cabecera=$(od -An -tx1 -N10 "$raiz/$gz" | tr -d ' \n')
   [[ $cabecera == 1f8b0800000000000203 ]] || falla "$gz no es gzip -9n: $cabecera"
 done
-# The manual page: the sections a reader looks for, and no warning from man.
-pagina=$(zcat "$raiz/usr/share/man/man6/parchis.6.gz")
-for seccion in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES FICHEROS ENTORNO 'VÉASE TAMBIÉN'; do
-  grep -qx "\.SH \"\?$seccion\"\?" <<<"$pagina" || falla "la página de manual no tiene $seccion"
-done
-for texto in '\-\-help' '\-\-version' 'código de salida 2' XDG_DATA_HOME SDL_AUDIODRIVER /usr/games/parchis; do
-  grep -qF -- "$texto" <<<"$pagina" || falla "la página de manual no dice $texto"
-done
-avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$raiz/usr/share/man/man6/parchis.6.gz" 2>&1 >/dev/null)
-[ -z "$avisos" ] || falla "man avisa: $avisos"
+# The manual pages, English and Spanish: the sections a reader looks for,
+# the keys, and no warning from man.
+# pagina_manual FICHERO SECCIONES TEXTOS: SECCIONES and TEXTOS one a line.
+pagina_manual() {
+  local gz=$raiz/$1 pagina seccion texto avisos
+  pagina=$(zcat "$gz")
+  while IFS= read -r seccion; do
+    grep -qx "\.SH \"\?$seccion\"\?" <<<"$pagina" || falla "$1 no tiene $seccion"
+  done <<<"$2"
+  while IFS= read -r texto; do
+    grep -qF -- "$texto" <<<"$pagina" || falla "$1 no dice $texto"
+  done <<<"$3"
+  avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$gz" 2>&1 >/dev/null)
+  [ -z "$avisos" ] || falla "man avisa en $1: $avisos"
+}
+pagina_manual usr/share/man/man6/parchis.6.gz \
+  "$(printf '%s\n' NAME SYNOPSIS DESCRIPTION 'KEYS AND MOUSE' OPTIONS FILES ENVIRONMENT 'SEE ALSO')" \
+  "$(printf '%s\n' '\-\-help' '\-\-version' 'with one line on standard error and exit' XDG_DATA_HOME SDL_AUDIODRIVER \
+    /usr/games/parchis '.BR Esc ", " q ", " Q' '.B F1' '.BR Esc ", " n' '.BR Enter ", " space ", " s')"
+pagina_manual usr/share/man/es/man6/parchis.6.gz \
+  "$(printf '%s\n' NOMBRE SINOPSIS DESCRIPCIÓN 'TECLAS Y RATÓN' OPCIONES FICHEROS ENTORNO 'VÉASE TAMBIÉN')" \
+  "$(printf '%s\n' '\-\-help' '\-\-version' 'código de salida 2' XDG_DATA_HOME SDL_AUDIODRIVER \
+    /usr/games/parchis '.BR Esc ", " q ", " Q' '.B F1' '.BR Esc ", " n' '.BR Intro ", " espacio ", " s')"
 # The licence, in Debian's machine-readable form, and the changelog.
 copyright=$(cat "$raiz/usr/share/doc/parchis/copyright")
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
@@ -116,10 +142,13 @@ grep -qF '/usr/share/common-licenses/GPL-3' <<<"$copyright" || falla "copyright 
 cambios=$(zcat "$raiz/usr/share/doc/parchis/changelog.gz")
 [[ $cambios == "parchis ($(dpkg-deb -f "$deb" Version)) "* ]] || falla "changelog: $(head -1 <<<"$cambios")"
 grep -qF -- " -- $mantenedor  " <<<"$cambios" || falla "el changelog no lo firma el responsable: $cambios"
-grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
-  falla "la licencia no está en los metadatos"
-grep -qF '<summary xml:lang="es">' "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
-  falla "los metadatos no traen el resumen en español"
+for texto in '<project_license>GPL-3.0-or-later</project_license>' '<summary xml:lang="es">' \
+  '<url type="homepage">https://github.com/parchis-veldo/parchis</url>' \
+  '<url type="bugtracker">https://github.com/parchis-veldo/parchis/issues</url>' \
+  '<image>https://raw.githubusercontent.com/parchis-veldo/parchis/main/docs/partida.png</image>' \
+  '<name>The Parchís authors</name>' '<update_contact>'; do
+  grep -qF -- "$texto" "$metainfo" || falla "los metadatos no tienen $texto"
+done
 
 # lintian, as Debian's games are judged; only a hardened build can pass it.
 if [ "$endurecido" == 1 ] && [ "$con_programa" == 1 ]; then
