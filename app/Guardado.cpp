@@ -48,7 +48,7 @@ std::optional<std::string> Falla(const FalloEscritura& fallo) {
 
 }  // namespace
 
-std::optional<std::string> GuardaConfiguracion(ParGbl& estado, const EleccionCarpeta& carpeta) {
+std::optional<std::string> GuardaConfiguracion(const ParGbl& estado, const EleccionCarpeta& carpeta) {
     if (!carpeta.Escribible) return std::nullopt;
     FalloEscritura fallo;
     if (GrabaConfiguracion(estado, carpeta.Carpeta / FicheroConfiguracion, nullptr, &fallo))

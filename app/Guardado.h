@@ -29,7 +29,7 @@ int LineasMensaje(const std::string& texto);
 // Writes the settings file (unless no folder can be written, which the
 // player was told at start-up). When the write fails, the text of the
 // message that says what failed and where, which the program shows last.
-std::optional<std::string> GuardaConfiguracion(ParGbl& estado, const EleccionCarpeta& carpeta);
+std::optional<std::string> GuardaConfiguracion(const ParGbl& estado, const EleccionCarpeta& carpeta);
 
 // The settings as they stood at the last Toma() (see
 // InstantaneaConfiguracion), for the ends that cannot wait for the turn

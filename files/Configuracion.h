@@ -32,16 +32,13 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes);
 // The defaults of a missing file, with the process-start values of the game.
 void PonValoresPorDefecto(ParGbl& e);
 
-// The bytes GrabaConfiguracion writes. Clears PartidaEnCurso when no move
-// was completed and sets RepiteTurno, in memory as well.
-std::string TextoConfiguracion(ParGbl& e);
-// The same bytes, leaving the state as it is: for a copy taken while the
-// game goes on.
-std::string TextoConfiguracionDe(const ParGbl& e);
+// The bytes GrabaConfiguracion writes. A game with no completed move is
+// stored as no game.
+std::string TextoConfiguracion(const ParGbl& e);
 
 // Writes the whole file, replacing the old one atomically. False when it
 // was not written; `porque` then says what failed and where.
-bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo = nullptr,
+bool GrabaConfiguracion(const ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo = nullptr,
                         FalloEscritura* porque = nullptr);
 
 // The text of the message for a read error.

@@ -50,13 +50,7 @@ std::string LineaRegistro(const RegistroJugada& r) {
     return t;
 }
 
-std::string TextoConfiguracion(ParGbl& e) {
-    if (e.NumJugada < 2) e.PartidaEnCurso = false;
-    e.RepiteTurno = true;
-    return TextoConfiguracionDe(e);
-}
-
-std::string TextoConfiguracionDe(const ParGbl& e) {
+std::string TextoConfiguracion(const ParGbl& e) {
     const Ajustes& a = e.Config;
     std::string t;
     t.reserve(800 + 20 * static_cast<size_t>(e.NumJugada > 0 ? e.NumJugada : 0));
@@ -114,7 +108,7 @@ std::string TextoConfiguracionDe(const ParGbl& e) {
     return t;
 }
 
-bool GrabaConfiguracion(ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo,
+bool GrabaConfiguracion(const ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo,
                         FalloEscritura* porque) {
     try {
         return ReemplazaFichero(fichero, TextoConfiguracion(e), fallo, porque);

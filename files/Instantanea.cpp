@@ -19,25 +19,25 @@ bool Ganada(const ParGbl& e) {
 
 void InstantaneaConfiguracion::Toma(const ParGbl& e) {
     if (e.GrabadoraEncendida) return;
-    bytes_ = TextoConfiguracionDe(e);
+    bytes_ = TextoConfiguracion(e);
 }
 
 void InstantaneaConfiguracion::TomaLeida(const ParGbl& e) {
     if (!e.PartidaEnCurso) return Toma(e);
     ParGbl enEspera = e;
     NuevaJugada(enEspera);
-    bytes_ = TextoConfiguracionDe(enEspera);
+    bytes_ = TextoConfiguracion(enEspera);
 }
 
 std::string InstantaneaConfiguracion::Contenido(const ParGbl& actual) const {
     // Before the first copy the settings are still being read.
     if (bytes_.empty()) return {};
-    if (!actual.PartidaEnCurso) return TextoConfiguracionDe(actual);
+    if (!actual.PartidaEnCurso) return TextoConfiguracion(actual);
     if (Ganada(actual)) {
         ParGbl terminada = actual;
         terminada.PartidaEnCurso = false;
         terminada.NumJugada = 0;
-        return TextoConfiguracionDe(terminada);
+        return TextoConfiguracion(terminada);
     }
     return bytes_;
 }

@@ -131,7 +131,7 @@ TEST(Guardado, AlPerderLaPantallaSeEscribeLaCopiaDeLaUltimaEspera) {
     EXPECT_FALSE(guarda.Guarda());  // nothing taken yet: the file stays as read
     EXPECT_FALSE(fs::exists(c.Ruta() / FicheroConfiguracion));
     guarda.Toma();
-    const std::string enLaEspera = TextoConfiguracionDe(e);
+    const std::string enLaEspera = TextoConfiguracion(e);
     // A move half made.
     e.NumJugada = 4;
     e.Jugadas[3].Jugador = 3;

@@ -14,7 +14,7 @@ TEST(EscrituraConfiguracion, FicheroPorDefectoByteAByte) {
     ParGbl e;
     PonValoresPorDefecto(e);
     EXPECT_EQ(TextoConfiguracion(e), FicheroPorDefecto());
-    EXPECT_TRUE(e.RepiteTurno);
+    EXPECT_FALSE(e.RepiteTurno) << "the file stores the turn as repeated; the state stays as it was";
 }
 
 TEST(EscrituraConfiguracion, LineaDeJugadaDelEjemplo) {
@@ -56,9 +56,9 @@ TEST(EscrituraConfiguracion, SinJugadasCompletadasNoQuedaPartidaAplazada) {
     e.NumJugada = 1;  // the first move is being made
     e.JugadorActual = 2;
     const auto lineas = Lineas(TextoConfiguracion(e));
-    EXPECT_FALSE(e.PartidaEnCurso);
+    EXPECT_TRUE(e.PartidaEnCurso) << "the writer leaves the state as it is";
     ASSERT_EQ(lineas.size(), 6u);
-    EXPECT_EQ(lineas[5].substr(0, 6), "0,1,2,");
+    EXPECT_EQ(lineas[5].substr(0, 6), "0,1,2,") << "no game stored";
 }
 
 TEST(EscrituraConfiguracion, NombresConComillasOCaracteresAjenos) {

@@ -31,7 +31,7 @@ public:
     Tarea<> AnimaFicha(const ParGbl& e, int, int, int) override {
         if (++deslizadas_ != corte_) return Nada();
         Escrito = Copia.Contenido(e);
-        Vivo = TextoConfiguracionDe(e);
+        Vivo = TextoConfiguracion(e);
         Cortado = true;
         Estado->PartidaEnCurso = false;  // the game stops there
         return Nada();
@@ -80,15 +80,15 @@ TEST(Instantanea, LaCopiaDeLoLeidoEsElFicheroLeido) {
         EXPECT_NE(TextoConfiguracion(comoEsta), fichero) << registros;
     }
     // Without a game the state as read is what is written.
-    Lectura sinPartida(TextoConfiguracionDe(ParGbl{}));
+    Lectura sinPartida(TextoConfiguracion(ParGbl{}));
     InstantaneaConfiguracion c;
     c.TomaLeida(sinPartida.Estado);
-    EXPECT_EQ(c.Contenido(sinPartida.Estado), TextoConfiguracionDe(sinPartida.Estado));
+    EXPECT_EQ(c.Contenido(sinPartida.Estado), TextoConfiguracion(sinPartida.Estado));
 }
 
 TEST(Instantanea, TomarLaCopiaNoCambiaLaPartida) {
-    // The first wait of a game: no move completed, which GrabaConfiguracion
-    // would store as no game, clearing PartidaEnCurso in memory.
+    // The first wait of a game: no move completed, which the file stores as
+    // no game.
     ParGbl e = PartidaTrasRegistros(0);
     ASSERT_TRUE(e.PartidaEnCurso);
     e.RepiteTurno = false;
@@ -97,7 +97,7 @@ TEST(Instantanea, TomarLaCopiaNoCambiaLaPartida) {
     c.Toma(e);
     EXPECT_TRUE(e.PartidaEnCurso);
     EXPECT_FALSE(e.RepiteTurno);
-    EXPECT_EQ(TextoConfiguracionDe(e), TextoConfiguracionDe(antes));
+    EXPECT_EQ(TextoConfiguracion(e), TextoConfiguracion(antes));
     ParGbl salida = e;
     EXPECT_EQ(c.Contenido(e), TextoConfiguracion(salida));
     EXPECT_FALSE(Lectura(c.Contenido(e)).Estado.PartidaEnCurso);
