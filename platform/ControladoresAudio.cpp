@@ -32,9 +32,18 @@ bool HayReproduccionAlsa(const fs::path& dispositivos) {
     return false;
 }
 
-std::vector<std::string> ControladoresAudio(const char* variable, bool alsa) {
+bool HayServidorPipewire(const char* remoto, const char* carpeta) {
+    if (remoto && *remoto) return true;
+    if (!carpeta || !*carpeta) return false;
+    std::error_code ec;
+    return fs::is_socket(fs::path(carpeta) / "pipewire-0", ec);
+}
+
+std::vector<std::string> ControladoresAudio(const char* variable, bool pipewire, bool alsa) {
     if (variable && *variable) return {variable};
-    std::vector<std::string> r{"pipewire", "pulseaudio"};
+    std::vector<std::string> r;
+    if (pipewire) r.push_back("pipewire");
+    r.push_back("pulseaudio");
     if (alsa) r.push_back("alsa");
     return r;
 }

@@ -68,7 +68,10 @@ SalidaSdl::SalidaSdl() : mix_(CargaMezclador()) {
     if (!mix_) return;
     const char* pedido = SDL_getenv("SDL_AUDIODRIVER");
     const bool porNombre = pedido && *pedido;
-    for (const std::string& nombre : ControladoresAudio(pedido, !porNombre && HayReproduccionAlsa())) {
+    const char* carpetaPipewire = SDL_getenv("PIPEWIRE_RUNTIME_DIR");
+    const bool pipewire =
+        !porNombre && HayServidorPipewire(SDL_getenv("PIPEWIRE_REMOTE"), carpetaPipewire ? carpetaPipewire : SDL_getenv("XDG_RUNTIME_DIR"));
+    for (const std::string& nombre : ControladoresAudio(pedido, pipewire, !porNombre && HayReproduccionAlsa())) {
         // The hint names the one driver SDL may start; the user's variable
         // already does.
         if (!porNombre) SDL_SetHint(SDL_HINT_AUDIODRIVER, nombre.c_str());

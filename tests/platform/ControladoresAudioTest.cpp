@@ -1,6 +1,11 @@
 #include "platform/ControladoresAudio.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -51,12 +56,43 @@ TEST(ControladoresAudio, SoloUnDispositivoDeReproduccionCuenta) {
 
 TEST(ControladoresAudio, ElOrdenDeLosControladores) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(ControladoresAudio(nullptr, false), (V{"pipewire", "pulseaudio"}));
-    EXPECT_EQ(ControladoresAudio(nullptr, true), (V{"pipewire", "pulseaudio", "alsa"}));
-    EXPECT_EQ(ControladoresAudio("", true), (V{"pipewire", "pulseaudio", "alsa"}));
+    EXPECT_EQ(ControladoresAudio(nullptr, true, false), (V{"pipewire", "pulseaudio"}));
+    EXPECT_EQ(ControladoresAudio(nullptr, true, true), (V{"pipewire", "pulseaudio", "alsa"}));
+    EXPECT_EQ(ControladoresAudio("", true, true), (V{"pipewire", "pulseaudio", "alsa"}));
+    EXPECT_EQ(ControladoresAudio(nullptr, false, true), (V{"pulseaudio", "alsa"}));
+    EXPECT_EQ(ControladoresAudio(nullptr, false, false), V{"pulseaudio"});
     // The user's choice is the only one, ALSA or not.
-    EXPECT_EQ(ControladoresAudio("alsa", false), V{"alsa"});
-    EXPECT_EQ(ControladoresAudio("disk", true), V{"disk"});
+    EXPECT_EQ(ControladoresAudio("alsa", false, false), V{"alsa"});
+    EXPECT_EQ(ControladoresAudio("disk", true, true), V{"disk"});
+}
+
+// A listening Unix socket at `ruta`, closed with the object.
+class Enchufe {
+public:
+    explicit Enchufe(const fs::path& ruta) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un dir{};
+        dir.sun_family = AF_UNIX;
+        std::strncpy(dir.sun_path, ruta.c_str(), sizeof dir.sun_path - 1);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 || ::listen(fd_, 1) != 0) std::abort();
+    }
+    ~Enchufe() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+TEST(ControladoresAudio, PipewireSoloConSuServidor) {
+    Carpeta sesion, vacia, conFichero;
+    Enchufe enchufe(sesion.Ruta() / "pipewire-0");
+    conFichero.Crea("pipewire-0");  // not a socket: no server behind it
+    EXPECT_TRUE(HayServidorPipewire(nullptr, sesion.Ruta().c_str()));
+    EXPECT_FALSE(HayServidorPipewire(nullptr, vacia.Ruta().c_str()));
+    EXPECT_FALSE(HayServidorPipewire("", conFichero.Ruta().c_str()));
+    EXPECT_FALSE(HayServidorPipewire(nullptr, nullptr));
+    EXPECT_FALSE(HayServidorPipewire(nullptr, ""));
+    EXPECT_FALSE(HayServidorPipewire(nullptr, "/no/existe"));
+    // A remote named by the user is PipeWire's to find.
+    EXPECT_TRUE(HayServidorPipewire("pipewire-1", vacia.Ruta().c_str()));
 }
 
 }  // namespace
