@@ -13,6 +13,7 @@ PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libxfixes-dev
+  weston xwayland libegl-mesa0 libgl1-mesa-dri
   desktop-file-utils appstream dpkg-dev file libxml2-utils python3 man-db lintian
 )
 
