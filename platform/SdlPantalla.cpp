@@ -111,6 +111,11 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     // when the window's surface is first asked for.
     if (SuperficiePropia(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
+    // Desktop fullscreen is asked of the window manager or compositor; a
+    // window only the screen's size is placed as any other. Not also
+    // borderless: weston's XWayland window manager takes a borderless window
+    // of the output's size for an old-style fullscreen one and ends up
+    // placing it as an ordinary window, below its panel.
     SDL_Rect limites;
     if (SDL_GetDisplayBounds(0, &limites) == 0)
         ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h,
