@@ -25,7 +25,7 @@ inicia_weston() {
     PIDS+=("$WESTON_PID")
     espera_weston "su conexión" test -S "$T/runtime/$SOCKET_WAYLAND"
     espera_weston "su ventana en el servidor X" ventana_weston
-    WESTON_VENTANA=$(sed -nE 's/.*x11 output [0-9]+x[0-9]+, window id ([0-9]+).*/\1/p' "$T/weston.log" | head -1)
+    WESTON_VENTANA=$(sed -nE '/x11 output [0-9]+x[0-9]+, window id/ { s/.*window id ([0-9]+).*/\1/p; q }' "$T/weston.log")
     if [ "${1:-}" = xwayland ]; then
         espera_weston "XWayland" grep -q 'xserver listening on display' "$T/weston.log"
         XWAYLAND=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$T/weston.log" | tail -1)

@@ -35,7 +35,8 @@ tablero_igual "$f" "$CAPTURAS/dibujo-partida.png"
 cubre_la_salida "$f"
 if [ "$modo" = xwayland ]; then
     # What the X server of XWayland says of the window.
-    VENTANA=$(DISPLAY=$XWAYLAND xdotool search --classname '^parchis$' | head -1)
+    VENTANA=$(DISPLAY=$XWAYLAND xdotool search --classname '^parchis$' || true)
+    VENTANA=${VENTANA%%$'\n'*}
     [ -n "$VENTANA" ] || falla "XWayland no tiene la ventana del programa"
     geometria=$(DISPLAY=$XWAYLAND xwininfo -id "$VENTANA" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width/ {w=$NF} /Height/ {h=$NF} END {print w "x" h "+" x "+" y}')
     [ "$geometria" = "${ANCHO}x${ALTO}+0+0" ] || falla "la ventana en XWayland es $geometria, no ${ANCHO}x${ALTO}+0+0"
