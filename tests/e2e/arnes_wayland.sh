@@ -73,13 +73,20 @@ aparca_puntero() {
 # through XWayland; PID is its process.
 arranca_en() {
     NUM_ARRANQUE=$((NUM_ARRANQUE + 1))
-    local pantalla=()
+    local pantalla=() asan=$ASAN_E2E
     case $1 in
-        nativo) pantalla=(-u DISPLAY WAYLAND_DISPLAY="$SOCKET_WAYLAND" SDL_VIDEODRIVER=wayland) ;;
+        nativo)
+            pantalla=(-u DISPLAY WAYLAND_DISPLAY="$SOCKET_WAYLAND" SDL_VIDEODRIVER=wayland)
+            # When the compositor goes first, libwayland-client, SDL and Mesa
+            # keep what they hold for the lost connection (Mesa's code is
+            # unloaded by then, so no suppression can name it): leaks of the
+            # program's own are looked for on X11.
+            asan+=:detect_leaks=0
+            ;;
         xwayland) pantalla=(-u WAYLAND_DISPLAY DISPLAY="$XWAYLAND" SDL_VIDEODRIVER=x11) ;;
         *) falla "arranca_en: modo desconocido: $1" ;;
     esac
-    env "${pantalla[@]}" XDG_RUNTIME_DIR="$T/runtime" LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$ASAN_E2E" SDL_AUDIODRIVER=dummy \
+    env "${pantalla[@]}" XDG_RUNTIME_DIR="$T/runtime" LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$asan" SDL_AUDIODRIVER=dummy \
         HOME="$T/casa" XDG_DATA_HOME="${DATOS:-$T/datos}" "$PROG/parchis" \
         >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
     PID=$!
