@@ -76,29 +76,50 @@ constexpr int TrozoEspera = 250;  // ms
 }  // namespace
 
 ErrorPantalla::ErrorPantalla(std::string detalle)
-    : std::runtime_error("parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY?)"),
+    : std::runtime_error("parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY o WAYLAND_DISPLAY?)"),
       detalle_(std::move(detalle)) {}
 
+namespace {
+
+// Drivers that show a window surface by themselves. Elsewhere (Wayland)
+// SDL can only emulate one through a renderer.
+bool SuperficiePropia(const char* driver) {
+    return driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
 PantallaSdl::PantallaSdl(const Superficie& icono) {
-    // All drawing is our own: without this SDL would load an OpenGL stack
-    // just to show a surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Closing the window is reported once, as its own close event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The help's browser taking the focus leaves the board where it is.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A fullscreen window has no frame to decorate: libdecor and its
+    // plugins are not worth loading on Wayland.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw ErrorPantalla(SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
     // Without a display SDL falls back on drivers that show nothing, and the
     // game would run unseen. Those are only taken when asked for by name.
-    if (const char* driver = SDL_GetCurrentVideoDriver();
-        !SDL_getenv("SDL_VIDEODRIVER") && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw ErrorPantalla(std::string("solo hay el controlador de vídeo ") + driver);
     }
+    // All drawing is our own: where the driver has a surface of its own,
+    // this keeps SDL from loading an OpenGL stack just to show one. Read
+    // when the window's surface is first asked for.
+    if (SuperficiePropia(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
+    // Desktop fullscreen is asked of the window manager or compositor; a
+    // window only the screen's size is placed as any other. Not also
+    // borderless: weston's XWayland window manager takes a borderless window
+    // of the output's size for an old-style fullscreen one and ends up
+    // placing it as an ordinary window, below its panel.
     SDL_Rect limites;
     if (SDL_GetDisplayBounds(0, &limites) == 0)
         ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h,
-                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
     if (ventana_) {
         // On X the window's ground is black, so the server paints it at once
         // when it is mapped and wherever it is uncovered; the first frame

@@ -1,5 +1,6 @@
-// The screen on SDL2: one borderless window covering display 0, drawn through
-// its window surface (no GPU: the framebuffer acceleration hint is off), with
+// The screen on SDL2: one desktop-fullscreen window on display 0, drawn
+// through its window surface (on X11 without a GPU: the framebuffer
+// acceleration hint is off; on Wayland SDL emulates the surface), with
 // SDL's events turned into the program's own, the pointers, and SIGTERM,
 // SIGHUP and SIGINT turned into one Cierra event each.
 #pragma once
@@ -21,7 +22,7 @@ union SDL_Event;
 
 namespace parchis {
 
-// No display to open (no X server, DISPLAY unset, SDL cannot start). what()
+// No display to open (no X server or Wayland compositor, SDL cannot start). what()
 // is the one line main prints before it exits; Detalle() is SDL's own reason.
 class ErrorPantalla : public std::runtime_error {
 public:

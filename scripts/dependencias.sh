@@ -13,6 +13,7 @@ PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick jq libxfixes-dev
+  weston xwayland libegl-mesa0 libgl1-mesa-dri
   desktop-file-utils appstream appstream-util dpkg-dev debhelper devscripts file libxml2-utils python3 man-db lintian
   # PipeWire's client library without its server or configuration, as on
   # many desktops: the start must stay silent there too (e2e_sin_ruido).

@@ -23,6 +23,9 @@
 //                                             RADIO pixels of each point in turn: "i x y" for the
 //                                             first point (from 1) near which it is found
 //   cierra VENTANA                            asks the window to close (WM_DELETE_WINDOW)
+//   cruza                                     the window under the pointer sees it leave and
+//                                             enter again where it is (a small window mapped
+//                                             under it and taken away)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -257,6 +260,24 @@ int Cierra(const char* ventana) {
     return 0;
 }
 
+int Cruza() {
+    Display* d = Abre();
+    const Window raiz = DefaultRootWindow(d);
+    Window r, hijo;
+    int x, y, wx, wy;
+    unsigned botones;
+    if (!XQueryPointer(d, raiz, &r, &hijo, &x, &y, &wx, &wy, &botones)) Falla("XQueryPointer");
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    const Window w = XCreateWindow(d, raiz, x - 2, y - 2, 5, 5, 0, 0, InputOnly, CopyFromParent, CWOverrideRedirect, &a);
+    XMapRaised(d, w);
+    XSync(d, False);
+    XDestroyWindow(d, w);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return 0;
+}
+
 int Vigila(int ms, int n, char** zonasTxt) {
     Display* d = Abre();
     std::vector<Zona> zonas;
@@ -365,6 +386,8 @@ int main(int argc, char** argv) {
     } else if (orden == "cierra") {
         necesita(1);
         return Cierra(argv[2]);
+    } else if (orden == "cruza") {
+        return Cruza();
     } else {
         Falla("orden desconocida: " + orden);
     }

@@ -26,12 +26,12 @@ protected:
         Superficie icono(32, 32, Transparente);
         icono.CajaLlena(4, 4, 27, 27, 0xB05000);
         pantalla = std::make_unique<PantallaSdl>(icono);
-        // A real X server sends the new window's own events (exposure,
-        // pointer entering) a little later; let them pass first.
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) {
-            Evento e;
-            while (pantalla->EsperaEvento(e, 300)) {
-            }
+        // The new window's own events (going fullscreen; on a real X
+        // server exposure and the pointer entering, a little later) pass
+        // first.
+        const int espera = std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0 ? 300 : 0;
+        Evento e;
+        while (pantalla->EsperaEvento(e, espera)) {
         }
     }
     void TearDown() override { pantalla.reset(); }
@@ -88,7 +88,7 @@ protected:
     std::unique_ptr<PantallaSdl> pantalla;
 };
 
-TEST_F(PantallaConSdl, UnaVentanaSinBordeDelTamanoDeLaPantalla) {
+TEST_F(PantallaConSdl, UnaVentanaAPantallaCompletaDelTamanoDeLaPantalla) {
     SDL_Rect limites;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &limites), 0);
     EXPECT_EQ(pantalla->Ancho(), limites.w);
@@ -98,7 +98,9 @@ TEST_F(PantallaConSdl, UnaVentanaSinBordeDelTamanoDeLaPantalla) {
     SDL_GetWindowSize(v, &w, &h);
     EXPECT_EQ(w, limites.w);
     EXPECT_EQ(h, limites.h);
-    EXPECT_TRUE(SDL_GetWindowFlags(v) & SDL_WINDOW_BORDERLESS);
+    // Desktop fullscreen, asked of the window manager or compositor: a
+    // window merely the screen's size is placed as any other.
+    EXPECT_EQ(SDL_GetWindowFlags(v) & SDL_WINDOW_FULLSCREEN_DESKTOP, static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
     EXPECT_STREQ(SDL_GetWindowTitle(v), "Parchís");
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
@@ -396,7 +398,7 @@ TEST_F(PantallaConSdl, SinVideoUnaLineaEnEspanol) {
         PantallaSdl p{Superficie()};
         ADD_FAILURE() << "a screen without a video driver";
     } catch (const ErrorPantalla& e) {
-        EXPECT_STREQ(e.what(), "parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY?)");
+        EXPECT_STREQ(e.what(), "parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY o WAYLAND_DISPLAY?)");
         EXPECT_FALSE(e.Detalle().empty());
     }
     if (antes) setenv("SDL_VIDEODRIVER", guardado.c_str(), 1);
