@@ -125,12 +125,18 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
         // when it is mapped and wherever it is uncovered; the first frame
         // then sends only what is drawn on it.
         negra_ = PonFondoNegro(ventana_);
+        // From the moment the window shows, an end asked for by a signal is
+        // an end of the program's own, never the default one that kills it.
+        InstalaSenales();
         SDL_ShowWindow(ventana_);
         superficie_ = SDL_GetWindowSurface(ventana_);
     }
     if (!superficie_) {
         std::string detalle = SDL_GetError();
-        if (ventana_) SDL_DestroyWindow(ventana_);
+        if (ventana_) {
+            RestauraSenales();
+            SDL_DestroyWindow(ventana_);
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw ErrorPantalla(std::move(detalle));
     }
@@ -148,7 +154,6 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     // SDL starts with text input on; only a text field with the focus wants it.
     SDL_StopTextInput();
     cursores_.emplace();
-    InstalaSenales();
     if (superficie_->pixels)
         prepara_ = std::thread([datos = superficie_->pixels, bytes = static_cast<std::size_t>(superficie_->pitch) * superficie_->h] {
             std::memset(datos, 0, bytes);

@@ -17,10 +17,16 @@ paso "arranque: la careta"
 mueve $((LADO / 2)) $((LADO / 2))
 arranca
 espera_ventana
-# The splash is black round its frame; the main window is not up yet.
-espera 10 "la careta" pixel_es 0 0 000000
+# The splash's frame in the middle of the black screen; the main window is
+# not up yet.
+careta_visible() {
+    local f
+    pixel_es 0 0 000000 || return 1
+    f=$(captura careta)
+    caja "$f" "$((ANCHO / 2))x$((ALTO / 2))+$((ANCHO / 4))+$((ALTO / 4))" 000000 >/dev/null
+}
+espera 10 "la careta" careta_visible
 botones_visibles && falla "la ventana principal ya está a la vista"
-captura careta >/dev/null
 case $modo in
     term)
         kill -TERM "$PID"
