@@ -412,6 +412,11 @@ caja() {
     local r w h x y m gx gy
     gx=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$2")
     gy=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/' <<<"$2")
+    # Trimming a region with nothing to keep leaves a pixel of it, so the
+    # empty region is told first.
+    m=$("$CONVERT" "$1" -crop "$2" +repage -fill white +opaque "#$3" -fill black -opaque "#$3" \
+        -format '%[fx:maxima.r]' info: 2>/dev/null) || return 1
+    [ "$m" != 0 ] || return 1
     r=$("$CONVERT" "$1" -crop "$2" +repage -fill white +opaque "#$3" -fill black -opaque "#$3" \
         -bordercolor black -border 1 -trim -format '%w %h %X %Y %[fx:maxima.r]' info: 2>/dev/null) || return 1
     read -r w h x y m <<<"$r"

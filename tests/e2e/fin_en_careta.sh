@@ -23,7 +23,8 @@ careta_visible() {
     local f
     pixel_es 0 0 000000 || return 1
     f=$(captura careta)
-    caja "$f" "$((ANCHO / 2))x$((ALTO / 2))+$((ANCHO / 4))+$((ALTO / 4))" 000000 >/dev/null
+    [ "$("$CONVERT" "$f" -crop "$((ANCHO / 2))x$((ALTO / 2))+$((ANCHO / 4))+$((ALTO / 4))" +repage \
+        -format '%[fx:maxima]' info:)" != 0 ]
 }
 espera 10 "la careta" careta_visible
 botones_visibles && falla "la ventana principal ya está a la vista"
