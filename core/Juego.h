@@ -75,7 +75,7 @@ int PuntosPartida(const ParGbl& e, int ganador);
 Tarea<> FinPartida(Juego& j);
 
 // Runs `t` to its end, every wait answered at once through the game's
-// Interfaz (its Mensaje, Pausa, AtiendeEventos and EsperaEventos): how
+// Interfaz (its Mensaje, Pausa, AtiendeEventos and Ordena): how
 // tests and tools play without a display.
 void Corre(Juego& j, Tarea<> t);
 template <class T>

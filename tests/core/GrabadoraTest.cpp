@@ -14,7 +14,7 @@ namespace {
 
 struct Estados {
     const char* Caso;
-    bool EsperaDado, Encendida;
+    bool EnTirada, Encendida;  // a roll awaited
     int NumJugada, NumJugadaGrabadora;
     bool RetrocesoAuto, AvanceAuto;
     // on/off, back, forward, auto rewind, auto advance, restore
@@ -28,7 +28,7 @@ class ActivosGrabadora : public ::testing::TestWithParam<Estados> {};
 TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
     const Estados c = GetParam();
     ParGbl e;
-    const Espera w = c.EsperaDado ? Espera{Espera::Tipo::Tirada, 1} : Espera{};
+    const Espera w = c.EnTirada ? Espera{Espera::Tipo::Tirada, 1} : Espera{};
     e.GrabadoraEncendida = c.Encendida;
     e.NumJugada = c.NumJugada;
     e.NumJugadaGrabadora = c.NumJugadaGrabadora;
