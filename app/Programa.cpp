@@ -87,7 +87,10 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
     bucle_.EnPuntoSeguro = [this] {
         if (leida_ && !aplazadaSinColocar_) copia_.Toma();
     };
-    bucle_.AlLlegarATirada = [this] { mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1); };
+    bucle_.AlLlegarATirada = [this] {
+        mesa_.CierraMano();
+        mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
+    };
     // A finished game leaves the stored settings at once: once its record
     // is in the history, no crash or kill may offer it again.
     ui_.AlTerminarPartida = [this] { copia_.Guarda(); };

@@ -27,7 +27,7 @@ bool OrdenAdmitida(const ParGbl& e, const Espera& w, const Orden& o) {
     using T = Orden::Tipo;
     if (!e.PartidaEnCurso || !AdmiteOrden(w, o)) return false;
     switch (o.Que) {
-        case T::Tira: return !e.ModoDesplazamiento && !e.DesplazamientoManual && !e.GrabadoraEncendida;
+        case T::Tira: return !e.GrabadoraEncendida;
         case T::Desplaza:
             return !e.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
                    e.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
@@ -53,43 +53,6 @@ void TomaJugada(ParGbl& e, int ficha) {
     e.FichaJugada = ficha;
     e.CasillaOrigen = s;
     e.CasillaDestino = s != 0 ? Avanza(s, e.Cuenta, J) : CasillaSalida[J];
-}
-
-bool CambiaModoDesplazamiento(ParGbl& e, const Espera& w) {
-    if (w.Que != Espera::Tipo::Tirada || !e.PartidaEnCurso) return false;
-    if (e.ModoDesplazamiento) {
-        e.ModoDesplazamiento = false;
-        e.DesplazamientoManual = false;
-        e.JugadorActual = e.JugadorDesplazado;
-    } else {
-        e.ModoDesplazamiento = true;
-        e.JugadorDesplazado = e.JugadorActual;
-    }
-    return true;
-}
-
-bool LevantaFicha(ParGbl& e, const Espera& w, int jugador, int ficha, int casilla) {
-    if (w.Que != Espera::Tipo::Tirada || !e.ModoDesplazamiento) return false;
-    e.JugadorActual = jugador;
-    e.FichaJugada = ficha;
-    e.CasillaOrigen = casilla;
-    e.ModoDesplazamiento = false;
-    e.DesplazamientoManual = true;
-    return true;
-}
-
-std::optional<Orden> SueltaFicha(ParGbl& e, int destino) {
-    if (!e.DesplazamientoManual) return std::nullopt;
-    if (destino == e.CasillaOrigen) {
-        DevuelveFicha(e);
-        return std::nullopt;
-    }
-    return Orden::Desplazamiento(e.JugadorActual, e.FichaJugada, e.CasillaOrigen, destino);
-}
-
-void DevuelveFicha(ParGbl& e) {
-    e.ModoDesplazamiento = true;
-    e.DesplazamientoManual = false;
 }
 
 bool DetieneAutomatico(ParGbl& e, BotonGrabadora b) {

@@ -1,10 +1,8 @@
 // What the windows, and the headless player, ask of a game whose turn loop
 // is waiting. An order (core/Orden.h) goes to the waiting task through the
 // conductor, and only when it fits the moment: OrdenAdmitida is the rule of
-// every order, read also by the windows for their pointers. The manual
-// displacement's hand and the recorder's automatic modes are states of the
-// roll wait that the windows switch here. A request that does not fit the
-// moment changes nothing.
+// every order, read also by the windows for their pointers. A request that
+// does not fit the moment changes nothing.
 #pragma once
 
 #include "core/Estado.h"
@@ -19,19 +17,6 @@ bool DaOrden(Conductor& c, const ParGbl& e, const Orden& o);
 // The move an order Juega stands for: the current player's piece `ficha`
 // by the count, or the move choice's best move for 0.
 void TomaJugada(ParGbl& e, int ficha);
-
-// Manual displacement, during the roll wait. The non-left click switches the
-// mode on (remembering whose roll was awaited) or off (giving that player
-// back the turn).
-bool CambiaModoDesplazamiento(ParGbl& e, const Espera& w);
-// A piece lifted in the mode: `jugador`'s piece `ficha` from `casilla`.
-bool LevantaFicha(ParGbl& e, const Espera& w, int jugador, int ficha, int casilla);
-// The held piece dropped on `destino`: the order that displaces it, which
-// the roll wait records and performs. A drop on its own square is refused
-// like no place.
-std::optional<Orden> SueltaFicha(ParGbl& e, int destino);
-// A refused drop: the mode is on again and nothing is held.
-void DevuelveFicha(ParGbl& e);
 
 // A second press of a running automatic recorder mode stops it at once.
 bool DetieneAutomatico(ParGbl& e, BotonGrabadora b);

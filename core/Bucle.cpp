@@ -88,28 +88,21 @@ void EmpiezaTirada(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.DibujaDado(e.JugadorActual, e.Seises == 0 ? 5 : 6);
     j.Ui.TocaSonido(Sonidos::Turno);
-    e.DesplazamientoManual = false;
-    e.ModoDesplazamiento = false;
 }
 
 // A displacement by hand, ordered during the roll wait: the piece is moved
 // and recorded as manual, and whose roll was awaited keeps the turn.
 Tarea<> Desplaza(Juego& j, const Orden& o, bool muestra) {
     ParGbl& e = j.Estado;
-    // The board's hand remembered whose roll it was; an order given
-    // without it stands for the player whose roll is awaited.
-    if (!e.DesplazamientoManual && !e.ModoDesplazamiento) e.JugadorDesplazado = e.JugadorActual;
-    e.ModoDesplazamiento = false;
-    e.DesplazamientoManual = true;
+    const int turno = e.JugadorActual;
     e.JugadorActual = o.Jugador;
     e.FichaJugada = o.Ficha;
     e.CasillaOrigen = o.Desde;
     e.CasillaDestino = o.Hasta;
-    RegistraJugada(j);
+    RegistraJugada(j, turno);
     if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
     else AplicaJugada(j, ModoJugada::Adelante);
-    e.DesplazamientoManual = false;
-    e.JugadorActual = e.JugadorDesplazado;
+    e.JugadorActual = turno;
     if (!e.RepiteTurno) JugadorAnterior(e);
 }
 

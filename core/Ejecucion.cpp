@@ -53,7 +53,7 @@ void PonEnCasilla(ParGbl& e, int s, int codigo, ModoJugada modo, int capturaRegi
             e.DuenoCapturada = DuenoDe(c[3]);
         }
     }
-    if (e.DesplazamientoManual || e.GrabadoraEncendida) e.Captura = 0;
+    if (e.Jugadas[e.NumJugada].Manual || e.GrabadoraEncendida) e.Captura = 0;
     if (modo == ModoJugada::Atras && capturaRegistro == 2) libre = 3;  // the captured piece goes back to slot 3
     if (libre <= 3) c[libre] = codigo;
     ActualizaOcupacion(e, s);

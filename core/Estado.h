@@ -147,11 +147,6 @@ struct EstadoTurno {
     int DuenoCapturada = 0;
     int NumJugada = 0;
 
-    // The manual displacement during the roll wait (core/Acciones): the
-    // hand open, a piece held, and whose roll was awaited.
-    bool DesplazamientoManual = false;
-    int JugadorDesplazado = 0;
-    bool ModoDesplazamiento = false;
 
     // The move choice of this pass (EligeJugada), which the move wait shows.
     EleccionJugada Elegida;

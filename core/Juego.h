@@ -48,7 +48,10 @@ Tarea<> BuclePartida(Juego& j);
 void ComienzaPasada(Juego& j);
 
 // Move log.
-void RegistraJugada(Juego& j);
+// The record of the move set in the turn (FichaJugada, CasillaOrigen,
+// CasillaDestino); with `turnoDesplazado`, a displacement by hand made
+// during that player's roll wait.
+void RegistraJugada(Juego& j, int turnoDesplazado = 0);
 void AnotaJugada(Juego& j, int n);
 std::string LineaJugada(const RegistroJugada& r, int n);
 

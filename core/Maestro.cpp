@@ -63,7 +63,6 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     a.TipoJugador[J] = Persona;
     a.PausaEntreJugadas = Apagado;
     b.PartidaEnCurso = true;
-    b.DesplazamientoManual = b.ModoDesplazamiento = false;
     b.GrabadoraEncendida = b.RetrocesoAuto = b.AvanceAuto = false;
     b.NumJugada = e.NumJugada - 1;
     b.RepiteTurno = true;

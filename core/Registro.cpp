@@ -5,7 +5,7 @@
 
 namespace parchis {
 
-void RegistraJugada(Juego& j) {
+void RegistraJugada(Juego& j, int turnoDesplazado) {
     ParGbl& e = j.Estado;
     RegistroJugada& r = e.Jugadas[e.NumJugada];
     r.Jugador = e.JugadorActual;
@@ -23,8 +23,8 @@ void RegistraJugada(Juego& j) {
     r.Manual = false;
     r.Captura = e.Captura;
     r.Reanudable = !(e.Captura != 0 || e.JugadaExtra == 2 || e.Cuenta == 10 || e.Cuenta == 20 || e.Seises > 1);
-    if (e.DesplazamientoManual) {
-        r.JugadorTurno = e.JugadorDesplazado;
+    if (turnoDesplazado != 0) {
+        r.JugadorTurno = turnoDesplazado;
         r.Dado = 0;
         r.Cuenta = 0;
         r.Manual = true;

@@ -45,7 +45,6 @@ void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
 void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.PasoTurno); }
 
 void TerminaEsperas(ParGbl& e) {
-    e.ModoDesplazamiento = e.DesplazamientoManual = false;
     e.RetrocesoAuto = e.AvanceAuto = false;
 }
 

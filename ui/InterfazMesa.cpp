@@ -18,7 +18,7 @@ Tarea<> InterfazMesa::AnimaFicha(const ParGbl& e, int p, int desde, int hasta) {
     const Geometria& g = mesa_.G();
     Mesa& tablero = mesa_.Tablero();
     const int d = g.DiametroFicha;
-    const bool grabadora = e.GrabadoraEncendida, manual = e.DesplazamientoManual;
+    const bool grabadora = e.GrabadoraEncendida, manual = e.Jugadas[e.NumJugada].Manual;
     int a = Avanza(desde - 1, 1, p);
     int b = Avanza(a, 1, p);
     // A path is at most 72 squares; a record whose target is not on it
@@ -170,9 +170,10 @@ void InterfazMesa::GrabaHistorico(const std::string& ganador, const std::vector<
 }
 
 void InterfazMesa::TerminaPartida() {
-    if (AlTerminarPartida) AlTerminarPartida();
     mesa_.MuestraPanelYLista(false);
     ctx_.Pantalla.Presenta();
+    // After the board shows the end: the write may wait for the disk.
+    if (AlTerminarPartida) AlTerminarPartida();
 }
 
 void InterfazMesa::EmpiezaJuego() {

@@ -155,7 +155,7 @@ void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
         if (s == fuera.Casilla) slots[fuera.Slot] = 0;
         mesa_->DibujaCasilla(s, slots);
     }
-    mesa_->DibujaDado(e.JugadorDesplazado, e.Seises != 0 ? 6 : 5);
+    mesa_->DibujaDado(e.JugadorActual, e.Seises != 0 ? 6 : 5);
     ctx_.Pantalla.Presenta();
 }
 

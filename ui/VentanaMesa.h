@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "board/Mesa.h"
 #include "core/Juego.h"
@@ -116,6 +117,16 @@ public:
     double UltimoPunteroX = 0;
     void MueveSobreTablero(double x, double y);
 
+    // The hand of a displacement by hand during the roll wait: open (the
+    // non-left click switches it), or holding a piece lifted from the board.
+    struct FichaLevantada {
+        int Jugador = 0, Ficha = 0, Origen = 0;
+    };
+    bool ManoAbierta() const { return manoAbierta_; }
+    const std::optional<FichaLevantada>& Levantada() const { return levantada_; }
+    // A new roll point: the hand is closed and holds nothing.
+    void CierraMano();
+
     // What the handlers queued for the program's own loop.
     Pedido Pendiente = Pedido::Ninguno;
     // The settings window, opened from button 3 and from "Cancelar" (set by
@@ -158,6 +169,8 @@ private:
     // Where and with which button the last press on the board came.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;
     bool pulsadoEnTablero_ = false;
+    bool manoAbierta_ = false;
+    std::optional<FichaLevantada> levantada_;
 };
 
 }  // namespace parchis

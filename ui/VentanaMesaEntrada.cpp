@@ -54,10 +54,15 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
     }
     if (enTirada && !e.GrabadoraEncendida) {
         nuevo = DadoDe(e.JugadorActual);
-        if (e.ModoDesplazamiento) nuevo = P::ManoAbierta;
-        if (e.DesplazamientoManual) nuevo = ManoCerradaDe(e.JugadorActual);
+        if (manoAbierta_) nuevo = P::ManoAbierta;
+        if (levantada_) nuevo = ManoCerradaDe(levantada_->Jugador);
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
+}
+
+void VentanaMesa::CierraMano() {
+    manoAbierta_ = false;
+    levantada_.reset();
 }
 
 void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
@@ -66,7 +71,7 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
     PunteroX = Nearest(x);
     PunteroY = Nearest(y);
     BotonRaton = boton;
-    if (!e.ModoDesplazamiento || boton != BotonIzquierdo || e.GrabadoraEncendida) return;
+    if (!manoAbierta_ || boton != BotonIzquierdo || e.GrabadoraEncendida) return;
     // The later piece in this order wins when two hit boxes overlap.
     int jugador = 0, ficha = 0, origen = 0, slot = 0;
     for (int i = 1; i <= NumJugadores; ++i) {
@@ -88,7 +93,9 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
             origen = s;
         }
     }
-    if (jugador == 0 || !LevantaFicha(e, ctx_.Esperando(), jugador, ficha, origen)) return;
+    if (jugador == 0 || ctx_.Esperando().Que != Espera::Tipo::Tirada) return;
+    manoAbierta_ = false;
+    levantada_ = FichaLevantada{jugador, ficha, origen};
     RedibujaTablero(FichaFuera{jugador, origen, slot});
     MueveSobreTablero(1, 1);
 }
@@ -96,23 +103,25 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
 void VentanaMesa::SueltaEnTablero(double x, double y) {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    if (!e.DesplazamientoManual || e.GrabadoraEncendida) return;
-    const int J = e.JugadorActual;
+    if (!levantada_ || e.GrabadoraEncendida) return;
+    const FichaLevantada f = *levantada_;
+    const int J = f.Jugador;
     const bool enCuadro = g.CuadroX[J] <= x && x <= g.CuadroX[J] + g.LadoCuadro && g.CuadroY[J] <= y &&
                           y <= g.CuadroY[J] + g.LadoCuadro;
     const int c = g.AnchoCasilla, m = g.MargenTablero, H = g.LadoTablero;
     // The goal takes a drop on a pixel of the owner's own triangle.
     const bool enMeta = m + 8 * c <= x && x <= H - 8 * c - m && m + 8 * c <= y && y <= H - 8 * c - m &&
                         Sup().Punto(Nearest(x), Nearest(y)) == DesdeBgr(mesa_->ColorJugador[J]);
-    const int destino =
-        DestinoDesplazamiento(e, enCuadro, enMeta, [&](int k) { return g.Toca(k, 0, 0, 0).Contiene(x, y); });
-    if (destino < 0) {
-        DevuelveFicha(e);
+    const int destino = DestinoDesplazamiento(e, J, f.Origen, enCuadro, enMeta,
+                                              [&](int k) { return g.Toca(k, 0, 0, 0).Contiene(x, y); });
+    levantada_.reset();
+    // A refused drop opens the hand again, nothing held.
+    if (destino < 0 || !ctx_.Ordena(Orden::Desplazamiento(J, f.Ficha, f.Origen, destino))) {
+        manoAbierta_ = true;
         RedibujaTablero();
         MueveSobreTablero(1, 1);
         return;
     }
-    if (const std::optional<Orden> o = SueltaFicha(e, destino)) ctx_.Ordena(*o);
     PonEstadoCursor(EstadoPuntero::Normal);
 }
 
@@ -133,8 +142,12 @@ void VentanaMesa::ClicEnTablero() {
     }
     if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !e.GrabadoraEncendida) {
         if (BotonRaton != BotonIzquierdo) {
-            CambiaModoDesplazamiento(e, w);
-        } else if (ctx_.Ordena(Orden::Tirada())) {
+            // Another non-left click closes the hand: a piece held goes back.
+            const bool sostenida = levantada_.has_value();
+            manoAbierta_ = !manoAbierta_ && !sostenida;
+            levantada_.reset();
+            if (sostenida) RedibujaTablero();
+        } else if (!manoAbierta_ && !levantada_ && ctx_.Ordena(Orden::Tirada())) {
             PonEstadoCursor(EstadoPuntero::Normal);
         }
     }
@@ -147,8 +160,9 @@ void VentanaMesa::PulsaTecla(int c) {
         return;
     }
     if (c == 'i' || e.GrabadoraEncendida) return;
-    // Whichever the game waits for: its roll, or the move a computer would make.
-    if (!ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());
+    // Whichever the game waits for: its roll (unless the hand is out), or the
+    // move a computer would make.
+    if (manoAbierta_ || levantada_ || !ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());
     if (!e.PartidaEnCurso) BotonNuevaPartida();
 }
 

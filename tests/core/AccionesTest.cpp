@@ -52,8 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"a roll with nobody waited for", TiradaSinEspera, Orden::Tirada(), false},
         Caso{"a roll during a pause", EnPausa, Orden::Tirada(), false},
         Caso{"a roll in a person's move wait", EnJugada, Orden::Tirada(), false},
-        Caso{"a roll with the hand open", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.ModoDesplazamiento = true; }},
-        Caso{"a roll with a piece held", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.DesplazamientoManual = true; }},
         Caso{"a roll with the recorder on", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
         Caso{"a roll with no game", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.PartidaEnCurso = false; }},
         Caso{"a movable piece", EnJugada, Orden::Jugada(2), true},
@@ -105,30 +103,6 @@ TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
     EXPECT_EQ(e.FichaJugada, 3) << "the move choice's";
     EXPECT_EQ(e.CasillaOrigen, 12);
     EXPECT_EQ(e.CasillaDestino, 17);
-}
-
-TEST(Acciones, DesplazamientoDeMano) {
-    ParGbl e = Partida();
-    EXPECT_FALSE(CambiaModoDesplazamiento(e, EnJugada)) << "only in the roll wait";
-    EXPECT_FALSE(LevantaFicha(e, EnTirada, 3, 1, 0)) << "only in the mode";
-    EXPECT_TRUE(CambiaModoDesplazamiento(e, EnTirada));
-    EXPECT_TRUE(e.ModoDesplazamiento);
-    EXPECT_EQ(e.JugadorDesplazado, 2);
-    EXPECT_TRUE(LevantaFicha(e, EnTirada, 3, 1, 0));
-    EXPECT_EQ(e.JugadorActual, 3);
-    EXPECT_TRUE(e.DesplazamientoManual);
-    EXPECT_FALSE(e.ModoDesplazamiento);
-    EXPECT_FALSE(SueltaFicha(e, 0)) << "its own square is refused";
-    EXPECT_TRUE(e.ModoDesplazamiento);
-    EXPECT_FALSE(e.DesplazamientoManual);
-    // The toggle gives Azul the turn back even after Rojo's piece was held.
-    EXPECT_TRUE(CambiaModoDesplazamiento(e, EnTirada));
-    EXPECT_EQ(e.JugadorActual, 2);
-    EXPECT_FALSE(e.ModoDesplazamiento);
-    // Lifted again and dropped: the order that displaces it.
-    CambiaModoDesplazamiento(e, EnTirada);
-    LevantaFicha(e, EnTirada, 3, 1, 0);
-    EXPECT_EQ(SueltaFicha(e, 44), Orden::Desplazamiento(3, 1, 0, 44));
 }
 
 TEST(Acciones, LaSegundaPulsacionDetieneElAutomatico) {

@@ -17,8 +17,8 @@ struct Ejecutor {
 
     Ejecutor() { e.PartidaEnCurso = true; }
 
-    // Records a move of `jugador`'s piece and plays it in `modo`.
-    void Juega(int jugador, int ficha, int desde, int hasta, int modo = 1, int captura = 0) {
+    // Records a move of `jugador`'s piece (by hand: `manual`) and plays it in `modo`.
+    void Juega(int jugador, int ficha, int desde, int hasta, int modo = 1, int captura = 0, bool manual = false) {
         e.NumJugada = 1;
         RegistroJugada& r = e.Jugadas[1];
         r = {};
@@ -27,6 +27,7 @@ struct Ejecutor {
         r.Desde = desde;
         r.Hasta = hasta;
         r.Captura = captura;
+        r.Manual = manual;
         Corre(j, EjecutaJugada(j, static_cast<ModoJugada>(modo)));
     }
 };
@@ -191,9 +192,8 @@ TEST(EjecutaJugada, ManualYGrabadoraNoCapturan) {
         Pon(x.e, 1, 1, 30);
         Pon(x.e, 2, 3, 33);
         x.e.JugadorActual = 1;
-        x.e.DesplazamientoManual = caso == 0;
         x.e.GrabadoraEncendida = caso == 1;
-        x.Juega(1, 1, 30, 33);
+        x.Juega(1, 1, 30, 33, 1, 0, caso == 0);
         EXPECT_EQ(x.e.Captura, 0) << caso;
         EXPECT_EQ(x.e.Casilla[33][1], 23) << caso;
         EXPECT_EQ(x.e.Casilla[33][2], 11) << caso;

@@ -61,17 +61,15 @@ TEST(RegistraJugada, CamposSegunElTipoDeJugada) {
         e.NumJugada = 3;
         e.JugadorActual = 2;
         e.DuenoCapturada = 3;
-        e.JugadorDesplazado = 4;
         e.Dado = 4;
         e.Cuenta = c.cuenta;
         e.Seises = c.seises;
         e.Captura = c.captura;
         e.JugadaExtra = c.jugadaExtra;
-        e.DesplazamientoManual = c.manual;
         e.FichaJugada = 1;
         e.CasillaOrigen = 7;
         e.CasillaDestino = 11;
-        RegistraJugada(j);
+        RegistraJugada(j, c.manual ? 4 : 0);  // by hand during Verde's roll wait
         const RegistroJugada& r = e.Jugadas[3];
         EXPECT_EQ(r.Jugador, c.jugador) << c.que;
         EXPECT_EQ(r.JugadorTurno, c.jugadorTurno) << c.que;

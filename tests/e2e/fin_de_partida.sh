@@ -18,6 +18,8 @@ prepara_programa
 escribe_config "$INI" tipos=1111 activos=1222 pausa=2 velocidad=100 fichas="1:1:76 1:2:76 1:3:76 1:4:75" actual=1
 
 registros() { [ -e "$HIS" ] && "$UTIL" historico "$HIS" | wc -l || echo 0; }
+un_registro() { [ "$(registros)" -eq 1 ]; }
+sin_partida_guardada() { [ "$(config .partida_en_curso "$INI")" = false ]; }
 termina_de() {
     case $1 in
         term) kill -TERM "$PID" ;;
@@ -51,8 +53,11 @@ case $modo in
             term-historico | cierre-historico) termina_de "${modo%-historico}" ;;
             kill)
                 tecla s
-                espera 10 "el registro en el histórico" test "$(registros)" -eq 1
+                espera 10 "el registro en el histórico" un_registro
                 espera 10 "que se cierre la pregunta" sin_dialogo
+                # The record and then the settings without the game are
+                # written at once, with the program still running.
+                espera 10 "VELDO32.INI sin la partida terminada" sin_partida_guardada
                 kill -KILL "$PID"
                 termina_espera
                 ;;

@@ -82,10 +82,12 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     EsperaTirada(m, 3);
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, DadoDe(3)) << "Rojo's die";
-    CambiaModoDesplazamiento(e, m.Ctx.Esperando());
+    m.Clic(100, 300, BotonDerecho);  // the hand opens
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoAbierta);
-    LevantaFicha(e, m.Ctx.Esperando(), 2, 1, 0);
+    const Posicion caja = m.Centro(0, 2, 4, 0);
+    m.pantalla.Pulsa(caja.PosX, caja.PosY);  // Azul's piece lifted from its box
+    m.escritorio.Atiende(0);
     m.mesa->MueveSobreTablero(100, 300);
     EXPECT_EQ(m.mesa->EstadoCursor, ManoCerradaDe(2)) << "holding Azul's piece";
     m.mesa->MueveSobreTablero(700, 300);
@@ -118,10 +120,12 @@ TEST(VentanaMesa, ClicIzquierdoTiraYElDerechoCambiaDeModo) {
     EsperaTirada(m, 1);
     const Posicion ficha = m.Centro(0, 2, 4, 0);
     m.Clic(ficha.PosX, ficha.PosY, BotonDerecho);
-    EXPECT_TRUE(m.e.ModoDesplazamiento);
+    EXPECT_TRUE(m.mesa->ManoAbierta());
     EXPECT_FALSE(m.partida.Toma());
+    m.Clic(ficha.PosX, ficha.PosY);
+    EXPECT_FALSE(m.partida.Toma()) << "no roll while the hand is open";
     m.Clic(300, 300, BotonCentral);
-    EXPECT_FALSE(m.e.ModoDesplazamiento);
+    EXPECT_FALSE(m.mesa->ManoAbierta());
     m.Clic(ficha.PosX, ficha.PosY);
     EXPECT_EQ(m.partida.Toma(), Orden::Tirada()) << "a left click rolls wherever it lands, even on a piece";
 }
@@ -186,8 +190,9 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     const Posicion origen = m.Centro(30, 0, 0, 0);
     m.pantalla.Pulsa(origen.PosX, origen.PosY);
     m.escritorio.Atiende(0);
-    ASSERT_TRUE(e.DesplazamientoManual);
-    ASSERT_EQ(e.JugadorActual, 1);
+    ASSERT_TRUE(m.mesa->Levantada());
+    ASSERT_EQ(m.mesa->Levantada()->Jugador, 1);
+    ASSERT_EQ(e.JugadorActual, 2) << "the roll stays Azul's";
     double x, y;
     const Geometria& g = m.mesa->G();
     if (s.Destino < 0) {
@@ -206,8 +211,8 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     const std::optional<Orden> o = m.partida.Toma();
     if (s.Esperado < 0) {
         EXPECT_FALSE(o) << s.Caso;
-        EXPECT_TRUE(e.ModoDesplazamiento) << s.Caso;
-        EXPECT_FALSE(e.DesplazamientoManual) << s.Caso;
+        EXPECT_TRUE(m.mesa->ManoAbierta()) << s.Caso;
+        EXPECT_FALSE(m.mesa->Levantada()) << s.Caso;
     } else {
         EXPECT_EQ(o, Orden::Desplazamiento(1, 1, 30, s.Esperado)) << s.Caso;
     }
