@@ -26,6 +26,12 @@ public:
     }
 
     std::optional<Orden> OrdenYa(const Espera& w) override {
+        // An automatic mode of the recorder stops at once at an end, as at
+        // a second press of its button.
+        if (w.Que == Espera::Tipo::Automatico)
+            return escritorio_.SalidaPedida()
+                       ? std::optional<Orden>(Orden::DeGrabadora(static_cast<BotonGrabadora>(w.Unidades)))
+                       : std::nullopt;
         if (w.Que != Espera::Tipo::Tirada) return std::nullopt;
         if (enPuntoSeguro_) enPuntoSeguro_();
         EnTirada = true;
@@ -99,6 +105,11 @@ void BuclePrograma::Paso() {
             if (ctx_.Estado.PartidaEnCurso) conductor_->Reanuda();
             else conductor_->Interrumpe();
             break;
+        case T::Automatico:
+            // A look at the input: the mode's button pressed again is its order.
+            d.Atiende(0);
+            conductor_->Reanuda();
+            break;
         case T::Entrada:
         case T::Ninguna:
             d.Atiende(Escritorio::EsperaInactiva);
@@ -144,10 +155,7 @@ void BuclePrograma::AtiendeMensaje(const Espera& w) {
     conductor_->Contesta(r);
 }
 
-bool BuclePrograma::EsperaEntera() const {
-    const ParGbl& e = ctx_.Estado;
-    return EsperaOrden(conductor_->Esperando()) && !e.RetrocesoAuto && !e.AvanceAuto;
-}
+bool BuclePrograma::EsperaEntera() const { return EsperaOrden(conductor_->Esperando()); }
 
 bool BuclePrograma::Termina(const std::function<void()>& graba) {
     ParGbl& e = ctx_.Estado;

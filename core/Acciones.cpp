@@ -32,7 +32,8 @@ bool OrdenAdmitida(const ParGbl& e, const Espera& w, const Orden& o) {
             return !e.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
                    e.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
                    o.Hasta != o.Desde;
-        case T::Grabadora: return !e.RetrocesoAuto && !e.AvanceAuto && BotonAdmitido(e, o.Boton);
+        // An automatic mode's button, pressed again while it runs, stops it.
+        case T::Grabadora: return w.Que == Espera::Tipo::Automatico || BotonAdmitido(e, o.Boton);
         case T::Juega: return o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Elegida.FichaMovible[o.Ficha]);
         case T::Tutor: return true;
     }
@@ -53,13 +54,6 @@ void TomaJugada(ParGbl& e, int ficha) {
     e.FichaJugada = ficha;
     e.CasillaOrigen = s;
     e.CasillaDestino = s != 0 ? Avanza(s, e.Cuenta, J) : CasillaSalida[J];
-}
-
-bool DetieneAutomatico(ParGbl& e, BotonGrabadora b) {
-    using B = BotonGrabadora;
-    if (b == B::RetrocesoAutomatico && e.RetrocesoAuto) return !(e.RetrocesoAuto = false);
-    if (b == B::AvanceAutomatico && e.AvanceAuto) return !(e.AvanceAuto = false);
-    return false;
 }
 
 void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }

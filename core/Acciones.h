@@ -18,9 +18,6 @@ bool DaOrden(Conductor& c, const ParGbl& e, const Orden& o);
 // by the count, or the move choice's best move for 0.
 void TomaJugada(ParGbl& e, int ficha);
 
-// A second press of a running automatic recorder mode stops it at once.
-bool DetieneAutomatico(ParGbl& e, BotonGrabadora b);
-
 // Stops the running game at the turn loop's next check.
 void AbandonaPartida(ParGbl& e);
 // The settings changed: the values that follow them are made again.

@@ -351,10 +351,9 @@ Tarea<> BuclePartida(Juego& j) {
                 paso = Paso::Terminada;
                 break;
             case Paso::Detiene:
-                TerminaEsperas(e);
                 j.Ui.LimpiaTablero();
                 co_return;
-            case Paso::Terminada: TerminaEsperas(e); co_return;
+            case Paso::Terminada: co_return;
         }
     }
 }

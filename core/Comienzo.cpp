@@ -6,7 +6,6 @@ namespace parchis {
 
 void PreparaPartida(Juego& j) {
     ParGbl& e = j.Estado;
-    TerminaEsperas(e);
     e.RepiteTurno = false;
     e.TiraDado = true;
     e.Captura = 0;

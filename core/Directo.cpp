@@ -28,20 +28,23 @@ public:
             }
             case T::Ninguna:
             case T::Tirada:
-            case T::Jugada: return true;
+            case T::Jugada:
+            case T::Automatico: return true;
         }
         return true;
     }
 
     std::optional<Orden> OrdenYa(const Espera& w) override {
         if (w.Que == Espera::Tipo::Tirada && w.Unidades == 0) return Orden::Tirada();  // nobody is waited for
-        const Orden o = j_.Ui.Ordena(j_.Estado, w);
+        const std::optional<Orden> o = j_.Ui.Ordena(j_.Estado, w);
         // A game the interface stopped there takes no order; any other
         // takes only one that fits, or a headless game would run on wrong.
-        if (j_.Estado.PartidaEnCurso && !OrdenAdmitida(j_.Estado, w, o))
-            throw std::logic_error("orden que no cabe en la espera");
+        if (!j_.Estado.PartidaEnCurso) return o ? o : Orden{};
+        if (!o && w.Que == Espera::Tipo::Automatico) return std::nullopt;
+        if (!o || !OrdenAdmitida(j_.Estado, w, *o)) throw std::logic_error("orden que no cabe en la espera");
         return o;
     }
+    bool SigueSinOrden(const Espera&) override { return true; }
 
 private:
     Juego& j_;

@@ -162,8 +162,6 @@ struct EstadoGrabadora {
     bool GrabadoraEncendida = false;
     int NumJugadaGrabadora = 0;
     int JugadorGrabadora = 0;
-    bool RetrocesoAuto = false;
-    bool AvanceAuto = false;
 };
 
 struct ParGbl : EstadoTablero, EstadoTurno, Historial, EstadoGrabadora {

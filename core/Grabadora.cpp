@@ -8,8 +8,6 @@ namespace {
 
 using B = BotonGrabadora;
 
-bool EnAutomatico(const ParGbl& e) { return e.RetrocesoAuto || e.AvanceAuto; }
-
 void Enciende(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.MuestraBotonGrabadora(B::EncenderApagar, true);
@@ -57,23 +55,20 @@ Tarea<> UnPaso(Juego& j, B b, bool atras) {
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
 }
 
-// Steps on until the end, a second press of the button (which clears the
-// mode) or the end of the program.
+// Steps on until the end, a second press of the button (its order at the
+// look between two steps) or the end of the program.
 Tarea<> Automatico(Juego& j, B b, bool atras) {
     ParGbl& e = j.Estado;
-    bool& modo = atras ? e.RetrocesoAuto : e.AvanceAuto;
     j.Ui.MuestraBotonGrabadora(b, true);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
-    modo = true;
-    while (modo && (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora)) {
+    while (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora) {
         if (atras) co_await Retrocede(j);
         else co_await Avanza(j);
         co_await Pausa(5);
-        co_await AtiendeEventos();
+        if (co_await MiraAutomatico(b)) break;
     }
     j.Ui.MuestraBotonGrabadora(b, false);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
-    modo = false;
 }
 
 Tarea<> Restaura(Juego& j) {
@@ -109,14 +104,16 @@ Tarea<> Restaura(Juego& j) {
 }  // namespace
 
 bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
-    const bool on = e.GrabadoraEncendida, automatico = EnAutomatico(e);
+    const bool on = e.GrabadoraEncendida, automatico = w.Que == Espera::Tipo::Automatico;
+    // While an automatic mode runs, only its own button acts.
+    if (automatico) return static_cast<int>(b) == w.Unidades;
     switch (b) {
         case B::EncenderApagar: return w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
-        case B::Retroceder: return on && e.NumJugada > 1 && !automatico;
-        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora && !automatico;
-        case B::RetrocesoAutomatico: return on && e.NumJugada >= 2 && !e.AvanceAuto;
-        case B::AvanceAutomatico: return on && e.NumJugada < e.NumJugadaGrabadora && !e.RetrocesoAuto;
-        case B::Restaurar: return on && e.NumJugada != e.NumJugadaGrabadora && !automatico;
+        case B::Retroceder: return on && e.NumJugada > 1;
+        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora;
+        case B::RetrocesoAutomatico: return on && e.NumJugada >= 2;
+        case B::AvanceAutomatico: return on && e.NumJugada < e.NumJugadaGrabadora;
+        case B::Restaurar: return on && e.NumJugada != e.NumJugadaGrabadora;
         case B::Ninguno: return false;
     }
     return false;
@@ -125,7 +122,6 @@ bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
 Tarea<> VuelveAlPresente(Juego& j, bool animada) {
     ParGbl& e = j.Estado;
     if (!e.GrabadoraEncendida) co_return;
-    e.RetrocesoAuto = e.AvanceAuto = false;
     if (animada) {
         j.Ui.PunteroEspera();
         co_await Pausa(10);

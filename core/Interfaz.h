@@ -38,11 +38,17 @@ public:
     // The pending events, at the top of every pass.
     virtual void AtiendeEventos() {}
     // What a headless player does when the turn loop waits for an order (a
-    // roll, a person's move): by default it rolls, and plays the move
-    // choice's best move, as the key does. It may look at the state there.
-    virtual Orden Ordena(ParGbl& e, const Espera& w) {
+    // roll, a person's move, a look between two steps of the recorder's
+    // automatic mode): by default it rolls, plays the move choice's best
+    // move, as the key does, and lets an automatic mode run. It may look at
+    // the state there.
+    virtual std::optional<Orden> Ordena(ParGbl& e, const Espera& w) {
         (void)e;
-        return w.Que == Espera::Tipo::Jugada ? Orden::Jugada() : Orden::Tirada();
+        switch (w.Que) {
+            case Espera::Tipo::Tirada: return Orden::Tirada();
+            case Espera::Tipo::Jugada: return Orden::Jugada();
+            default: return std::nullopt;
+        }
     }
 
     // clip: one of the program's clip numbers, those of Sonidos among them.

@@ -28,9 +28,6 @@ void JugadorSiguiente(ParGbl& e);
 void JugadorAnterior(ParGbl& e);
 // Next record index; the records grow by 40 when full.
 void NuevaJugada(ParGbl& e);
-// The waits and requests of a game that stopped are cleared, so that
-// nothing of it is answered or carried out in the next one.
-void TerminaEsperas(ParGbl& e);
 
 // The ten-frame die roll of the current player; gives the face. In its
 // parts: the ten faces drawn, each unlike the one before, the last one the

@@ -26,7 +26,7 @@ uint64_t SplitMix(uint64_t z) {
 class InterfazSimulada : public Interfaz {
 public:
     int Candidata = 0;
-    Orden Ordena(ParGbl& e, const Espera& w) override {
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
         if (Candidata != 0 && e.Elegida.FichaMovible[Candidata]) {
             const int ficha = Candidata;
@@ -63,7 +63,7 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     a.TipoJugador[J] = Persona;
     a.PausaEntreJugadas = Apagado;
     b.PartidaEnCurso = true;
-    b.GrabadoraEncendida = b.RetrocesoAuto = b.AvanceAuto = false;
+    b.GrabadoraEncendida = false;
     b.NumJugada = e.NumJugada - 1;
     b.RepiteTurno = true;
     b.TiraDado = false;

@@ -65,6 +65,8 @@ void Conductor::Sigue(std::coroutine_handle<> h) {
 }
 
 void Conductor::Arranca(Tarea<> t) {
+    // An order given to the task this one replaces is not this one's.
+    ordenDada_ = conOrden_ = false;
     tarea_ = std::move(t);
     if (!tarea_.h_) return;
     tarea_.h_.promise().Raiz = this;
@@ -73,12 +75,12 @@ void Conductor::Arranca(Tarea<> t) {
 
 void Conductor::Reanuda() {
     if (!actual_ || (EsperaOrden(espera_) && !ordenDada_)) return;
-    ordenDada_ = false;
+    conOrden_ = std::exchange(ordenDada_, false);
     Sigue(actual_);
 }
 
 void Conductor::Interrumpe() {
-    if (!actual_ || !EsperaOrden(espera_)) return;
+    if (!actual_ || !TomaOrdenes(espera_)) return;
     orden_ = Orden{};
     ordenDada_ = true;
     Reanuda();

@@ -55,6 +55,9 @@ struct Espera {
                   // a player must roll; 0 when nobody is waited for (the pause between moves
                   // off) and the wait is answered with Tira unless the game is to stop there
         Jugada,   // a person's move: gives an Orden (Juega, Tutor)
+        Automatico,  // between two steps of the recorder's automatic mode (Unidades: its
+                     // button): events handled at once; gives that button pressed again,
+                     // which stops it, or nothing
     };
     Tipo Que = Tipo::Ninguna;
     int Unidades = 0;
@@ -214,6 +217,12 @@ public:
         (void)e;
         return std::nullopt;
     }
+    // For an Automatico wait with no order at once: true to go on without
+    // one instead of waiting (a headless run never waits).
+    virtual bool SigueSinOrden(const Espera& e) {
+        (void)e;
+        return false;
+    }
 
 private:
     bool Suspende(std::coroutine_handle<> h, const Espera& e);
@@ -225,6 +234,7 @@ private:
     Respuesta respuesta_ = Respuesta::Aceptar;
     Orden orden_;
     bool ordenDada_ = false;
+    bool conOrden_ = false;
 
 public:
     // The awaitables of the waits; made by the functions below.
@@ -262,23 +272,45 @@ public:
         }
         Orden await_resume() noexcept { return raiz->orden_; }
     };
+    struct AguardaOrdenSiLaHay {
+        Espera e;
+        Conductor* raiz = nullptr;
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        bool await_suspend(std::coroutine_handle<P> h) {
+            raiz = h.promise().Raiz;
+            return raiz->Suspende(h, e);
+        }
+        std::optional<Orden> await_resume() noexcept {
+            return raiz->conOrden_ ? std::optional<Orden>(raiz->orden_) : std::nullopt;
+        }
+    };
 };
 
-// Whether the wait takes orders, and this one.
+// Whether the wait goes on only with an order; whether it takes orders at
+// all; and whether it takes this one.
 inline bool EsperaOrden(const Espera& e) { return e.Que == Espera::Tipo::Tirada || e.Que == Espera::Tipo::Jugada; }
-// A roll wait that awaits nobody (Unidades 0) takes no order from outside.
+inline bool TomaOrdenes(const Espera& e) { return EsperaOrden(e) || e.Que == Espera::Tipo::Automatico; }
+// A roll wait that awaits nobody (Unidades 0) takes no order from outside;
+// an automatic mode takes only its own button.
 inline bool AdmiteOrden(const Espera& e, const Orden& o) {
     using T = Orden::Tipo;
     if (e.Que == Espera::Tipo::Tirada)
         return e.Unidades != 0 && (o.Que == T::Tira || o.Que == T::Desplaza || o.Que == T::Grabadora);
     if (e.Que == Espera::Tipo::Jugada) return o.Que == T::Juega || o.Que == T::Tutor;
+    if (e.Que == Espera::Tipo::Automatico) return o.Que == T::Grabadora && static_cast<int>(o.Boton) == e.Unidades;
     return false;
 }
 
 inline bool Conductor::Suspende(std::coroutine_handle<> h, const Espera& e) {
-    if (EsperaOrden(e)) {
+    if (TomaOrdenes(e)) {
         if (const std::optional<Orden> o = OrdenYa(e)) {
             orden_ = *o;
+            conOrden_ = true;
+            return false;
+        }
+        if (!EsperaOrden(e) && SigueSinOrden(e)) {
+            conOrden_ = false;
             return false;
         }
         espera_ = e;
@@ -314,6 +346,10 @@ inline Conductor::AguardaOrden EsperaTirada(bool aguarda) {
     return {Espera{Espera::Tipo::Tirada, aguarda ? 1 : 0}};
 }
 inline Conductor::AguardaOrden EsperaJugadaPersona() { return {Espera{Espera::Tipo::Jugada}}; }
+// Between two steps of the automatic mode of button b.
+inline Conductor::AguardaOrdenSiLaHay MiraAutomatico(BotonGrabadora b) {
+    return {Espera{Espera::Tipo::Automatico, static_cast<int>(b)}};
+}
 
 // A Tarea that does nothing, without a frame: the default of a stepped
 // interface hook. Awaiting it goes straight on.

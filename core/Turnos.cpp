@@ -44,9 +44,6 @@ int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
 void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
 void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.PasoTurno); }
 
-void TerminaEsperas(ParGbl& e) {
-    e.RetrocesoAuto = e.AvanceAuto = false;
-}
 
 void NuevaJugada(ParGbl& e) {
     ++e.NumJugada;

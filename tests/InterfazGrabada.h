@@ -40,7 +40,7 @@ public:
     }
     void AnotaLinea(int, const std::string& linea) override { Lineas.push_back(linea); }
     void Tirada(int jugador, int cara) override { Tiradas.push_back(jugador * 10 + cara); }
-    Orden Ordena(ParGbl& e, const Espera& w) override {
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que == Espera::Tipo::Tirada) ++EsperasDado;
         return InterfazAutomatica::Ordena(e, w);
     }

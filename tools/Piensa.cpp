@@ -33,7 +33,7 @@ class InterfazCronometro : public InterfazAutomatica {
 public:
     InterfazCronometro(const PresupuestoMaestro& p, uint64_t semilla, std::vector<Decision>& d)
         : presupuesto_(p), semilla_(semilla), decisiones_(d) {}
-    Orden Ordena(ParGbl& e, const Espera& w) override {
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
         const auto inicio = std::chrono::steady_clock::now();
         const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, presupuesto_, semilla_));

@@ -58,11 +58,9 @@ void Grabadora::Mueve(double x, double y) {
 }
 
 void Grabadora::Pulsa(double x, double y) {
-    Contexto& ctx = mesa_.Ctx();
-    const BotonGrabadora b = BotonEn(x, y, false);
-    // A running automatic mode stops at its button's second press; any other
-    // press is an order to the roll wait.
-    if (!DetieneAutomatico(ctx.Estado, b)) ctx.Ordena(Orden::DeGrabadora(b));
+    // An order to the roll wait; to a running automatic mode, its button
+    // again stops it.
+    mesa_.Ctx().Ordena(Orden::DeGrabadora(BotonEn(x, y, false)));
 }
 
 void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {

@@ -64,9 +64,6 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     Controles.push_back(&ImaSenalar);
     picGrabadora_.Visible = false;
     lista_.Caja().Visible = false;
-    // The recorder's automatic modes are off when the window is made.
-    ctx_.Estado.RetrocesoAuto = false;
-    ctx_.Estado.AvanceAuto = false;
 }
 
 void VentanaMesa::AbreMesa() {

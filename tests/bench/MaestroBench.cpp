@@ -18,7 +18,7 @@ ParGbl Eleccion(uint64_t semilla, int desde) {
         ParGbl Estado;
         int Desde = 0;
         bool Tomado = false;
-        Orden Ordena(ParGbl& e, const Espera& w) override {
+        std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
             if (!Tomado && w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde) {
                 Estado = e;
                 Tomado = true;

@@ -10,6 +10,7 @@ const Espera EnTirada{Espera::Tipo::Tirada, 1};
 const Espera TiradaSinEspera{Espera::Tipo::Tirada, 0};  // the pause between moves off
 const Espera EnJugada{Espera::Tipo::Jugada};
 const Espera EnPausa{Espera::Tipo::Pausa, 15};
+const Espera EnRetrocesoAutomatico{Espera::Tipo::Automatico, static_cast<int>(BotonGrabadora::RetrocesoAutomatico)};
 
 // Azul's turn, piece 1 on square 30 and the others in the box; pieces 1 and
 // 2 may move by the count of 4.
@@ -81,11 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                  e.GrabadoraEncendida = true;
                  e.NumJugadaGrabadora = e.NumJugada;
              }},
-        Caso{"a button while an automatic mode runs", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), false,
-             [](ParGbl& e) {
-                 e.GrabadoraEncendida = true;
-                 e.RetrocesoAuto = true;
-             }},
+        Caso{"a button while an automatic mode runs", EnRetrocesoAutomatico, Orden::DeGrabadora(BotonGrabadora::Retroceder),
+             false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"the running automatic mode's button again", EnRetrocesoAutomatico,
+             Orden::DeGrabadora(BotonGrabadora::RetrocesoAutomatico), true, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"the other automatic mode's button", EnRetrocesoAutomatico,
+             Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico), false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+        Caso{"a roll while an automatic mode runs", EnRetrocesoAutomatico, Orden::Tirada(), false},
         Caso{"a recorder button in a move wait", EnJugada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), false}));
 
 TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
@@ -103,14 +106,4 @@ TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
     EXPECT_EQ(e.FichaJugada, 3) << "the move choice's";
     EXPECT_EQ(e.CasillaOrigen, 12);
     EXPECT_EQ(e.CasillaDestino, 17);
-}
-
-TEST(Acciones, LaSegundaPulsacionDetieneElAutomatico) {
-    ParGbl e = Partida();
-    EXPECT_FALSE(DetieneAutomatico(e, BotonGrabadora::RetrocesoAutomatico)) << "not running";
-    e.RetrocesoAuto = true;
-    EXPECT_FALSE(DetieneAutomatico(e, BotonGrabadora::AvanceAutomatico)) << "the other mode's button";
-    EXPECT_TRUE(e.RetrocesoAuto);
-    EXPECT_TRUE(DetieneAutomatico(e, BotonGrabadora::RetrocesoAutomatico));
-    EXPECT_FALSE(e.RetrocesoAuto);
 }

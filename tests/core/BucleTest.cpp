@@ -256,7 +256,7 @@ TEST(BuclePartida, SeisConTodasFueraCuentaSeisFuera) {
 TEST(BuclePartida, AbandonarDuranteLaEsperaNoTiraNiMueve) {
     Mesa m({3, 4, 2});
     struct Abandona : InterfazGrabada {
-        Orden Ordena(ParGbl& e, const Espera&) override {
+        std::optional<Orden> Ordena(ParGbl& e, const Espera&) override {
             e.PartidaEnCurso = false;
             return Orden::Tirada();
         }
@@ -274,7 +274,7 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
     Mesa m({3});
     struct Mano : InterfazGrabada {
         bool hecho = false;
-        Orden Ordena(ParGbl&, const Espera&) override {
+        std::optional<Orden> Ordena(ParGbl&, const Espera&) override {
             if (hecho) return Orden::Tirada();
             // While Amarillo's roll is awaited, Rojo's piece is moved by hand.
             hecho = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/Acciones.h"
@@ -16,7 +18,7 @@ struct Estados {
     const char* Caso;
     bool EnTirada, Encendida;  // a roll awaited
     int NumJugada, NumJugadaGrabadora;
-    bool RetrocesoAuto, AvanceAuto;
+    bool RetrocesoEnMarcha, AvanceEnMarcha;  // an automatic mode running
     // on/off, back, forward, auto rewind, auto advance, restore
     bool Activos[6];
 };
@@ -28,12 +30,15 @@ class ActivosGrabadora : public ::testing::TestWithParam<Estados> {};
 TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
     const Estados c = GetParam();
     ParGbl e;
-    const Espera w = c.EnTirada ? Espera{Espera::Tipo::Tirada, 1} : Espera{};
+    // A running automatic mode is the game's wait between two of its steps.
+    const auto automatico = [](BotonGrabadora b) { return Espera{Espera::Tipo::Automatico, static_cast<int>(b)}; };
+    const Espera w = c.RetrocesoEnMarcha ? automatico(BotonGrabadora::RetrocesoAutomatico)
+                     : c.AvanceEnMarcha  ? automatico(BotonGrabadora::AvanceAutomatico)
+                     : c.EnTirada    ? Espera{Espera::Tipo::Tirada, 1}
+                                     : Espera{};
     e.GrabadoraEncendida = c.Encendida;
     e.NumJugada = c.NumJugada;
     e.NumJugadaGrabadora = c.NumJugadaGrabadora;
-    e.RetrocesoAuto = c.RetrocesoAuto;
-    e.AvanceAuto = c.AvanceAuto;
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(BotonGrabadoraActivo(e, w, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
 }
@@ -46,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Estados{"on at the present", true, true, 5, 5, false, false, {true, true, false, true, false, false}},
         Estados{"on, rewound", true, true, 3, 5, false, false, {true, true, true, true, true, true}},
         Estados{"on at the first record", true, true, 1, 5, false, false, {true, false, true, false, true, true}},
-        Estados{"automatic rewind running", true, true, 3, 5, true, false, {true, false, false, true, false, false}},
-        Estados{"automatic advance running", true, true, 3, 5, false, true, {true, false, false, false, true, false}}));
+        Estados{"automatic rewind running", true, true, 3, 5, true, false, {false, false, false, true, false, false}},
+        Estados{"automatic advance running", true, true, 3, 5, false, true, {false, false, false, false, true, false}}));
 
 namespace {
 
@@ -60,13 +65,19 @@ struct VistaGrabadora : InterfazGrabada {
     }
     void RecortaLista(int n) override { Lineas.resize(static_cast<size_t>(n)); }
     void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override { Botones.push_back({b, iluminado}); }
+    // What is pressed at each look between two steps of an automatic mode.
+    std::function<std::optional<Orden>(const Espera&)> EnAutomatico;
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
+        if (w.Que == Espera::Tipo::Automatico && EnAutomatico) return EnAutomatico(w);
+        return InterfazGrabada::Ordena(e, w);
+    }
 };
 
 // A seeded game of four computer players stopped at a roll wait after some
 // records, as the recorder finds it.
 struct PartidaParada {
     struct Vista : VistaGrabadora {
-        Orden Ordena(ParGbl& e, const Espera& w) override {
+        std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
             if (w.Que == Espera::Tipo::Tirada && e.NumJugada >= 150) e.PartidaEnCurso = false;  // stop here, the position whole
             return VistaGrabadora::Ordena(e, w);
         }
@@ -143,21 +154,18 @@ TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
     const int presente = e.NumJugada;
     int pasos = 0;
-    m.ui.Estado = &e;
-    m.ui.TrasJugada = [&](ParGbl& estado) {
-        if (++pasos == 10) {
-            EXPECT_TRUE(DetieneAutomatico(estado, BotonGrabadora::RetrocesoAutomatico));
-        }
-        return true;
+    m.ui.EnAutomatico = [&](const Espera& w) -> std::optional<Orden> {
+        EXPECT_EQ(w.Unidades, static_cast<int>(BotonGrabadora::RetrocesoAutomatico));
+        if (++pasos == 10) return Orden::DeGrabadora(BotonGrabadora::RetrocesoAutomatico);
+        return std::nullopt;
     };
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
-    EXPECT_FALSE(e.RetrocesoAuto);
     EXPECT_EQ(e.NumJugada, presente - 10);
     ASSERT_GE(m.ui.Botones.size(), 2u);
     EXPECT_EQ(m.ui.Botones[m.ui.Botones.size() - 2], std::make_pair(BotonGrabadora::RetrocesoAutomatico, true));
     EXPECT_EQ(m.ui.Botones.back(), std::make_pair(BotonGrabadora::RetrocesoAutomatico, false));
     // Let run, it reaches the first record.
-    m.ui.TrasJugada = nullptr;
+    m.ui.EnAutomatico = nullptr;
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
     EXPECT_EQ(e.NumJugada, 1);
     // And forward to the present the same way.
@@ -217,9 +225,19 @@ TEST(Grabadora, SoloEnLaEsperaDeLaTirada) {
     c.Reanuda();
     ASSERT_EQ(tomadas, (std::vector<Orden>{enciende}));
     EXPECT_TRUE(DaOrden(c, e, enciende)) << "taken: the wait takes the next";
-    e.AvanceAuto = true;
+    // While an automatic mode runs, only its own button, which stops it.
+    std::vector<std::optional<Orden>> miradas;
+    c.Arranca([](std::vector<std::optional<Orden>>& miradas) -> Tarea<> {
+        miradas.push_back(co_await MiraAutomatico(BotonGrabadora::AvanceAutomatico));
+        miradas.push_back(co_await MiraAutomatico(BotonGrabadora::AvanceAutomatico));
+    }(miradas));
+    e.GrabadoraEncendida = true;
+    EXPECT_FALSE(DaOrden(c, e, Orden::DeGrabadora(BotonGrabadora::Retroceder)));
     c.Reanuda();
-    EXPECT_FALSE(DaOrden(c, e, enciende)) << "nothing while an automatic mode runs";
+    EXPECT_TRUE(DaOrden(c, e, Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico)));
+    c.Reanuda();
+    EXPECT_EQ(miradas, (std::vector<std::optional<Orden>>{std::nullopt, Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico)}))
+        << "a look with nothing pressed goes on without an order";
 }
 
 // The end of the program brings the board back to the present at once:

@@ -79,7 +79,7 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
 TEST(Maestro, ElBucleJuegaSuJugadaSinEsperar) {
     struct SinPersonas : InterfazGrabada {
         int EsperasJugada = 0;
-        Orden Ordena(ParGbl& e, const Espera& w) override {
+        std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
             if (w.Que == Espera::Tipo::Jugada) ++EsperasJugada;
             return InterfazGrabada::Ordena(e, w);
         }
@@ -111,7 +111,7 @@ std::vector<ParGbl> Elecciones(uint64_t semilla, int desde, size_t cuantas) {
         std::vector<ParGbl> Estados;
         int Desde = 0;
         size_t Cuantas = 0;
-        Orden Ordena(ParGbl& e, const Espera& w) override {
+        std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
             if (w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde && Estados.size() < Cuantas)
                 Estados.push_back(e);
             if (Estados.size() == Cuantas) e.PartidaEnCurso = false;

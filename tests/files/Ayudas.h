@@ -73,7 +73,7 @@ public:
     ParGbl Instantanea;
     bool Tomada = false;
 
-    Orden Ordena(ParGbl& e, const Espera& w) override {
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (!Tomada && w.Que == Espera::Tipo::Tirada && e.NumJugada - 1 >= registros_) {
             Instantanea = e;
             Tomada = true;

@@ -22,7 +22,7 @@ public:
     std::string Escrito, Vivo;
     bool Cortado = false;
 
-    Orden Ordena(ParGbl& e, const Espera& w) override {
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         Copia.Toma(e);
         ParGbl salida = e;
         EnLaEspera = TextoConfiguracion(salida);

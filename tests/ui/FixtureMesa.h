@@ -89,6 +89,6 @@ inline void EsperaTirada(MesaPrueba& m, int jugador) {
 }
 
 // The same game waiting for a person's move instead.
-inline void EsperaJugada(MesaPrueba& m) { m.partida.Aguarda(Espera::Tipo::Jugada); }
+inline void AguardaJugada(MesaPrueba& m) { m.partida.Aguarda(Espera::Tipo::Jugada); }
 
 }  // namespace parchis::prueba

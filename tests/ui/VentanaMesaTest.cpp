@@ -100,7 +100,7 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     VaciaTablero(e);
     e.PartidaEnCurso = true;
     e.JugadorActual = 1;
-    EsperaJugada(m);
+    AguardaJugada(m);
     e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
@@ -146,7 +146,7 @@ TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
     e.PartidaEnCurso = true;
     e.Config.TipoJugador[2] = Persona;
     e.JugadorActual = 2;
-    EsperaJugada(m);
+    AguardaJugada(m);
     e.Cuenta = 5;
     e.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion p = m.Centro(0, 2, 4, 0);
@@ -238,7 +238,7 @@ TEST(VentanaMesa, Teclas) {
     m.Tecla('I');
     EXPECT_EQ(m.partida.Toma(), Orden::Tirada()) << "a capital I is any other key";
 
-    EsperaJugada(m);
+    AguardaJugada(m);
     m.e.Elegida.Ficha = 2, m.e.Elegida.Origen = 0, m.e.Elegida.Destino = 5;
     m.Tecla(' ');
     EXPECT_EQ(m.partida.Toma(), Orden::Jugada()) << "the move choice's move";
@@ -259,7 +259,7 @@ TEST(VentanaMesa, BotonesRechazados) {
     EXPECT_FALSE(m.partida.Toma());
     EXPECT_TRUE(m.sonidos.empty()) << "a refused button is silent";
 
-    EsperaJugada(m);
+    AguardaJugada(m);
     m.e.Config.TipoJugador[1] = Persona;
     m.Mueve(b5.X + 21, b5.Y + 20);
     EXPECT_NE(b5.PunteroAhora().Imagen, nullptr) << "the pointing hand again";
