@@ -296,6 +296,53 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{13}));
 }
 
+// Four people play a whole game from the start by orders alone: each roll
+// is a Tira at the roll wait, each choice among several pieces a Juega of
+// the last movable piece (never the computer's choice). Every order was one
+// the game admitted where it waited (the headless conductor refuses any
+// other), and the game ends with a winner.
+TEST(BuclePartida, CuatroPersonasJueganUnaPartidaEnteraConOrdenes) {
+    struct Personas : InterfazGrabada {
+        int OrdenesTirada = 0, OrdenesJugada = 0;
+        // Rolls after the draw that no order asked for.
+        int TiradasSinOrden = 0;
+        bool ordenada_ = false;
+        void Tirada(int jugador, int cara) override {
+            if (OrdenesTirada > 0 && !ordenada_) ++TiradasSinOrden;
+            ordenada_ = false;
+            InterfazGrabada::Tirada(jugador, cara);
+        }
+        std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
+            if (w.Que == Espera::Tipo::Tirada) {
+                ++OrdenesTirada;
+                ordenada_ = true;
+                return Orden::Tirada();
+            }
+            ++OrdenesJugada;
+            for (int f = NumFichas; f >= 1; --f)
+                if (e.Elegida.FichaMovible[f]) return Orden::Jugada(f);
+            return Orden::Jugada();
+        }
+    };
+    ParGbl e;
+    Personas ui;
+    Aleatorio azar(2027);
+    Juego j{e, ui, azar};
+    e.Config.TipoJugador = {0, Persona, Persona, Persona, Persona};
+    e.Config.PausaEntreJugadas = Encendido;
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+
+    int ganador = 0;
+    for (int p = 1; p <= NumJugadores; ++p)
+        if (e.FichasEnMeta[p] == NumFichas) ganador = p;
+    EXPECT_NE(ganador, 0) << "the game ended with a winner";
+    EXPECT_FALSE(e.PartidaEnCurso);
+    EXPECT_GT(ui.OrdenesJugada, 0) << "people chose among pieces";
+    EXPECT_GT(ui.OrdenesTirada, 100);
+    EXPECT_EQ(ui.TiradasSinOrden, 0) << "every roll of the turns came from an order";
+}
+
 TEST(Sorteo, DesempateSoloEntreLosEmpatados) {
     ParGbl e = TableroNuevo();
     DadoGuionado dado({6, 2, 6, 3, 4, 5});
