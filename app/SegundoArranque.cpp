@@ -16,7 +16,7 @@ AtiendeSegundos::AtiendeSegundos(const std::filesystem::path& carpeta, PantallaS
     // The listener's thread only wakes the loop; the window is raised and
     // the caller answered on the loop's own thread, so a hung loop leaves
     // the caller unanswered, as it should.
-    escucha_ = std::make_unique<EscuchaLocal>(BuzonesCarpeta(carpeta), PeticionAlFrente, RespuestaAlFrente,
+    escucha_ = std::make_unique<EscuchaLocal>(BuzonParaEscuchar(carpeta), PeticionAlFrente, RespuestaAlFrente,
                                               [&pantalla] { pantalla.Despierta(); });
     pantalla_.AlDespertar = [this] { escucha_->Atiende([this] { pantalla_.AlFrente(); }); };
 }

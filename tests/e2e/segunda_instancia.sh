@@ -5,9 +5,9 @@
 # (stopped), the second says so in one line on stderr, still with code 0,
 # no window and nothing written; the first one goes on as before.
 # Argument: where the first one listens, "runtime" ($XDG_RUNTIME_DIR) or
-# "carpeta" (no runtime folder: beside the lock in the working folder).
+# "temporal" (no runtime folder: the user's own folder under /tmp).
 source "$(dirname "$0")/arnes.sh"
-modo=${1:?runtime o carpeta}
+modo=${1:?runtime o temporal}
 
 if [ "$modo" = runtime ]; then
     mkdir -p "$T/runtime" && chmod 700 "$T/runtime"
@@ -15,9 +15,16 @@ if [ "$modo" = runtime ]; then
 else
     unset XDG_RUNTIME_DIR
 fi
-# The socket the first one listens at, by its place.
+# The socket the first one listens at, named by the working folder's
+# device and inode; never in the working folder.
 buzones() {
-    if [ "$modo" = runtime ]; then find "$T/runtime" -name 'parchis-*.sck' -type s; else find "$PROG" -name VELDO32.SCK -type s; fi
+    local d i sitio
+    read -r d i <<<"$(stat -c '%d %i' "$PROG")"
+    sitio=/tmp/parchis-$(id -u)
+    [ "$modo" = runtime ] && sitio=$T/runtime
+    sitio=$sitio/$(printf 'parchis-%x-%x.sck' "$d" "$i")
+    [ -S "$sitio" ] && echo "$sitio"
+    find "$PROG" -type s
 }
 
 inicia_x 800x600
@@ -47,20 +54,25 @@ segundo() {
 mapa() { xwininfo -id "$primera_ventana" | sed -n 's/^ *Map State: //p'; }
 es_mapa() { [ "$(mapa)" = "$1" ]; }
 
-paso "tapada por otra ventana, un segundo arranque la trae delante"
-"$CONVERT" -size "${ANCHO}x${ALTO}" xc:'#ff00ff' "$T/tapa.png"
-display -geometry "${ANCHO}x${ALTO}+0+0" "$T/tapa.png" >/dev/null 2>&1 &
-tapa=$!
-PIDS+=("$tapa")
-espera 10 "la otra ventana encima" pixel_es $((ANCHO / 2)) $((ALTO / 2)) ff00ff
-botones_visibles && falla "los botones se ven a través de la otra ventana"
-segundo
-[ -z "$ERR" ] || falla "el segundo escribe en stderr: $ERR"
-espera 10 "la ventana del primero delante" botones_visibles
-pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) ff00ff || falla "la otra ventana sigue delante"
-captura delante >/dev/null
-kill "$tapa"
-wait "$tapa" 2>/dev/null || true
+# ImageMagick's viewer (from the package that gives convert) covers it.
+if command -v display >/dev/null; then
+    paso "tapada por otra ventana, un segundo arranque la trae delante"
+    "$CONVERT" -size "${ANCHO}x${ALTO}" xc:'#ff00ff' "$T/tapa.png"
+    display -geometry "${ANCHO}x${ALTO}+0+0" "$T/tapa.png" >/dev/null 2>&1 &
+    tapa=$!
+    PIDS+=("$tapa")
+    espera 10 "la otra ventana encima" pixel_es $((ANCHO / 2)) $((ALTO / 2)) ff00ff
+    botones_visibles && falla "los botones se ven a través de la otra ventana"
+    segundo
+    [ -z "$ERR" ] || falla "el segundo escribe en stderr: $ERR"
+    espera 10 "la ventana del primero delante" botones_visibles
+    pixel_no_es $((ANCHO / 2)) $((ALTO / 2)) ff00ff || falla "la otra ventana sigue delante"
+    captura delante >/dev/null
+    kill "$tapa"
+    wait "$tapa" 2>/dev/null || true
+else
+    echo "sin display de ImageMagick: no se tapa la ventana"
+fi
 
 paso "minimizada, un segundo arranque la devuelve"
 foco "$primera_ventana"
