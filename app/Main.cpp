@@ -6,6 +6,9 @@
 
 #include "app/LineaOrdenes.h"
 #include "app/Programa.h"
+#include "app/SegundoArranque.h"
+#include "files/Bloqueo.h"
+#include "files/CarpetaTrabajo.h"
 #include "platform/Escala.h"
 #include "platform/SdlPantalla.h"
 #include "platform/SdlPantallaPerdida.h"
@@ -25,19 +28,35 @@ int main(int argc, char** argv) {
     }
     // The user's decimal separator for the points.
     std::setlocale(LC_ALL, "");
-    std::unique_ptr<parchis::PantallaSdl> pantalla;
+    // The display first, without a window: without one, or with one too
+    // small, nothing is read or written.
+    std::unique_ptr<parchis::VideoSdl> video;
     try {
-        pantalla = std::make_unique<parchis::PantallaSdl>(*parchis::Imagenes().Icono);
+        video = std::make_unique<parchis::VideoSdl>();
     } catch (const parchis::ErrorPantalla& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    // Before anything is read or written: the layout needs class 1's board beside its strip.
-    if (!parchis::PantallaSuficiente(pantalla->Ancho(), pantalla->Alto())) {
+    // The layout needs class 1's board beside its strip.
+    if (!parchis::PantallaSuficiente(video->Ancho(), video->Alto())) {
         std::fprintf(stderr, "La pantalla de %d × %d es demasiado pequeña: el juego necesita al menos %d × %d.\n",
-                     pantalla->Ancho(), pantalla->Alto(), parchis::AnchoMinimo, parchis::AltoMinimo);
+                     video->Ancho(), video->Alto(), parchis::AnchoMinimo, parchis::AltoMinimo);
+        return 1;
+    }
+    // One program per working folder: a second one would later overwrite
+    // the first one's postponed game. It brings the first one's window
+    // forward instead, before it opens any of its own.
+    const parchis::EleccionCarpeta eleccion = parchis::EligeCarpetaTrabajo(parchis::CarpetaPrograma());
+    parchis::BloqueoCarpeta bloqueo(eleccion.Carpeta);
+    if (!bloqueo.Toma()) return parchis::LlamaAlPrimero(eleccion.Carpeta);
+    std::unique_ptr<parchis::PantallaSdl> pantalla;
+    try {
+        pantalla = std::make_unique<parchis::PantallaSdl>(*video, *parchis::Imagenes().Icono);
+    } catch (const parchis::ErrorPantalla& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     parchis::VigilaPantalla(pantalla->VentanaSdl());
-    return parchis::Programa(*pantalla);
+    const parchis::AtiendeSegundos segundos(eleccion.Carpeta, *pantalla);
+    return parchis::Programa(*pantalla, eleccion);
 }

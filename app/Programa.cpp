@@ -10,7 +10,6 @@
 #include "core/Acciones.h"
 #include "core/Aleatorio.h"
 #include "core/Grabadora.h"
-#include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
 #include "files/Historico.h"
@@ -39,12 +38,11 @@ uint64_t SemillaDelReloj() {
 // window's buttons ask for, and runs the one loop.
 class Aplicacion {
 public:
-    explicit Aplicacion(Pantalla& pantalla);
+    Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion);
     int Ejecuta();
 
 private:
     void UltimoMensaje(const std::string& texto);
-    Tarea<> OtraInstancia();
     Tarea<> Arranque();
     Tarea<> NuevaPartida();
     void PreparaVentanas();
@@ -70,11 +68,11 @@ private:
     bool aplazadaSinColocar_ = false;
 };
 
-Aplicacion::Aplicacion(Pantalla& pantalla)
+Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
     : escritorio_(pantalla),
       sonido_(std::make_unique<SalidaMuda>()),
       ctx_{escritorio_, estado_, sonido_},
-      eleccion_(EligeCarpetaTrabajo(CarpetaPrograma())),
+      eleccion_(eleccion),
       carpeta_(eleccion_.Carpeta),
       ini_(carpeta_ / FicheroConfiguracion),
       azar_(SemillaDelReloj()),
@@ -112,15 +110,6 @@ Aplicacion::Aplicacion(Pantalla& pantalla)
 }
 
 int Aplicacion::Ejecuta() {
-    // One program per working folder: a second one would later overwrite the
-    // first one's postponed game. It says so and ends, writing nothing.
-    BloqueoCarpeta bloqueo(carpeta_);
-    if (!bloqueo.Toma()) {
-        sonido_.CambiaSalida(AbreSalidaSonido());
-        bucle_.Arranca(OtraInstancia());
-        while (bucle_.EnMarcha() && !escritorio_.SalidaPedida()) bucle_.Paso();
-        return 0;
-    }
     bucle_.Arranca(Arranque());
     // Every way of ending writes the settings once, while the position is
     // whole; nothing before they were read.
@@ -146,11 +135,6 @@ void Aplicacion::UltimoMensaje(const std::string& texto) {
             co_await PreguntaMensaje(TituloFalloGuardado, texto, LineasMensaje(texto), 1);
         }(texto));
     while (bucle.EnMarcha() && !ultimo.SalidaPedida()) bucle.Paso();
-}
-
-Tarea<> Aplicacion::OtraInstancia() {
-    co_await PreguntaMensaje("Parchís ya está en marcha",
-                             "El juego ya está abierto en esta sesión. Vuelva a esa ventana para seguir jugando.", 2, 1);
 }
 
 Tarea<> Aplicacion::Arranque() {
@@ -204,8 +188,8 @@ Tarea<> Aplicacion::NuevaPartida() {
 
 }  // namespace
 
-int Programa(Pantalla& pantalla) {
-    Aplicacion aplicacion(pantalla);
+int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion) {
+    Aplicacion aplicacion(pantalla, eleccion);
     return aplicacion.Ejecuta();
 }
 

@@ -2,11 +2,13 @@
 // the one loop that runs what its buttons ask for, and the end.
 #pragma once
 
+#include "files/CarpetaTrabajo.h"
 #include "platform/Pantalla.h"
 
 namespace parchis {
 
-// Runs the program on that screen; returns the exit status.
-int Programa(Pantalla& pantalla);
+// Runs the program on that screen with that working folder, whose lock
+// the caller holds; returns the exit status.
+int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion);
 
 }  // namespace parchis

@@ -1,6 +1,6 @@
 // The screen the program's windows are shown on: one window covering the
-// display, a queue of input events, the pointer and minimising. The SDL
-// implementation is platform/SdlPantalla; tests use a recording one.
+// display, a queue of input events, the pointer, minimising and raising.
+// The SDL implementation is platform/SdlPantalla; tests use a recording one.
 #pragma once
 
 #include <span>
@@ -52,6 +52,9 @@ public:
     virtual void EntradaTexto(bool activa) = 0;
 
     virtual void Minimiza() = 0;
+    // Brings the window back from minimised and above the others, as a
+    // second start of the program asks.
+    virtual void AlFrente() = 0;
 };
 
 }  // namespace parchis

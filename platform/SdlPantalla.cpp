@@ -89,7 +89,7 @@ bool SuperficiePropia(const char* driver) {
 
 }  // namespace
 
-PantallaSdl::PantallaSdl(const Superficie& icono) {
+VideoSdl::VideoSdl() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Closing the window is reported once, as its own close event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -110,16 +110,31 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
     // this keeps SDL from loading an OpenGL stack just to show one. Read
     // when the window's surface is first asked for.
     if (SuperficiePropia(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Rect limites;
+    if (SDL_GetDisplayBounds(0, &limites) != 0) {
+        std::string detalle = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw ErrorPantalla(std::move(detalle));
+    }
+    limites_[0] = limites.x, limites_[1] = limites.y, limites_[2] = limites.w, limites_[3] = limites.h;
+}
 
+VideoSdl::~VideoSdl() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+PantallaSdl::PantallaSdl(const Superficie& icono) : videoPropio_(std::make_unique<VideoSdl>()) { Abre(*videoPropio_, icono); }
+
+PantallaSdl::PantallaSdl(const VideoSdl& video, const Superficie& icono) { Abre(video, icono); }
+
+void PantallaSdl::Abre(const VideoSdl& video, const Superficie& icono) {
+    tipoDespierta_ = SDL_RegisterEvents(1);
     // Desktop fullscreen is asked of the window manager or compositor; a
     // window only the screen's size is placed as any other. Not also
     // borderless: weston's XWayland window manager takes a borderless window
     // of the output's size for an old-style fullscreen one and ends up
     // placing it as an ordinary window, below its panel.
-    SDL_Rect limites;
-    if (SDL_GetDisplayBounds(0, &limites) == 0)
-        ventana_ = SDL_CreateWindow("Parchís", limites.x, limites.y, limites.w, limites.h,
-                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+    const int* limites = video.Limites();
+    ventana_ = SDL_CreateWindow("Parchís", limites[0], limites[1], limites[2], limites[3],
+                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
     if (ventana_) {
         // On X the window's ground is black, so the server paints it at once
         // when it is mapped and wherever it is uncovered; the first frame
@@ -137,11 +152,10 @@ PantallaSdl::PantallaSdl(const Superficie& icono) {
             RestauraSenales();
             SDL_DestroyWindow(ventana_);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw ErrorPantalla(std::move(detalle));
     }
-    ancho_ = limites.w;
-    alto_ = limites.h;
+    ancho_ = limites[2];
+    alto_ = limites[3];
 
     if (icono.Ancho() > 0 && icono.Alto() > 0) {
         std::vector<std::uint32_t> argb = icono.Argb();
@@ -165,7 +179,6 @@ PantallaSdl::~PantallaSdl() {
     RestauraSenales();
     cursores_.reset();
     SDL_DestroyWindow(ventana_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void PantallaSdl::EsperaPreparada() {
@@ -261,6 +274,10 @@ bool PantallaSdl::EsperaEvento(Evento& evento, int milisegundos) {
 
 bool PantallaSdl::Traduce(const SDL_Event& sdl, Evento& evento) {
     evento = Evento{};
+    if (tipoDespierta_ != static_cast<std::uint32_t>(-1) && sdl.type == tipoDespierta_) {
+        if (AlDespertar) AlDespertar();
+        return false;
+    }
     using T = TipoEvento;
     switch (sdl.type) {
         case SDL_QUIT: evento.Tipo = T::Cierra; return true;
@@ -327,5 +344,20 @@ void PantallaSdl::EntradaTexto(bool activa) {
 }
 
 void PantallaSdl::Minimiza() { SDL_MinimizeWindow(ventana_); }
+
+void PantallaSdl::AlFrente() {
+    // Minimised (on X the window manager unmapped it): restoring maps it
+    // again; then it goes above the other windows and asks for the focus.
+    if (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana_);
+    if (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(ventana_);
+    SDL_RaiseWindow(ventana_);
+}
+
+void PantallaSdl::Despierta() {
+    if (tipoDespierta_ == static_cast<std::uint32_t>(-1)) return;
+    SDL_Event e{};
+    e.type = tipoDespierta_;
+    SDL_PushEvent(&e);
+}
 
 }  // namespace parchis

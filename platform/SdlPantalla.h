@@ -5,6 +5,9 @@
 // SIGHUP and SIGINT turned into one Cierra event each.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -33,10 +36,31 @@ private:
     std::string detalle_;
 };
 
+// SDL's video started on the display, before any window: enough to know
+// that there is one and how large display 0 is. Throws ErrorPantalla when
+// there is no display.
+class VideoSdl {
+public:
+    VideoSdl();
+    ~VideoSdl();
+    VideoSdl(const VideoSdl&) = delete;
+    VideoSdl& operator=(const VideoSdl&) = delete;
+
+    int Ancho() const { return limites_[2]; }
+    int Alto() const { return limites_[3]; }
+    // Display 0's bounds: x, y, width, height.
+    const int* Limites() const { return limites_; }
+
+private:
+    int limites_[4] = {0, 0, 0, 0};
+};
+
 class PantallaSdl final : public Pantalla {
 public:
     // Opens the window with `icono` (XRGB with Transparente pixels; empty:
-    // no icon). Throws ErrorPantalla when there is no display.
+    // no icon) on `video`, which outlives it, or on a video of its own.
+    // Throws ErrorPantalla when there is no display.
+    PantallaSdl(const VideoSdl& video, const Superficie& icono);
     explicit PantallaSdl(const Superficie& icono);
     ~PantallaSdl() override;
     PantallaSdl(const PantallaSdl&) = delete;
@@ -62,12 +86,23 @@ public:
     void PonPuntero(PunteroSistema puntero) override;
     void EntradaTexto(bool activa) override;
     void Minimiza() override;
+    void AlFrente() override;
+
+    // Wakes the thread that waits in EsperaEvento, from any thread; there
+    // AlDespertar runs, and the wait goes on. Safe from the moment the
+    // screen is made until it is destroyed.
+    void Despierta();
+    std::function<void()> AlDespertar;
 
     SDL_Window* VentanaSdl() const { return ventana_; }
 
 private:
+    void Abre(const VideoSdl& video, const Superficie& icono);
     bool Traduce(const SDL_Event& sdl, Evento& evento);
     void RecuperaSuperficie();
+
+    std::unique_ptr<VideoSdl> videoPropio_;
+    std::uint32_t tipoDespierta_ = 0;  // SDL's event type for Despierta
 
     SDL_Window* ventana_ = nullptr;
     SDL_Surface* superficie_ = nullptr;  // the window's; SDL owns it

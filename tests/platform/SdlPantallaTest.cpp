@@ -313,6 +313,30 @@ TEST_F(PantallaConSdl, UnaSenalCortaUnaEsperaLarga) {
     EXPECT_EQ(e.Tipo, TipoEvento::Cierra);
 }
 
+// Another thread wakes the wait; the hook runs on the waiting thread, gives
+// no event of its own and the wait goes on (here up to the close the hook
+// queues).
+TEST_F(PantallaConSdl, DespiertaDesdeOtroHiloLlamaAlGanchoEnElQueEspera) {
+    std::vector<std::thread::id> hilos;
+    pantalla->AlDespertar = [&] {
+        hilos.push_back(std::this_thread::get_id());
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    };
+    std::thread otro([this] { pantalla->Despierta(); });
+    Evento e;
+    const bool hay = pantalla->EsperaEvento(e, 20000);
+    otro.join();
+    ASSERT_TRUE(hay);
+    EXPECT_EQ(e.Tipo, TipoEvento::Cierra);
+    ASSERT_EQ(hilos.size(), 1u);
+    EXPECT_EQ(hilos[0], std::this_thread::get_id());
+    pantalla->AlDespertar = nullptr;
+    pantalla->AlFrente();  // restores and raises a window that is neither minimised nor covered: nothing breaks
+    EXPECT_FALSE(pantalla->EsperaEvento(e, 0));
+}
+
 TEST_F(PantallaConSdl, AlAcabarDevuelveLasSenalesComoEstaban) {
     pantalla.reset();
     struct sigaction antes {};

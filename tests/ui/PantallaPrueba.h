@@ -55,6 +55,7 @@ public:
     }
     void EntradaTexto(bool activa) override { ConTexto = activa; }
     void Minimiza() override { ++Minimizada; }
+    void AlFrente() override { ++AlFrenteVeces; }
 
     // What the screen shows.
     const Superficie& Imagen() const { return imagen_; }
@@ -92,6 +93,7 @@ public:
     int Presentaciones = 0;
     int EsperasVacias = 0;
     int Minimizada = 0;
+    int AlFrenteVeces = 0;
     bool ConTexto = false;
 
 private:
