@@ -11,5 +11,5 @@ instala_dependencias "${PAQUETES_JUEGO[@]}"
 opciones=()
 [ -f build/CMakeCache.txt ] || opciones=(-DPARCHIS_PRUEBAS=OFF)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}" >/dev/null
-cmake --build build -j "$(nproc)" --target "${OBJETIVOS_JUEGO[@]}"
+cmake --build build -j "${JOBS:-$(nproc)}" --target "${OBJETIVOS_JUEGO[@]}"
 exec build/app/parchis

@@ -20,8 +20,22 @@ PAQUETES_PRUEBAS=(
   libpipewire-0.3-0
 )
 
-# instala_dependencias PAQUETE...: installs those of them that are missing.
+# instala_dependencias PAQUETE...: installs those of them that are missing,
+# as root or through sudo. Where that cannot be done it says how, on stderr,
+# and fails before anything is built. Without dpkg-query or apt-get (not a
+# Debian system) it only names the packages and lets the build find out.
+# PARCHIS_SIN_INSTALAR=1 skips all of it, for packagers and other systems.
 instala_dependencias() {
+  case "${PARCHIS_SIN_INSTALAR:-}" in "" | 0) ;; *) return 0 ;; esac
+  if ! command -v dpkg-query >/dev/null; then
+    {
+      echo "No se encuentra dpkg-query: no parece un sistema Debian y no se instala nada."
+      echo "Estos son los paquetes que hacen falta, con sus nombres de Debian (en otras distribuciones se llaman de otra forma):"
+      echo "  $*"
+      echo "Si falta alguna biblioteca, CMake dirá cuál al compilar. Con PARCHIS_SIN_INSTALAR=1 no se mira nada de esto."
+    } >&2
+    return 0
+  fi
   local faltan=() p estado
   for p in "$@"; do
     # Captured, then compared: a pipe into grep -q may fail under pipefail.
@@ -29,9 +43,46 @@ instala_dependencias() {
     [ "$estado" == "install ok installed" ] || faltan+=("$p")
   done
   [ ${#faltan[@]} -eq 0 ] && return 0
+  if ! command -v apt-get >/dev/null; then
+    {
+      echo "No se encuentra apt-get: no se instala nada."
+      echo "Faltan estos paquetes de Debian: ${faltan[*]}"
+      echo "Si falta alguna biblioteca, CMake dirá cuál al compilar."
+    } >&2
+    return 0
+  fi
+  local como=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null || ! sudo -v; then
+      falta_root "${faltan[@]}"
+      return 1
+    fi
+    como=(sudo)
+  fi
   echo "Instalando paquetes: ${faltan[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+  # env carries the variable through sudo, which would drop it.
+  local r=0
+  "${como[@]}" apt-get update -qq &&
+    "${como[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}" ||
+    r=$?
+  if [ "$r" -ne 0 ]; then
+    echo "No se han podido instalar estos paquetes de Debian: ${faltan[*]} (apt-get ha terminado con el código $r)." >&2
+    return "$r"
+  fi
+}
+
+# falta_root PAQUETE...: how to install them when this user cannot.
+falta_root() {
+  {
+    echo "Faltan estos paquetes de Debian: $*"
+    if command -v sudo >/dev/null; then
+      echo "No se pueden instalar desde aquí: no se es root y sudo no funciona para este usuario."
+    else
+      echo "No se pueden instalar desde aquí: no se es root y sudo no está instalado."
+    fi
+    echo "Instálelos como root, con la contraseña de root:"
+    echo "  su -c 'apt-get install $*'"
+    echo "y vuelva a ejecutar $0; o ejecute $0 como root."
+    echo "Con PARCHIS_SIN_INSTALAR=1 se compila sin instalar nada."
+  } >&2
 }
