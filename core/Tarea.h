@@ -237,8 +237,10 @@ private:
     bool conOrden_ = false;
 
 public:
-    // The awaitables of the waits; made by the functions below.
-    struct Aguarda {
+    // The awaitables of the waits; made by the functions below. A wait
+    // gives back R: a message's answer, an order, or an order if one came.
+    template <class R>
+    struct AguardaDe {
         Espera e;
         Conductor* raiz = nullptr;
         bool await_ready() noexcept { return false; }
@@ -247,8 +249,16 @@ public:
             raiz = h.promise().Raiz;
             return raiz->Suspende(h, e);
         }
-        Respuesta await_resume() noexcept { return raiz->respuesta_; }
+        R await_resume() noexcept {
+            if constexpr (std::is_same_v<R, Orden>) return raiz->orden_;
+            else if constexpr (std::is_same_v<R, std::optional<Orden>>)
+                return raiz->conOrden_ ? R(raiz->orden_) : std::nullopt;
+            else return raiz->respuesta_;
+        }
     };
+    using Aguarda = AguardaDe<Respuesta>;
+    using AguardaOrden = AguardaDe<Orden>;
+    using AguardaOrdenSiLaHay = AguardaDe<std::optional<Orden>>;
     // A message: its text lives here, in the asking task's frame, while it waits.
     struct AguardaPregunta {
         MensajePedido p;
@@ -260,30 +270,6 @@ public:
             return raiz->Suspende(h, Espera{Espera::Tipo::Mensaje, 0, &p});
         }
         Respuesta await_resume() noexcept { return raiz->respuesta_; }
-    };
-    struct AguardaOrden {
-        Espera e;
-        Conductor* raiz = nullptr;
-        bool await_ready() noexcept { return false; }
-        template <class P>
-        bool await_suspend(std::coroutine_handle<P> h) {
-            raiz = h.promise().Raiz;
-            return raiz->Suspende(h, e);
-        }
-        Orden await_resume() noexcept { return raiz->orden_; }
-    };
-    struct AguardaOrdenSiLaHay {
-        Espera e;
-        Conductor* raiz = nullptr;
-        bool await_ready() noexcept { return false; }
-        template <class P>
-        bool await_suspend(std::coroutine_handle<P> h) {
-            raiz = h.promise().Raiz;
-            return raiz->Suspende(h, e);
-        }
-        std::optional<Orden> await_resume() noexcept {
-            return raiz->conOrden_ ? std::optional<Orden>(raiz->orden_) : std::nullopt;
-        }
     };
 };
 
