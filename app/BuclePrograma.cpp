@@ -102,7 +102,7 @@ void BuclePrograma::Paso() {
             // the game was abandoned (a new game asked for).
             if (EnPuntoSeguro && EsperaEntera()) EnPuntoSeguro();
             d.Atiende(Escritorio::EsperaInactiva);
-            if (ctx_.Estado.PartidaEnCurso) conductor_->Reanuda();
+            if (ctx_.Estado.Turno.PartidaEnCurso) conductor_->Reanuda();
             else conductor_->Interrumpe();
             break;
         case T::Automatico:
@@ -159,7 +159,7 @@ bool BuclePrograma::EsperaEntera() const { return EsperaOrden(conductor_->Espera
 
 bool BuclePrograma::Termina(const std::function<void()>& graba) {
     ParGbl& e = ctx_.Estado;
-    if (conductor_->EnMarcha() && e.PartidaEnCurso) {
+    if (conductor_->EnMarcha() && e.Turno.PartidaEnCurso) {
         // Only while the turn loop waits for a roll or a move does NumJugada
         // stand for the move about to be made, as the settings file keeps it;
         // the loop is stepped until it stops at its next roll.

@@ -142,7 +142,7 @@ Tarea<> Aplicacion::Arranque() {
     // settings; what the reader says is shown after it.
     LeeConfiguracion(juego_, ini_);
     leida_ = true;
-    aplazadaSinColocar_ = estado_.PartidaEnCurso;
+    aplazadaSinColocar_ = estado_.Turno.PartidaEnCurso;
     copia_.TomaLeida();
     // The audio device is opened once the splash's first frame is on the
     // screen: opening it can take longer than everything before.
@@ -162,7 +162,7 @@ Tarea<> Aplicacion::Arranque() {
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
     escritorio_.Presenta();
-    if (estado_.PartidaEnCurso && !escritorio_.SalidaPedida()) {
+    if (estado_.Turno.PartidaEnCurso && !escritorio_.SalidaPedida()) {
         // From here an end waits for the turn loop's first roll.
         aplazadaSinColocar_ = false;
         co_await ColocaPartidaAplazada(mesa_, juego_);

@@ -58,14 +58,14 @@ void Mesa::GuardaTableroVacio() {
 void Mesa::DibujaPosicion(const ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
         if (e.Config.EstadoJugador[p] != Activo) continue;
-        for (int k = 1; k <= e.FichasEnEspera[p] && k <= NumFichas; ++k) {
+        for (int k = 1; k <= e.Tablero.FichasEnEspera[p] && k <= NumFichas; ++k) {
             const auto [x, y] = G.PosicionCasilla(0, p, k, 0);
             DibujaFicha(x, y, p);
         }
     }
-    for (int s = 1; s <= NumCasillas; ++s) DibujaCasilla(e, s);
+    for (int s = 1; s <= NumCasillas; ++s) DibujaCasilla(e.Tablero, s);
     for (int p = 1; p <= NumJugadores; ++p) {
-        for (int k = 1; k <= e.FichasEnMeta[p] && k <= NumFichas; ++k) {
+        for (int k = 1; k <= e.Tablero.FichasEnMeta[p] && k <= NumFichas; ++k) {
             const auto [x, y] = G.PosicionCasilla(CasillaMeta[p], p, 0, k);
             DibujaFicha(x, y, p);
         }

@@ -6,11 +6,11 @@ namespace {
 
 bool BotonAdmitido(const ParGbl& e, BotonGrabadora b) {
     using B = BotonGrabadora;
-    const bool on = e.GrabadoraEncendida;
+    const bool on = e.Grabadora.GrabadoraEncendida;
     switch (b) {
-        case B::EncenderApagar: return on || e.NumJugada > 1;
-        case B::Retroceder: return on && e.NumJugada >= 2;
-        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora;
+        case B::EncenderApagar: return on || e.Turno.NumJugada > 1;
+        case B::Retroceder: return on && e.Turno.NumJugada >= 2;
+        case B::Avanzar: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
         case B::RetrocesoAutomatico:
         case B::AvanceAutomatico:
         case B::Restaurar: return on;
@@ -25,16 +25,16 @@ bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo;
 
 bool OrdenAdmitida(const ParGbl& e, const Espera& w, const Orden& o) {
     using T = Orden::Tipo;
-    if (!e.PartidaEnCurso || !AdmiteOrden(w, o)) return false;
+    if (!e.Turno.PartidaEnCurso || !AdmiteOrden(w, o)) return false;
     switch (o.Que) {
-        case T::Tira: return !e.GrabadoraEncendida;
+        case T::Tira: return !e.Grabadora.GrabadoraEncendida;
         case T::Desplaza:
-            return !e.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
-                   e.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
+            return !e.Grabadora.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
+                   e.Tablero.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
                    o.Hasta != o.Desde;
         // An automatic mode's button, pressed again while it runs, stops it.
         case T::Grabadora: return w.Que == Espera::Tipo::Automatico || BotonAdmitido(e, o.Boton);
-        case T::Juega: return o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Elegida.FichaMovible[o.Ficha]);
+        case T::Juega: return o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Turno.Elegida.FichaMovible[o.Ficha]);
         case T::Tutor: return true;
     }
     return false;
@@ -44,19 +44,19 @@ bool DaOrden(Conductor& c, const ParGbl& e, const Orden& o) { return OrdenAdmiti
 
 void TomaJugada(ParGbl& e, int ficha) {
     if (ficha == 0) {
-        e.FichaJugada = e.Elegida.Ficha;
-        e.CasillaOrigen = e.Elegida.Origen;
-        e.CasillaDestino = e.Elegida.Destino;
+        e.Turno.FichaJugada = e.Turno.Elegida.Ficha;
+        e.Turno.CasillaOrigen = e.Turno.Elegida.Origen;
+        e.Turno.CasillaDestino = e.Turno.Elegida.Destino;
         return;
     }
-    const int J = e.JugadorActual;
-    const int s = e.PosicionFicha[J][ficha];
-    e.FichaJugada = ficha;
-    e.CasillaOrigen = s;
-    e.CasillaDestino = s != 0 ? Avanza(s, e.Cuenta, J) : CasillaSalida[J];
+    const int J = e.Turno.JugadorActual;
+    const int s = e.Tablero.PosicionFicha[J][ficha];
+    e.Turno.FichaJugada = ficha;
+    e.Turno.CasillaOrigen = s;
+    e.Turno.CasillaDestino = s != 0 ? Avanza(s, e.Turno.Cuenta, J) : CasillaSalida[J];
 }
 
-void AbandonaPartida(ParGbl& e) { e.PartidaEnCurso = false; }
+void AbandonaPartida(ParGbl& e) { e.Turno.PartidaEnCurso = false; }
 
 void CambianAjustes(ParGbl& e) { e.AplicaAjustes(); }
 

@@ -25,32 +25,32 @@ const char* const TituloTresSeises = "Ha sacado 3 seises";
 // Detiene: the game was abandoned; Terminada: it ended with a winner.
 enum class Paso { Inicio, Elige, Mueve, Despues, Descanso, Fin, Detiene, Terminada };
 
-bool LimiteAlcanzado(const ParGbl& e) { return e.NumJugada + RegistrosPorPasada > LimiteNumJugada; }
+bool LimiteAlcanzado(const ParGbl& e) { return e.Turno.NumJugada + RegistrosPorPasada > LimiteNumJugada; }
 
 // The third six: the piece of the player's last thrown move goes home,
 // unless it reached its goal or the player could not move.
 Tarea<Paso> TresSeises(Juego& j) {
     ParGbl& e = j.Estado;
-    const int J = e.JugadorActual;
+    const int J = e.Turno.JugadorActual;
     int ficha = 0;
-    for (int n = e.NumJugada - 1; n >= 1; --n) {
-        const RegistroJugada& r = e.Jugadas[n];
+    for (int n = e.Turno.NumJugada - 1; n >= 1; --n) {
+        const RegistroJugada& r = e.Historial.Jugadas[n];
         if (r.Jugador == J && r.Cuenta != 10 && r.Cuenta != 20) {
             ficha = r.Ficha;
             break;
         }
     }
-    e.RepiteTurno = false;
-    if (ficha != 0 && e.PosicionFicha[J][ficha] == CasillaMeta[J]) {
+    e.Turno.RepiteTurno = false;
+    if (ficha != 0 && e.Tablero.PosicionFicha[J][ficha] == CasillaMeta[J]) {
         co_await PreguntaMensaje(TituloTresSeises,
                                  "Este jugador ha sacado un 6 por tercera vez. Como la ficha que ha movido en la  "
                                  "jugada  anterior ha llegado a casa no vuelve al cuadro de espera.",
                                  3, 1);
         j.Ui.BorraDados();
-        --e.NumJugada;  // this pass records nothing
+        --e.Turno.NumJugada;  // this pass records nothing
         co_return Paso::Inicio;
     }
-    if (e.Jugadas[e.NumJugada - 1].Ficha == 0)
+    if (e.Historial.Jugadas[e.Turno.NumJugada - 1].Ficha == 0)
         co_await PreguntaMensaje(TituloTresSeises,
                                  "Este jugador ha sacado un 6 por tercera vez. Como en el turno anterior no pudo "
                                  "mover, no vuelve ninguna ficha al cuadro de espera.",
@@ -60,25 +60,25 @@ Tarea<Paso> TresSeises(Juego& j) {
                                  "Este jugador ha sacado un 6 por tercera vez y la ficha que ha movido en la jugada "
                                  "anterior vuelve al cuadro de espera.",
                                  2, 1);
-    e.FichaJugada = ficha;
-    e.CasillaOrigen = ficha != 0 ? e.PosicionFicha[J][ficha] : 0;
-    e.CasillaDestino = 0;
+    e.Turno.FichaJugada = ficha;
+    e.Turno.CasillaOrigen = ficha != 0 ? e.Tablero.PosicionFicha[J][ficha] : 0;
+    e.Turno.CasillaDestino = 0;
     co_return Paso::Mueve;
 }
 
 // Once the face is known: the sixes counted, the turn repeated on a six.
 // Gives Elige, or Mueve with the three-sixes move set (TresSeises).
 bool ClasificaTirada(ParGbl& e) {
-    const int J = e.JugadorActual;
-    e.TiraDado = true;
-    e.JugadaExtra = 0;  // cleared at every throw, not on the return for a second exit
-    if (e.Dado == 6) {
-        if (++e.Seises >= 3) return false;
-        e.RepiteTurno = true;
-        if (e.FichasEnEspera[J] == 0) e.Cuenta = e.CuentaSeisFuera;
-    } else if (e.Dado >= 1) {
-        e.Seises = 0;
-        e.RepiteTurno = false;
+    const int J = e.Turno.JugadorActual;
+    e.Turno.TiraDado = true;
+    e.Turno.JugadaExtra = 0;  // cleared at every throw, not on the return for a second exit
+    if (e.Turno.Dado == 6) {
+        if (++e.Turno.Seises >= 3) return false;
+        e.Turno.RepiteTurno = true;
+        if (e.Tablero.FichasEnEspera[J] == 0) e.Turno.Cuenta = e.Turno.CuentaSeisFuera;
+    } else if (e.Turno.Dado >= 1) {
+        e.Turno.Seises = 0;
+        e.Turno.RepiteTurno = false;
     }
     return true;
 }
@@ -86,7 +86,7 @@ bool ClasificaTirada(ParGbl& e) {
 // Up to the roll wait: the die shown.
 void EmpiezaTirada(Juego& j) {
     ParGbl& e = j.Estado;
-    j.Ui.DibujaDado(e.JugadorActual, e.Seises == 0 ? 5 : 6);
+    j.Ui.DibujaDado(e.Turno.JugadorActual, e.Turno.Seises == 0 ? 5 : 6);
     j.Ui.TocaSonido(Sonidos::Turno);
 }
 
@@ -94,27 +94,27 @@ void EmpiezaTirada(Juego& j) {
 // and recorded as manual, and whose roll was awaited keeps the turn.
 Tarea<> Desplaza(Juego& j, const Orden& o, bool muestra) {
     ParGbl& e = j.Estado;
-    const int turno = e.JugadorActual;
-    e.JugadorActual = o.Jugador;
-    e.FichaJugada = o.Ficha;
-    e.CasillaOrigen = o.Desde;
-    e.CasillaDestino = o.Hasta;
+    const int turno = e.Turno.JugadorActual;
+    e.Turno.JugadorActual = o.Jugador;
+    e.Turno.FichaJugada = o.Ficha;
+    e.Turno.CasillaOrigen = o.Desde;
+    e.Turno.CasillaDestino = o.Hasta;
     RegistraJugada(j, turno);
     if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
     else AplicaJugada(j, ModoJugada::Adelante);
-    e.JugadorActual = turno;
-    if (!e.RepiteTurno) JugadorAnterior(e);
+    e.Turno.JugadorActual = turno;
+    if (!e.Turno.RepiteTurno) JugadorAnterior(e);
 }
 
 // A Maestro at a real choice: its search replaces EligeJugada's move.
 bool PiensaElMaestro(const ParGbl& e) {
-    return e.Config.TipoJugador[e.JugadorActual] == Maestro && e.Elegida.NumJugadasPosibles >= 2;
+    return e.Config.TipoJugador[e.Turno.JugadorActual] == Maestro && e.Turno.Elegida.NumJugadasPosibles >= 2;
 }
 
 void TomaEleccion(ParGbl& e, const Eleccion& m) {
-    e.Elegida.Ficha = m.Ficha;
-    e.Elegida.Origen = m.Origen;
-    e.Elegida.Destino = m.Destino;
+    e.Turno.Elegida.Ficha = m.Ficha;
+    e.Turno.Elegida.Origen = m.Origen;
+    e.Turno.Elegida.Destino = m.Destino;
 }
 
 // The Maestro's search. A game that is shown searches on other threads while
@@ -140,7 +140,7 @@ Tarea<> PiensaMaestro(Juego& j) {
     } alTerminar{*detener};
     const auto inicio = std::chrono::steady_clock::now();
     bool reloj = false;
-    while (e.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    while (e.Turno.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(200)) {
             j.Ui.PunteroEspera();
             reloj = true;
@@ -148,7 +148,7 @@ Tarea<> PiensaMaestro(Juego& j) {
         co_await Sondea(10);
     }
     if (reloj) j.Ui.PunteroNormal();
-    if (e.PartidaEnCurso) TomaEleccion(e, busqueda.get());
+    if (e.Turno.PartidaEnCurso) TomaEleccion(e, busqueda.get());
 }
 
 // Once the move choice ran: what the pass does next.
@@ -159,11 +159,11 @@ enum class Decision {
 };
 
 Decision Elegida(ParGbl& e) {
-    if (e.Elegida.Ficha == 0) {
-        e.FichaJugada = e.CasillaOrigen = e.CasillaDestino = 0;
+    if (e.Turno.Elegida.Ficha == 0) {
+        e.Turno.FichaJugada = e.Turno.CasillaOrigen = e.Turno.CasillaDestino = 0;
         return Decision::SinJugada;
     }
-    if (LlevaOrdenador(e.Config.TipoJugador[e.JugadorActual]) || e.Elegida.NumJugadasPosibles == 1) {
+    if (LlevaOrdenador(e.Config.TipoJugador[e.Turno.JugadorActual]) || e.Turno.Elegida.NumJugadasPosibles == 1) {
         TomaJugada(e, 0);
         return Decision::Decidida;
     }
@@ -174,22 +174,22 @@ Decision Elegida(ParGbl& e) {
 // turn goes on (the step that follows in `paso`).
 bool TrasMover(Juego& j, Paso& paso) {
     ParGbl& e = j.Estado;
-    if (e.FichaJugada == 0 && e.Seises == 0) {
+    if (e.Turno.FichaJugada == 0 && e.Turno.Seises == 0) {
         j.Ui.BorraDados();
         paso = Paso::Inicio;
         return false;
     }
-    if (e.Captura == 0) {
+    if (e.Turno.Captura == 0) {
         paso = Paso::Despues;
         return false;
     }
-    ++e.NumJugada;  // always within the records: NuevaJugada keeps one spare
-    const int slot = e.Captura == 1 ? 1 : 3;
-    e.FichaJugada = FichaDe(e.Casilla[e.CasillaDestino][slot]);
-    e.CasillaOrigen = e.CasillaDestino;
-    e.CasillaDestino = 0;
-    e.Dado = 0;
-    e.Cuenta = 0;
+    ++e.Turno.NumJugada;  // always within the records: NuevaJugada keeps one spare
+    const int slot = e.Turno.Captura == 1 ? 1 : 3;
+    e.Turno.FichaJugada = FichaDe(e.Tablero.Casilla[e.Turno.CasillaDestino][slot]);
+    e.Turno.CasillaOrigen = e.Turno.CasillaDestino;
+    e.Turno.CasillaDestino = 0;
+    e.Turno.Dado = 0;
+    e.Turno.Cuenta = 0;
     RegistraJugada(j);
     return true;
 }
@@ -197,35 +197,35 @@ bool TrasMover(Juego& j, Paso& paso) {
 // After a captured piece went home: the bonus of 20, or none.
 Paso TrasCaptura(Juego& j) {
     ParGbl& e = j.Estado;
-    if (e.Captura == 1) {
-        e.TiraDado = false;
-        e.RepiteTurno = true;
-        e.Cuenta = 20;
+    if (e.Turno.Captura == 1) {
+        e.Turno.TiraDado = false;
+        e.Turno.RepiteTurno = true;
+        e.Turno.Cuenta = 20;
     } else {
         j.Ui.BorraDados();
     }
-    e.Captura = 0;
-    return e.JugadaExtra == 0 ? Paso::Inicio : Paso::Despues;
+    e.Turno.Captura = 0;
+    return e.Turno.JugadaExtra == 0 ? Paso::Inicio : Paso::Despues;
 }
 
 // After the move and its capture: the bonus of the goal, the end of the
 // game, the second exit.
 Paso Despues(Juego& j) {
     ParGbl& e = j.Estado;
-    const int J = e.JugadorActual;
-    if (!e.PartidaEnCurso) return Paso::Detiene;
-    if (e.CasillaDestino == CasillaMeta[J] && e.FichasEnMeta[J] < 4) {
-        e.RepiteTurno = true;
-        e.TiraDado = false;
-        e.Cuenta = 10;
+    const int J = e.Turno.JugadorActual;
+    if (!e.Turno.PartidaEnCurso) return Paso::Detiene;
+    if (e.Turno.CasillaDestino == CasillaMeta[J] && e.Tablero.FichasEnMeta[J] < 4) {
+        e.Turno.RepiteTurno = true;
+        e.Turno.TiraDado = false;
+        e.Turno.Cuenta = 10;
         return Paso::Inicio;
     }
-    if (e.FichasEnMeta[J] == 4) return Paso::Fin;
-    if (e.JugadaExtra == 1) {
+    if (e.Tablero.FichasEnMeta[J] == 4) return Paso::Fin;
+    if (e.Turno.JugadaExtra == 1) {
         NuevaJugada(e);
         return Paso::Elige;
     }
-    if (!e.RepiteTurno) j.Ui.BorraDados();
+    if (!e.Turno.RepiteTurno) j.Ui.BorraDados();
     return Paso::Descanso;
 }
 
@@ -234,13 +234,13 @@ Paso Despues(Juego& j) {
 void ComienzaPasada(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.PunteroNormal();
-    if (!e.RepiteTurno) {
+    if (!e.Turno.RepiteTurno) {
         JugadorSiguiente(e);
-        e.Seises = 0;
+        e.Turno.Seises = 0;
     }
-    if (e.Seises == 0) e.RepiteTurno = false;
+    if (e.Turno.Seises == 0) e.Turno.RepiteTurno = false;
     NuevaJugada(e);
-    e.Dado = 0;
+    e.Turno.Dado = 0;
 }
 
 // One procedure with the steps of a pass written out: headless runs play
@@ -258,19 +258,19 @@ Tarea<> BuclePartida(Juego& j) {
                 if (muestra) co_await AtiendeEventos();
                 ComienzaPasada(j);
                 paso = Paso::Detiene;
-                if (!e.PartidaEnCurso) break;
+                if (!e.Turno.PartidaEnCurso) break;
                 if (LimiteAlcanzado(e)) {
                     // Record numbers are 16-bit: a game this long ends without a winner.
-                    --e.NumJugada;
+                    --e.Turno.NumJugada;
                     co_await PreguntaMensaje(
                         "Partida demasiado larga",
                         "La partida ha llegado al número máximo de jugadas y se da por terminada sin ganador.", 2,
                         1);
-                    e.PartidaEnCurso = false;
+                    e.Turno.PartidaEnCurso = false;
                     break;
                 }
-                if (e.TiraDado) {
-                    const int J = e.JugadorActual;
+                if (e.Turno.TiraDado) {
+                    const int J = e.Turno.JugadorActual;
                     EmpiezaTirada(j);
                     // The roll wait: the player's with the pause between moves
                     // on; without it, a shown game still stops here when the
@@ -280,22 +280,22 @@ Tarea<> BuclePartida(Juego& j) {
                     Orden o = Orden::Tirada();
                     while (aguarda || muestra) {
                         o = co_await EsperaTirada(aguarda);
-                        if (!e.PartidaEnCurso || o.Que != Orden::Tipo::Grabadora) break;
+                        if (!e.Turno.PartidaEnCurso || o.Que != Orden::Tipo::Grabadora) break;
                         co_await AtiendeGrabadora(j, o.Boton);
                     }
-                    if (!e.PartidaEnCurso) break;
+                    if (!e.Turno.PartidaEnCurso) break;
                     if (o.Que == Orden::Tipo::Desplaza) {
                         co_await Desplaza(j, o, muestra);
                         paso = Paso::Inicio;
                         break;
                     }
                     std::array<int, 10> caras;
-                    e.Dado = SacaCaras(j, caras);
+                    e.Turno.Dado = SacaCaras(j, caras);
                     if (muestra) co_await MuestraTirada(j, caras);
-                    j.Ui.Tirada(J, e.Dado);
-                    e.Cuenta = e.Dado;
+                    j.Ui.Tirada(J, e.Turno.Dado);
+                    e.Turno.Cuenta = e.Turno.Dado;
                 }
-                if (!e.PartidaEnCurso) break;
+                if (!e.Turno.PartidaEnCurso) break;
                 paso = ClasificaTirada(e) ? Paso::Elige : co_await TresSeises(j);
                 break;
             }
@@ -304,7 +304,7 @@ Tarea<> BuclePartida(Juego& j) {
                 if (PiensaElMaestro(e)) co_await PiensaMaestro(j);
                 const Decision d = Elegida(e);
                 paso = Paso::Detiene;
-                if (!e.PartidaEnCurso) break;
+                if (!e.Turno.PartidaEnCurso) break;
                 if (d == Decision::Decidida) {
                     if (muestra) co_await Pausa(15);
                     co_await j.Ui.SenalaJugada(e);
@@ -314,7 +314,7 @@ Tarea<> BuclePartida(Juego& j) {
                     // at the suggestion meanwhile.
                     while (true) {
                         const Orden o = co_await EsperaJugadaPersona();
-                        if (!e.PartidaEnCurso) break;
+                        if (!e.Turno.PartidaEnCurso) break;
                         if (o.Que == Orden::Tipo::Juega) {
                             TomaJugada(e, o.Ficha);
                             break;
@@ -329,7 +329,7 @@ Tarea<> BuclePartida(Juego& j) {
                 break;
             }
             case Paso::Mueve:  // the move and a capture's return home
-                if (!e.PartidaEnCurso) {
+                if (!e.Turno.PartidaEnCurso) {
                     paso = Paso::Detiene;
                     break;
                 }

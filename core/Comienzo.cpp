@@ -6,16 +6,16 @@ namespace parchis {
 
 void PreparaPartida(Juego& j) {
     ParGbl& e = j.Estado;
-    e.RepiteTurno = false;
-    e.TiraDado = true;
-    e.Captura = 0;
-    e.GrabadoraEncendida = false;
+    e.Turno.RepiteTurno = false;
+    e.Turno.TiraDado = true;
+    e.Turno.Captura = 0;
+    e.Grabadora.GrabadoraEncendida = false;
     j.Ui.LimpiaLista("Inicio de la partida");
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
 }
 
 Tarea<> EmpiezaPartida(Juego& j) {
-    j.Estado.PartidaEnCurso = true;
+    j.Estado.Turno.PartidaEnCurso = true;
     co_await Sorteo(j);
     co_await JuegaTrasSorteo(j);
 }
@@ -23,11 +23,11 @@ Tarea<> EmpiezaPartida(Juego& j) {
 Tarea<> JuegaTrasSorteo(Juego& j) {
     ParGbl& e = j.Estado;
     co_await PreguntaMensaje("Sorteo del jugador que comienza",
-                             "Sale " + SinEspacios(e.Config.NombreJugador[e.JugadorActual]) + ".", 1, 1);
+                             "Sale " + SinEspacios(e.Config.NombreJugador[e.Turno.JugadorActual]) + ".", 1, 1);
     j.Ui.BorraDados();
     JugadorAnterior(e);
-    e.NumJugada = 0;
-    e.Jugadas.assign(CrecimientoJugadas + 1, RegistroJugada{});
+    e.Turno.NumJugada = 0;
+    e.Historial.Jugadas.assign(CrecimientoJugadas + 1, RegistroJugada{});
     j.Ui.EmpiezaJuego();
     co_await Pausa(15);
     co_await BuclePartida(j);

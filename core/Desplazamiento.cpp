@@ -10,7 +10,7 @@ namespace {
 // which its pieces never pass.
 bool AdmiteFicha(const ParGbl& e, int J, int origen, int k) {
     if (k == CasillaMeta[1] || k == CasillaMeta[2] || k == CasillaMeta[3] || k == CasillaMeta[4]) return false;
-    if (e.Casilla[k][2] != 0 && k != origen) return false;
+    if (e.Tablero.Casilla[k][2] != 0 && k != origen) return false;
     if (!(k <= CasillasRecorrido || (CasillaMeta[J] - 7 <= k && k <= CasillaMeta[J]))) return false;
     return !(CasillaSalida[J] - 4 <= k && k < CasillaSalida[J]);
 }

@@ -39,7 +39,7 @@ public:
         const std::optional<Orden> o = j_.Ui.Ordena(j_.Estado, w);
         // A game the interface stopped there takes no order; any other
         // takes only one that fits, or a headless game would run on wrong.
-        if (!j_.Estado.PartidaEnCurso) return o ? o : Orden{};
+        if (!j_.Estado.Turno.PartidaEnCurso) return o ? o : Orden{};
         if (!o && w.Que == Espera::Tipo::Automatico) return std::nullopt;
         if (!o || !OrdenAdmitida(j_.Estado, w, *o)) throw std::logic_error("orden que no cabe en la espera");
         return o;

@@ -28,35 +28,35 @@ void QuitaDeCasilla(EstadoTablero& e, int s, int codigo) {
 }
 
 void PonEnCasilla(ParGbl& e, int s, int codigo, ModoJugada modo, int capturaRegistro) {
-    auto& c = e.Casilla[s];
-    const int J = e.JugadorActual;
+    auto& c = e.Tablero.Casilla[s];
+    const int J = e.Turno.JugadorActual;
     int libre = 4;  // none free: the piece is then not entered
     for (int k = 1; k <= 3; ++k)
         if (c[k] == 0) {
             libre = k;
             break;
         }
-    e.Captura = 0;
+    e.Turno.Captura = 0;
     if (libre > 1) {
-        if (!EsSeguro(s) && !EsDe(e, s, 1, J)) {
-            e.Captura = 1;
-            e.DuenoCapturada = DuenoDe(c[1]);
+        if (!EsSeguro(s) && !EsDe(e.Tablero, s, 1, J)) {
+            e.Turno.Captura = 1;
+            e.Turno.DuenoCapturada = DuenoDe(c[1]);
         }
         // Leaving the waiting box onto a full exit square captures there;
         // exit squares are safe, so this never meets the test above.
         if (s == CasillaSalida[J] && libre == 3 && modo == ModoJugada::Adelante) {
-            const int cap = EsDe(e, s, 2, J) ? 1 : 2;
+            const int cap = EsDe(e.Tablero, s, 2, J) ? 1 : 2;
             c[3] = c[cap];
             if (cap == 1) c[1] = c[2];
             libre = 2;
-            e.Captura = 2;
-            e.DuenoCapturada = DuenoDe(c[3]);
+            e.Turno.Captura = 2;
+            e.Turno.DuenoCapturada = DuenoDe(c[3]);
         }
     }
-    if (e.Jugadas[e.NumJugada].Manual || e.GrabadoraEncendida) e.Captura = 0;
+    if (e.Historial.Jugadas[e.Turno.NumJugada].Manual || e.Grabadora.GrabadoraEncendida) e.Turno.Captura = 0;
     if (modo == ModoJugada::Atras && capturaRegistro == 2) libre = 3;  // the captured piece goes back to slot 3
     if (libre <= 3) c[libre] = codigo;
-    ActualizaOcupacion(e, s);
+    ActualizaOcupacion(e.Tablero, s);
 }
 
 Tarea<> MuestraPaso(Juego& j, int p) {
@@ -79,26 +79,26 @@ struct Movimiento {
 };
 
 Movimiento SacaFicha(ParGbl& e, ModoJugada modo) {
-    const RegistroJugada& r = e.Jugadas[e.NumJugada];
+    const RegistroJugada& r = e.Historial.Jugadas[e.Turno.NumJugada];
     const bool adelante = modo == ModoJugada::Adelante;
     Movimiento m{r.Jugador, r.Ficha, adelante ? r.Desde : r.Hasta, adelante ? r.Hasta : r.Desde, r.Captura};
     const int p = r.Jugador;
     const bool jugador = p >= 1 && p <= NumJugadores;
     m.Pieza = r.Ficha != 0 && jugador && r.Ficha <= NumFichas;
-    m.Pase = r.Ficha == 0 && e.Seises < 3 && jugador;
+    m.Pase = r.Ficha == 0 && e.Turno.Seises < 3 && jugador;
     if (!m.Pieza) return m;
-    if (m.Desde == 0) --e.FichasEnEspera[p];
-    else if (m.Desde == CasillaMeta[p]) --e.FichasEnMeta[p];
-    else if (EnTablero(m.Desde)) QuitaDeCasilla(e, m.Desde, CodigoFicha(p, r.Ficha));
+    if (m.Desde == 0) --e.Tablero.FichasEnEspera[p];
+    else if (m.Desde == CasillaMeta[p]) --e.Tablero.FichasEnMeta[p];
+    else if (EnTablero(m.Desde)) QuitaDeCasilla(e.Tablero, m.Desde, CodigoFicha(p, r.Ficha));
     return m;
 }
 
 void PonFicha(ParGbl& e, const Movimiento& m, ModoJugada modo) {
     const int p = m.Jugador;
-    if (m.Hasta == 0) ++e.FichasEnEspera[p];
-    else if (m.Hasta == CasillaMeta[p]) ++e.FichasEnMeta[p];
+    if (m.Hasta == 0) ++e.Tablero.FichasEnEspera[p];
+    else if (m.Hasta == CasillaMeta[p]) ++e.Tablero.FichasEnMeta[p];
     else if (EnTablero(m.Hasta)) PonEnCasilla(e, m.Hasta, CodigoFicha(p, m.Ficha), modo, m.Captura);
-    e.PosicionFicha[p][m.Ficha] = m.Hasta;
+    e.Tablero.PosicionFicha[p][m.Ficha] = m.Hasta;
 }
 
 }  // namespace

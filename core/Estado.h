@@ -153,7 +153,7 @@ struct EstadoTurno {
 };
 
 // The game's move records, used from index 1.
-struct Historial {
+struct HistorialJugadas {
     std::vector<RegistroJugada> Jugadas = std::vector<RegistroJugada>(CrecimientoJugadas + 1);
 };
 
@@ -164,13 +164,17 @@ struct EstadoGrabadora {
     int JugadorGrabadora = 0;
 };
 
-struct ParGbl : EstadoTablero, EstadoTurno, Historial, EstadoGrabadora {
+struct ParGbl {
+    EstadoTablero Tablero;
+    EstadoTurno Turno;
+    HistorialJugadas Historial;
+    EstadoGrabadora Grabadora;
     Ajustes Config;
 
     // Derived values that follow the settings; call after changing them.
     void AplicaAjustes() {
-        CuentaSeisFuera = Config.NormaSeisFuera == SeisCuentaSiete ? 7 : 12;
-        PasoTurno = Config.SentidoJuego == SentidoDirecto ? -1 : 1;
+        Turno.CuentaSeisFuera = Config.NormaSeisFuera == SeisCuentaSiete ? 7 : 12;
+        Turno.PasoTurno = Config.SentidoJuego == SentidoDirecto ? -1 : 1;
     }
 };
 

@@ -35,7 +35,7 @@ int PuntosPartida(const ParGbl& e, int ganador) {
     if (n == 0) return 0;  // nobody was beaten: no points
     int s = 0;
     for (int p : perdedores)
-        for (int k = 1; k <= NumFichas; ++k) s += Recorrido(e, p, k);
+        for (int k = 1; k <= NumFichas; ++k) s += Recorrido(e.Tablero, p, k);
     const double v = ((n * static_cast<double>(PasosJugador) - s) / n) * 1000 / PasosJugador;
     const int puntos = static_cast<int>(std::nearbyint(v));
     return puntos >= 1000 ? PuntosMaximos : puntos;
@@ -43,7 +43,7 @@ int PuntosPartida(const ParGbl& e, int ganador) {
 
 Tarea<> FinPartida(Juego& j) {
     ParGbl& e = j.Estado;
-    const int ganador = e.JugadorActual;
+    const int ganador = e.Turno.JugadorActual;
     j.Ui.PunteroNormal();
     j.Ui.TocaSonido(Sonidos::Victoria);
     co_await Pausa(45);
@@ -66,8 +66,8 @@ Tarea<> FinPartida(Juego& j) {
     }
     j.Ui.LimpiaTablero();
     j.Ui.TerminaPartida();
-    e.PartidaEnCurso = false;
-    e.NumJugada = 0;
+    e.Turno.PartidaEnCurso = false;
+    e.Turno.NumJugada = 0;
 }
 
 }  // namespace parchis

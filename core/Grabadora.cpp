@@ -11,15 +11,15 @@ using B = BotonGrabadora;
 void Enciende(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.MuestraBotonGrabadora(B::EncenderApagar, true);
-    j.Ui.SeleccionaLinea(e.NumJugada - 1);
-    e.GrabadoraEncendida = true;
-    e.NumJugadaGrabadora = e.NumJugada;
-    e.JugadorGrabadora = e.JugadorActual;
+    j.Ui.SeleccionaLinea(e.Turno.NumJugada - 1);
+    e.Grabadora.GrabadoraEncendida = true;
+    e.Grabadora.NumJugadaGrabadora = e.Turno.NumJugada;
+    e.Grabadora.JugadorGrabadora = e.Turno.JugadorActual;
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
 }
 
 Tarea<> Apaga(Juego& j) {
-    j.Estado.GrabadoraEncendida = false;
+    j.Estado.Grabadora.GrabadoraEncendida = false;
     j.Ui.SeleccionaLinea(-1);
     j.Ui.MuestraBotonGrabadora(B::EncenderApagar, false);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
@@ -29,20 +29,20 @@ Tarea<> Apaga(Juego& j) {
 
 Tarea<> Retrocede(Juego& j) {
     ParGbl& e = j.Estado;
-    if (e.NumJugada < 2) co_return;
-    --e.NumJugada;
+    if (e.Turno.NumJugada < 2) co_return;
+    --e.Turno.NumJugada;
     co_await EjecutaJugada(j, ModoJugada::Atras);
-    e.JugadorActual = e.Jugadas[e.NumJugada].Jugador;
-    j.Ui.SeleccionaLinea(e.NumJugada - 1);
+    e.Turno.JugadorActual = e.Historial.Jugadas[e.Turno.NumJugada].Jugador;
+    j.Ui.SeleccionaLinea(e.Turno.NumJugada - 1);
 }
 
 Tarea<> Avanza(Juego& j, bool animada = true) {
     ParGbl& e = j.Estado;
-    if (e.NumJugada >= e.NumJugadaGrabadora) co_return;
+    if (e.Turno.NumJugada >= e.Grabadora.NumJugadaGrabadora) co_return;
     co_await EjecutaJugada(j, ModoJugada::Adelante, animada);
-    ++e.NumJugada;
-    e.JugadorActual = e.NumJugada < e.NumJugadaGrabadora ? e.Jugadas[e.NumJugada].Jugador : e.JugadorGrabadora;
-    if (animada) j.Ui.SeleccionaLinea(e.NumJugada - 1);
+    ++e.Turno.NumJugada;
+    e.Turno.JugadorActual = e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora ? e.Historial.Jugadas[e.Turno.NumJugada].Jugador : e.Grabadora.JugadorGrabadora;
+    if (animada) j.Ui.SeleccionaLinea(e.Turno.NumJugada - 1);
 }
 
 // One move back or forward with the button shown pressed.
@@ -61,7 +61,7 @@ Tarea<> Automatico(Juego& j, B b, bool atras) {
     ParGbl& e = j.Estado;
     j.Ui.MuestraBotonGrabadora(b, true);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
-    while (atras ? e.NumJugada > 1 : e.NumJugada < e.NumJugadaGrabadora) {
+    while (atras ? e.Turno.NumJugada > 1 : e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora) {
         if (atras) co_await Retrocede(j);
         else co_await Avanza(j);
         co_await Pausa(5);
@@ -73,7 +73,7 @@ Tarea<> Automatico(Juego& j, B b, bool atras) {
 
 Tarea<> Restaura(Juego& j) {
     ParGbl& e = j.Estado;
-    if (e.NumJugada == e.NumJugadaGrabadora) {
+    if (e.Turno.NumJugada == e.Grabadora.NumJugadaGrabadora) {
         co_await PreguntaMensaje(
             "Tecla no activa",
             "La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla le "
@@ -87,14 +87,14 @@ Tarea<> Restaura(Juego& j) {
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
     co_await Pausa(8);
     // Back to the nearest record a game can go on from.
-    while (e.NumJugada > 1 && !e.Jugadas[e.NumJugada].Reanudable) co_await Retrocede(j);
-    const RegistroJugada& r = e.Jugadas[e.NumJugada];
-    if (r.JugadorTurno != 0) e.JugadorActual = r.JugadorTurno;
-    j.Ui.RecortaLista(e.NumJugada);
+    while (e.Turno.NumJugada > 1 && !e.Historial.Jugadas[e.Turno.NumJugada].Reanudable) co_await Retrocede(j);
+    const RegistroJugada& r = e.Historial.Jugadas[e.Turno.NumJugada];
+    if (r.JugadorTurno != 0) e.Turno.JugadorActual = r.JugadorTurno;
+    j.Ui.RecortaLista(e.Turno.NumJugada);
     j.Ui.BorraDados();
-    const RegistroJugada& previo = e.Jugadas[e.NumJugada - 1];
-    e.Seises = previo.Seises == 2 && previo.Jugador != e.JugadorActual ? 0 : previo.Seises;
-    j.Ui.DibujaDado(e.JugadorActual, e.Seises != 0 ? 6 : 5);
+    const RegistroJugada& previo = e.Historial.Jugadas[e.Turno.NumJugada - 1];
+    e.Turno.Seises = previo.Seises == 2 && previo.Jugador != e.Turno.JugadorActual ? 0 : previo.Seises;
+    j.Ui.DibujaDado(e.Turno.JugadorActual, e.Turno.Seises != 0 ? 6 : 5);
     j.Ui.MuestraBotonGrabadora(B::Restaurar, false);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
     co_await Pausa(8);
@@ -104,16 +104,16 @@ Tarea<> Restaura(Juego& j) {
 }  // namespace
 
 bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
-    const bool on = e.GrabadoraEncendida, automatico = w.Que == Espera::Tipo::Automatico;
+    const bool on = e.Grabadora.GrabadoraEncendida, automatico = w.Que == Espera::Tipo::Automatico;
     // While an automatic mode runs, only its own button acts.
     if (automatico) return static_cast<int>(b) == w.Unidades;
     switch (b) {
         case B::EncenderApagar: return w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
-        case B::Retroceder: return on && e.NumJugada > 1;
-        case B::Avanzar: return on && e.NumJugada < e.NumJugadaGrabadora;
-        case B::RetrocesoAutomatico: return on && e.NumJugada >= 2;
-        case B::AvanceAutomatico: return on && e.NumJugada < e.NumJugadaGrabadora;
-        case B::Restaurar: return on && e.NumJugada != e.NumJugadaGrabadora;
+        case B::Retroceder: return on && e.Turno.NumJugada > 1;
+        case B::Avanzar: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
+        case B::RetrocesoAutomatico: return on && e.Turno.NumJugada >= 2;
+        case B::AvanceAutomatico: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
+        case B::Restaurar: return on && e.Turno.NumJugada != e.Grabadora.NumJugadaGrabadora;
         case B::Ninguno: return false;
     }
     return false;
@@ -121,22 +121,22 @@ bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
 
 Tarea<> VuelveAlPresente(Juego& j, bool animada) {
     ParGbl& e = j.Estado;
-    if (!e.GrabadoraEncendida) co_return;
+    if (!e.Grabadora.GrabadoraEncendida) co_return;
     if (animada) {
         j.Ui.PunteroEspera();
         co_await Pausa(10);
     }
-    while (e.NumJugada < e.NumJugadaGrabadora) co_await Avanza(j, animada);
+    while (e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora) co_await Avanza(j, animada);
     if (animada) co_await Apaga(j);
-    else e.GrabadoraEncendida = false;
-    e.JugadorActual = e.JugadorGrabadora;
+    else e.Grabadora.GrabadoraEncendida = false;
+    e.Turno.JugadorActual = e.Grabadora.JugadorGrabadora;
 }
 
 Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b) {
     ParGbl& e = j.Estado;
     switch (b) {
         case B::EncenderApagar:
-            if (e.GrabadoraEncendida) co_await VuelveAlPresente(j);
+            if (e.Grabadora.GrabadoraEncendida) co_await VuelveAlPresente(j);
             else Enciende(j);
             break;
         case B::Retroceder: co_await UnPaso(j, b, true); break;

@@ -28,16 +28,16 @@ std::string CompruebaInvariantes(const ParGbl& e, bool tercerPermitido) {
     auto T = [](int v) { return std::to_string(v); };
     std::array<std::array<int, NumFichas + 1>, NumJugadores + 1> veces{};
     for (int s = 1; s <= NumCasillas; ++s) {
-        const auto& c = e.Casilla[s];
+        const auto& c = e.Tablero.Casilla[s];
         for (int k = 1; k <= 3; ++k) {
             const int codigo = c[k];
             if (codigo == 0) continue;
             const int p = DuenoDe(codigo), f = FichaDe(codigo);
             if (p < 1 || p > NumJugadores || f < 1 || f > NumFichas)
                 return "código " + T(codigo) + " no válido en la casilla " + T(s);
-            if (e.PosicionFicha[p][f] != s)
+            if (e.Tablero.PosicionFicha[p][f] != s)
                 return "la casilla " + T(s) + " guarda la ficha " + T(codigo) + ", que está en la casilla " +
-                       T(e.PosicionFicha[p][f]);
+                       T(e.Tablero.PosicionFicha[p][f]);
             if (s == CasillaMeta[p]) return "la ficha " + T(codigo) + " está anotada en su casa";
             ++veces[p][f];
         }
@@ -48,7 +48,7 @@ std::string CompruebaInvariantes(const ParGbl& e, bool tercerPermitido) {
     for (int p = 1; p <= NumJugadores; ++p) {
         int espera = 0, meta = 0;
         for (int k = 1; k <= NumFichas; ++k) {
-            const int pos = e.PosicionFicha[p][k];
+            const int pos = e.Tablero.PosicionFicha[p][k];
             if (!EnCaminoDe(p, pos))
                 return "la ficha " + T(CodigoFicha(p, k)) + " está en la casilla " + T(pos) + ", fuera de su camino";
             if (pos == 0) ++espera;
@@ -57,11 +57,11 @@ std::string CompruebaInvariantes(const ParGbl& e, bool tercerPermitido) {
                 return "la ficha " + T(CodigoFicha(p, k)) + " de la casilla " + T(pos) + " aparece " +
                        T(veces[p][k]) + " veces en el tablero";
         }
-        if (espera != e.FichasEnEspera[p])
-            return "el jugador " + T(p) + " tiene " + T(e.FichasEnEspera[p]) + " fichas en espera contadas y " +
+        if (espera != e.Tablero.FichasEnEspera[p])
+            return "el jugador " + T(p) + " tiene " + T(e.Tablero.FichasEnEspera[p]) + " fichas en espera contadas y " +
                    T(espera) + " en su cuadro";
-        if (meta != e.FichasEnMeta[p])
-            return "el jugador " + T(p) + " tiene " + T(e.FichasEnMeta[p]) + " fichas en meta contadas y " + T(meta) +
+        if (meta != e.Tablero.FichasEnMeta[p])
+            return "el jugador " + T(p) + " tiene " + T(e.Tablero.FichasEnMeta[p]) + " fichas en meta contadas y " + T(meta) +
                    " en su casa";
     }
     return "";

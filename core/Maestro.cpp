@@ -28,7 +28,7 @@ public:
     int Candidata = 0;
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
-        if (Candidata != 0 && e.Elegida.FichaMovible[Candidata]) {
+        if (Candidata != 0 && e.Turno.Elegida.FichaMovible[Candidata]) {
             const int ficha = Candidata;
             Candidata = 0;
             return Orden::Jugada(ficha);
@@ -53,7 +53,7 @@ struct Candidata {
 // them: a six keeps the turn, any other throw has cleared Seises.
 ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     ParGbl b = e;
-    const int J = e.JugadorActual;
+    const int J = e.Turno.JugadorActual;
     Ajustes& a = b.Config;
     for (int p = 1; p <= NumJugadores; ++p) {
         if (a.TipoJugador[p] != Computadora || !o.RivalesPorNivel) a.NivelJugador[p] = o.NivelReferencia;
@@ -62,13 +62,13 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
     a.NivelJugador[J] = o.NivelReferencia;
     a.TipoJugador[J] = Persona;
     a.PausaEntreJugadas = Apagado;
-    b.PartidaEnCurso = true;
-    b.GrabadoraEncendida = false;
-    b.NumJugada = e.NumJugada - 1;
-    b.RepiteTurno = true;
-    b.TiraDado = false;
-    b.JugadaExtra = 0;
-    b.Captura = 0;
+    b.Turno.PartidaEnCurso = true;
+    b.Grabadora.GrabadoraEncendida = false;
+    b.Turno.NumJugada = e.Turno.NumJugada - 1;
+    b.Turno.RepiteTurno = true;
+    b.Turno.TiraDado = false;
+    b.Turno.JugadaExtra = 0;
+    b.Turno.Captura = 0;
     return b;
 }
 
@@ -83,10 +83,10 @@ float JuegaHastaElFinal(const ParGbl& salida, ParGbl& trabajo, int jugador, int 
     Aleatorio azar(semilla);
     Juego j{trabajo, ui, azar};
     Corre(j, BuclePartida(j));
-    if (trabajo.FichasEnMeta[jugador] == NumFichas) return 1;
+    if (trabajo.Tablero.FichasEnMeta[jugador] == NumFichas) return 1;
     if (premio == 0) return 0;
     int recorrido = 0;
-    for (int k = 1; k <= NumFichas; ++k) recorrido += Recorrido(trabajo, jugador, k);
+    for (int k = 1; k <= NumFichas; ++k) recorrido += Recorrido(trabajo.Tablero, jugador, k);
     return static_cast<float>(premio * recorrido / (NumFichas * PasosHastaMeta));
 }
 
@@ -125,9 +125,9 @@ uint64_t SemillaDecision(uint64_t semillaPartida, int numJugada) {
 
 OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, uint64_t semillaPartida) {
     OpcionesMaestro o;
-    const int nivel = std::clamp(e.Config.NivelJugador[e.JugadorActual], 0, 100);
+    const int nivel = std::clamp(e.Config.NivelJugador[e.Turno.JugadorActual], 0, 100);
     const double parte = 0.1 + 0.9 * nivel / 100.0;
-    o.Semilla = SemillaDecision(semillaPartida, e.NumJugada);
+    o.Semilla = SemillaDecision(semillaPartida, e.Turno.NumJugada);
     o.Partidas = std::max(1, static_cast<int>(std::lround(p.Partidas * parte)));
     o.Segundos = p.Segundos * parte;
     o.Hilos = p.Hilos > 0 ? p.Hilos : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -136,8 +136,8 @@ OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, u
 
 Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     const auto inicio = std::chrono::steady_clock::now();
-    const int J = e.JugadorActual;
-    Eleccion r{e.Elegida.Ficha, e.Elegida.Origen, e.Elegida.Destino};
+    const int J = e.Turno.JugadorActual;
+    Eleccion r{e.Turno.Elegida.Ficha, e.Turno.Elegida.Origen, e.Turno.Elegida.Destino};
 
     // The kept move: EligeJugada's at the reference level.
     ParGbl referencia = e;
@@ -148,20 +148,20 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     std::vector<Candidata> c;
     int guardada = -1;
     for (int k = 1; k <= NumFichas; ++k) {
-        if (!referencia.Elegida.FichaMovible[k]) continue;
-        const int origen = e.PosicionFicha[J][k];
+        if (!referencia.Turno.Elegida.FichaMovible[k]) continue;
+        const int origen = e.Tablero.PosicionFicha[J][k];
         auto igual = std::find_if(c.begin(), c.end(), [origen](const Candidata& x) { return x.Origen == origen; });
         if (igual == c.end()) {
-            c.push_back({k, origen, DestinoFicha(e, J, k, e.Cuenta)});
+            c.push_back({k, origen, DestinoFicha(e, J, k, e.Turno.Cuenta)});
             igual = c.end() - 1;
         }
-        if (k == referencia.Elegida.Ficha) {
+        if (k == referencia.Turno.Elegida.Ficha) {
             guardada = static_cast<int>(igual - c.begin());
             *igual = {k, origen, igual->Destino};
         }
     }
     r.Candidatas = static_cast<int>(c.size());
-    if (c.size() < 2 || guardada < 0 || referencia.Elegida.NumJugadasPosibles < 2) return r;
+    if (c.size() < 2 || guardada < 0 || referencia.Turno.Elegida.NumJugadasPosibles < 2) return r;
 
     const int maximo = std::max(1, o.Partidas);
     const int lote = std::clamp(o.Lote, 1, maximo);

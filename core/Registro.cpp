@@ -7,33 +7,33 @@ namespace parchis {
 
 void RegistraJugada(Juego& j, int turnoDesplazado) {
     ParGbl& e = j.Estado;
-    RegistroJugada& r = e.Jugadas[e.NumJugada];
-    r.Jugador = e.JugadorActual;
+    RegistroJugada& r = e.Historial.Jugadas[e.Turno.NumJugada];
+    r.Jugador = e.Turno.JugadorActual;
     r.JugadorTurno = 0;
-    if (e.Captura != 0) {  // the record that sends a captured piece home
-        r.Jugador = e.DuenoCapturada;
-        r.JugadorTurno = e.JugadorActual;
+    if (e.Turno.Captura != 0) {  // the record that sends a captured piece home
+        r.Jugador = e.Turno.DuenoCapturada;
+        r.JugadorTurno = e.Turno.JugadorActual;
     }
-    r.Dado = e.Dado;
-    r.Cuenta = e.Cuenta;
-    r.Ficha = e.FichaJugada;
-    r.Desde = e.CasillaOrigen;
-    r.Hasta = e.CasillaDestino;
-    r.Seises = e.Seises == 3 ? 0 : e.Seises;
+    r.Dado = e.Turno.Dado;
+    r.Cuenta = e.Turno.Cuenta;
+    r.Ficha = e.Turno.FichaJugada;
+    r.Desde = e.Turno.CasillaOrigen;
+    r.Hasta = e.Turno.CasillaDestino;
+    r.Seises = e.Turno.Seises == 3 ? 0 : e.Turno.Seises;
     r.Manual = false;
-    r.Captura = e.Captura;
-    r.Reanudable = !(e.Captura != 0 || e.JugadaExtra == 2 || e.Cuenta == 10 || e.Cuenta == 20 || e.Seises > 1);
+    r.Captura = e.Turno.Captura;
+    r.Reanudable = !(e.Turno.Captura != 0 || e.Turno.JugadaExtra == 2 || e.Turno.Cuenta == 10 || e.Turno.Cuenta == 20 || e.Turno.Seises > 1);
     if (turnoDesplazado != 0) {
         r.JugadorTurno = turnoDesplazado;
         r.Dado = 0;
         r.Cuenta = 0;
         r.Manual = true;
     }
-    if (e.JugadaExtra == 2 && e.Captura == 0) {  // second piece of a double exit
+    if (e.Turno.JugadaExtra == 2 && e.Turno.Captura == 0) {  // second piece of a double exit
         r.Dado = 5;
         r.Cuenta = 5;
     }
-    AnotaJugada(j, e.NumJugada);
+    AnotaJugada(j, e.Turno.NumJugada);
 }
 
 std::string LineaJugada(const RegistroJugada& r, int n) {
@@ -49,7 +49,7 @@ std::string LineaJugada(const RegistroJugada& r, int n) {
 }
 
 void AnotaJugada(Juego& j, int n) {
-    if (j.Ui.ConLista()) j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Jugadas[n], n));
+    if (j.Ui.ConLista()) j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Historial.Jugadas[n], n));
 }
 
 }  // namespace parchis

@@ -11,9 +11,9 @@ bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla) 
     const int meta = CasillaMeta[jugador];
     const int destino = Avanza(casilla, cuenta, jugador);
     if (destino > meta) return false;
-    if (destino != meta && EstaLlena(e, destino)) return false;
+    if (destino != meta && EstaLlena(e.Tablero, destino)) return false;
     for (int i = 1; i < cuenta; ++i)
-        if (EsBarrera(e, Avanza(casilla, i, jugador))) return false;
+        if (EsBarrera(e.Tablero, Avanza(casilla, i, jugador))) return false;
     return true;
 }
 
@@ -24,7 +24,7 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla) {
 }
 
 int DestinoFicha(const ParGbl& e, int jugador, int ficha, int cuenta) {
-    const int pos = e.PosicionFicha[jugador][ficha];
+    const int pos = e.Tablero.PosicionFicha[jugador][ficha];
     return pos == 0 ? CasillaSalida[jugador] : Avanza(pos, cuenta, jugador);
 }
 
@@ -34,39 +34,39 @@ namespace {
 int CuentaFichas(unsigned m) { return (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4 & 1); }
 
 void Elige(ParGbl& e, int ficha, int origen, int destino) {
-    e.Elegida.Ficha = ficha;
-    e.Elegida.Origen = origen;
-    e.Elegida.Destino = destino;
-    e.Elegida.NumJugadasPosibles = 1;
+    e.Turno.Elegida.Ficha = ficha;
+    e.Turno.Elegida.Origen = origen;
+    e.Turno.Elegida.Destino = destino;
+    e.Turno.Elegida.NumJugadasPosibles = 1;
 }
 
 }  // namespace
 
 bool FiltraJugadas(ParGbl& e) {
-    const int J = e.JugadorActual;
+    const int J = e.Turno.JugadorActual;
     const Ajustes& a = e.Config;
-    for (int k = 1; k <= NumFichas; ++k) e.Elegida.FichaMovible[k] = true;
-    e.FichaJugada = 0;
+    for (int k = 1; k <= NumFichas; ++k) e.Turno.Elegida.FichaMovible[k] = true;
+    e.Turno.FichaJugada = 0;
 
     // First-throw exits and the double exit.
-    if ((e.FichasEnEspera[J] == 4 && a.NormaSalida == SalidaContando) || e.JugadaExtra == 1) {
-        if (a.NormaCincoConCuatro == CincoCuentaCinco || (e.JugadaExtra == 0 && e.Dado != 5)) {
+    if ((e.Tablero.FichasEnEspera[J] == 4 && a.NormaSalida == SalidaContando) || e.Turno.JugadaExtra == 1) {
+        if (a.NormaCincoConCuatro == CincoCuentaCinco || (e.Turno.JugadaExtra == 0 && e.Turno.Dado != 5)) {
             // Counts on from the exit square with no blocking test.
-            Elige(e, 1, 0, Avanza(CasillaSalida[J], e.Cuenta, J));
-        } else if (e.JugadaExtra != 0) {
+            Elige(e, 1, 0, Avanza(CasillaSalida[J], e.Turno.Cuenta, J));
+        } else if (e.Turno.JugadaExtra != 0) {
             Elige(e, 2, 0, CasillaSalida[J]);
-            e.JugadaExtra = 2;
+            e.Turno.JugadaExtra = 2;
         } else {
             Elige(e, 1, 0, CasillaSalida[J]);
-            e.JugadaExtra = 1;
+            e.Turno.JugadaExtra = 1;
         }
         return true;
     }
 
     // Forced exit with a five (a bonus move has Dado 0 and never forces it).
-    if (e.FichasEnEspera[J] >= 1 && a.NormaCincoObligatorio == CincoObligaSalir && e.Dado == 5 && PuedeMover(e, J, 5, 0)) {
+    if (e.Tablero.FichasEnEspera[J] >= 1 && a.NormaCincoObligatorio == CincoObligaSalir && e.Turno.Dado == 5 && PuedeMover(e, J, 5, 0)) {
         for (int k = NumFichas; k >= 1; --k)
-            if (e.PosicionFicha[J][k] == 0) {
+            if (e.Tablero.PosicionFicha[J][k] == 0) {
                 Elige(e, k, 0, CasillaSalida[J]);
                 return true;
             }
@@ -74,7 +74,7 @@ bool FiltraJugadas(ParGbl& e) {
 
     // The player's barriers in ascending square order: its pieces in both
     // slots of a square. b1 is the first one's slot-1 piece, b3 the last's.
-    const Ocupacion& o = e.Ocupada;
+    const Ocupacion& o = e.Tablero.Ocupada;
     const Conjunto propias = Ocupacion::Lee(o.EnUno[J]) & Ocupacion::Lee(o.EnDos[J]);
     // Four pieces make at most two barriers.
     const int barreras = propias == 0 ? 0 : (propias & (propias - 1)) == 0 ? 1 : 2;
@@ -88,46 +88,46 @@ bool FiltraJugadas(ParGbl& e) {
             const uint64_t alto = static_cast<uint64_t>(c >> 64);
             return alto ? 127 - __builtin_clzll(alto) : 63 - __builtin_clzll(static_cast<uint64_t>(c));
         };
-        b1 = FichaDe(e.Casilla[Primera(propias) + 1][1]);
-        b3 = FichaDe(e.Casilla[Ultima(propias) + 1][1]);
+        b1 = FichaDe(e.Tablero.Casilla[Primera(propias) + 1][1]);
+        b3 = FichaDe(e.Tablero.Casilla[Ultima(propias) + 1][1]);
     }
 
     // The movable pieces as bits 1..4.
     const Conjunto enCamino = BarrerasEnCamino(e, J);
     unsigned movibles = 0, enEspera = 0;
     for (int k = 1; k <= NumFichas; ++k) {
-        const int pos = e.PosicionFicha[J][k];
-        movibles |= unsigned{PuedeMoverEnCamino(e, enCamino, J, e.Cuenta, pos)} << k;
+        const int pos = e.Tablero.PosicionFicha[J][k];
+        movibles |= unsigned{PuedeMoverEnCamino(e, enCamino, J, e.Turno.Cuenta, pos)} << k;
         enEspera |= unsigned{pos == 0} << k;
     }
     // A six must open the player's one barrier when it can.
-    if (e.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
-    e.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
+    if (e.Turno.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
+    e.Turno.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
 
     // Two movable pieces that are the two pieces of one barrier make one move.
-    if (e.Elegida.NumJugadasPosibles == 2 && barreras > 0) {
+    if (e.Turno.Elegida.NumJugadasPosibles == 2 && barreras > 0) {
         if (barreras == 1) {
             if (movibles >> b1 & 1) movibles = 1u << b1;
         } else {
             movibles = 1u << (movibles >> b3 & 1 ? b3 : b1);
         }
-        e.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
+        e.Turno.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
     }
-    for (int k = 1; k <= NumFichas; ++k) e.Elegida.FichaMovible[k] = movibles >> k & 1;
+    for (int k = 1; k <= NumFichas; ++k) e.Turno.Elegida.FichaMovible[k] = movibles >> k & 1;
 
-    if (e.Elegida.NumJugadasPosibles == 0) {
-        e.Elegida.Ficha = 0;
-        e.Elegida.Origen = 0;
-        e.Elegida.Destino = 0;
+    if (e.Turno.Elegida.NumJugadasPosibles == 0) {
+        e.Turno.Elegida.Ficha = 0;
+        e.Turno.Elegida.Origen = 0;
+        e.Turno.Elegida.Destino = 0;
         return true;
     }
     const int primera = __builtin_ctz(movibles);
-    if (e.Elegida.NumJugadasPosibles == 1) {
-        Elige(e, primera, e.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Cuenta));
+    if (e.Turno.Elegida.NumJugadasPosibles == 1) {
+        Elige(e, primera, e.Tablero.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Turno.Cuenta));
         return true;
     }
     // Every movable piece is waiting, and all waiting pieces are movable.
-    if ((movibles & ~enEspera) == 0 && e.Elegida.NumJugadasPosibles == e.FichasEnEspera[J]) {
+    if ((movibles & ~enEspera) == 0 && e.Turno.Elegida.NumJugadasPosibles == e.Tablero.FichasEnEspera[J]) {
         Elige(e, primera, 0, CasillaSalida[J]);
         return true;
     }

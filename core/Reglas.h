@@ -11,7 +11,7 @@ bool PuedeMover(const ParGbl& e, int jugador, int cuenta, int casilla);
 // The barriers of any colour along `jugador`'s path (EnCamino), which
 // PuedeMover reads; worked out once for the many questions of one choice.
 inline Conjunto BarrerasEnCamino(const ParGbl& e, int jugador) {
-    return EnCamino(Ocupacion::Lee(e.Ocupada.Barreras), jugador);
+    return EnCamino(Ocupacion::Lee(e.Tablero.Ocupada.Barreras), jugador);
 }
 namespace detalle {
 bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla);
@@ -20,13 +20,13 @@ bool PuedeMoverPasoAPaso(const ParGbl& e, int jugador, int cuenta, int casilla);
 // PuedeMover with those barriers given (inline: the move choice asks it in
 // its inner loops).
 inline bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, int cuenta, int casilla) {
-    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e, CasillaSalida[jugador], jugador);
+    if (casilla == 0) return cuenta == 5 && !EsBarreraDe(e.Tablero, CasillaSalida[jugador], jugador);
     const int i = static_cast<unsigned>(casilla) <= NumCasillas ? detalle::Caminos.Indice[jugador][casilla] : -1;
     if (i < 0 || cuenta < 1 || cuenta > detalle::MaxCuentaTabla) return detalle::PuedeMoverPasoAPaso(e, jugador, cuenta, casilla);
     const int d = i + cuenta;
     if (d > detalle::IndiceMeta) return false;  // the goal takes the exact count only
     const int destino = detalle::Caminos.Casilla[jugador][d];
-    if (destino != CasillaMeta[jugador] && EstaLlena(e, destino)) return false;
+    if (destino != CasillaMeta[jugador] && EstaLlena(e.Tablero, destino)) return false;
     // No barrier on the squares passed over: bits i + 1 .. d - 1 of the path.
     const uint64_t pasadas = static_cast<uint64_t>(barreras >> (i + 1)) & ((uint64_t{1} << (cuenta - 1)) - 1);
     return pasadas == 0;

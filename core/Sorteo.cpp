@@ -14,16 +14,16 @@ Tarea<> Sorteo(Juego& j) {
         co_await Pausa(90);
         std::array<int, 5> cara{};
         for (int p = 1; p <= NumJugadores; ++p) {
-            e.JugadorActual = p;
+            e.Turno.JugadorActual = p;
             if (!enSorteo[p]) continue;
-            cara[p] = e.Dado = co_await LanzaDado(j);
+            cara[p] = e.Turno.Dado = co_await LanzaDado(j);
             co_await Pausa(100);
         }
         int mejor = 0;
         for (int p = 1; p <= NumJugadores; ++p)
             if (cara[p] > mejor) {
                 mejor = cara[p];
-                e.JugadorActual = p;
+                e.Turno.JugadorActual = p;
             }
         int empatados = 0;
         for (int p = 1; p <= NumJugadores; ++p) {

@@ -11,13 +11,13 @@ namespace {
 // skipping inactive players. With nobody active the player stays put
 // instead of looping forever.
 void AvanzaTurno(ParGbl& e, int paso) {
-    int j = e.JugadorActual;
+    int j = e.Turno.JugadorActual;
     for (int i = 0; i < NumJugadores; ++i) {
         j += paso;
         if (j > NumJugadores) j = 1;
         if (j < 1) j = NumJugadores;
         if (e.Config.EstadoJugador[j] != Inactivo) {
-            e.JugadorActual = j;
+            e.Turno.JugadorActual = j;
             return;
         }
     }
@@ -41,14 +41,14 @@ int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
 
 }  // namespace
 
-void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.PasoTurno); }
-void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.PasoTurno); }
+void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.Turno.PasoTurno); }
+void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.Turno.PasoTurno); }
 
 
 void NuevaJugada(ParGbl& e) {
-    ++e.NumJugada;
-    const int limite = static_cast<int>(e.Jugadas.size()) - 1;
-    if (e.NumJugada >= limite) e.Jugadas.resize(e.Jugadas.size() + CrecimientoJugadas);
+    ++e.Turno.NumJugada;
+    const int limite = static_cast<int>(e.Historial.Jugadas.size()) - 1;
+    if (e.Turno.NumJugada >= limite) e.Historial.Jugadas.resize(e.Historial.Jugadas.size() + CrecimientoJugadas);
 }
 
 int SacaCaras(Juego& j, std::array<int, 10>& caras) {
@@ -60,7 +60,7 @@ int SacaCaras(Juego& j, std::array<int, 10>& caras) {
 }
 
 Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras) {
-    const int J = j.Estado.JugadorActual;
+    const int J = j.Estado.Turno.JugadorActual;
     // Each face with its sound, a little slower every time.
     for (int i = 1; i <= 10; ++i) {
         if (i == 1 || i == 3) j.Ui.TocaSonido(Sonidos::DadoRueda);
@@ -75,7 +75,7 @@ Tarea<int> LanzaDado(Juego& j) {
     std::array<int, 10> caras;
     const int cara = SacaCaras(j, caras);
     if (j.Ui.Muestra()) co_await MuestraTirada(j, caras);
-    j.Ui.Tirada(j.Estado.JugadorActual, cara);
+    j.Ui.Tirada(j.Estado.Turno.JugadorActual, cara);
     co_return cara;
 }
 

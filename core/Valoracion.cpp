@@ -25,11 +25,11 @@ struct Tablas {
 
     Tablas() {
         ParGbl prueba;
-        VaciaTablero(prueba);
+        VaciaTablero(prueba.Tablero);
         for (int p = 1; p <= NumJugadores; ++p)
             for (int s = 0; s <= NumCasillas; ++s) {
-                prueba.PosicionFicha[p][1] = s;
-                Progreso[p][s] = static_cast<uint8_t>(Recorrido(prueba, p, 1));
+                prueba.Tablero.PosicionFicha[p][1] = s;
+                Progreso[p][s] = static_cast<uint8_t>(Recorrido(prueba.Tablero, p, 1));
                 Avance[p][s] = Progreso[p][s] / C::DivisorAvance;
                 Captura[p][s] = Progreso[p][s] / C::DivisorCaptura;
             }
@@ -81,13 +81,13 @@ struct Contexto {
     explicit Contexto(const ParGbl& estado)
         : e(estado),
           t(LasTablas()),
-          J(estado.JugadorActual),
-          L(estado.Config.NivelJugador[estado.JugadorActual]),
-          Meta(CasillaMeta[estado.JugadorActual]),
-          Entrada(CasillaEntrada[estado.JugadorActual]),
-          Cuenta(estado.Cuenta),
-          SeisFuera(estado.CuentaSeisFuera) {
-        const Ocupacion& o = e.Ocupada;
+          J(estado.Turno.JugadorActual),
+          L(estado.Config.NivelJugador[estado.Turno.JugadorActual]),
+          Meta(CasillaMeta[estado.Turno.JugadorActual]),
+          Entrada(CasillaEntrada[estado.Turno.JugadorActual]),
+          Cuenta(estado.Turno.Cuenta),
+          SeisFuera(estado.Turno.CuentaSeisFuera) {
+        const Ocupacion& o = e.Tablero.Ocupada;
         Conjunto uno = 0, dos = 0;
         for (int p = 1; p <= NumJugadores; ++p) {
             uno |= Ocupacion::Lee(o.EnUno[p]);
@@ -101,31 +101,31 @@ struct Contexto {
         BarrerasPista = PistaDoble(barreras);
 
         const bool seisFuera = SeisFuera >= 1 && SeisFuera <= VentanaMax;
-        const bool sinEspera = e.FichasEnEspera[J] == 0;
+        const bool sinEspera = e.Tablero.FichasEnEspera[J] == 0;
         CarasAtaque = ((1u << (C::AlcanceAtaque - 1)) - 1) |
                       (sinEspera ? (seisFuera ? 1u << (SeisFuera - 1) : 0) : 1u << (C::AlcanceAtaque - 1));
         CuentasAmenaza = seisFuera ? BitDetras(SeisFuera) : 0;
         for (int d = 1; d <= C::AlcanceAtaque; ++d) CuentasAmenaza |= BitDetras(d);
         for (int a = 1; a <= NumJugadores; ++a)
             CuentasDe[a] = ((1u << C::AlcanceAtaque) - 2) |
-                           (e.FichasEnEspera[a] >= 1 ? 1u << C::AlcanceAtaque : seisFuera ? 1u << SeisFuera : 0);
+                           (e.Tablero.FichasEnEspera[a] >= 1 ? 1u << C::AlcanceAtaque : seisFuera ? 1u << SeisFuera : 0);
     }
 
     bool Segura(int s) const { return EsSeguro(s); }
     // Another player's piece in slot 1 of a square that is not safe: a capture.
     bool Capturable(int s) const {
-        const int codigo = e.Casilla[s][1];
+        const int codigo = e.Tablero.Casilla[s][1];
         return codigo != 0 && DuenoDe(codigo) != J && !Segura(s);
     }
     int ProgresoDe(int codigo) const {
         const int a = DuenoDe(codigo);
-        return t.Progreso[a][e.PosicionFicha[a][FichaDe(codigo)]];
+        return t.Progreso[a][e.Tablero.PosicionFicha[a][FichaDe(codigo)]];
     }
     bool AlgunaPuedeVeinte() {
         if (PuedeVeinte < 0) {
             PuedeVeinte = 0;
             for (int k = 1; k <= NumFichas && !PuedeVeinte; ++k)
-                PuedeVeinte = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioCaptura, e.PosicionFicha[J][k]);
+                PuedeVeinte = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioCaptura, e.Tablero.PosicionFicha[J][k]);
         }
         return PuedeVeinte;
     }
@@ -133,7 +133,7 @@ struct Contexto {
         for (int k = 1; k <= NumFichas; ++k) {
             if (k == ficha) continue;
             if (PuedeDiez[k] < 0)
-                PuedeDiez[k] = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioMeta, e.PosicionFicha[J][k]);
+                PuedeDiez[k] = PuedeMoverEnCamino(e, Barreras, J, C::CuentaPremioMeta, e.Tablero.PosicionFicha[J][k]);
             if (PuedeDiez[k]) return true;
         }
         return false;
@@ -151,7 +151,7 @@ inline ValorCasilla Evalua(const Contexto& c, int s, int ficha) {
     // entry square is left, path indices 0 to IndiceEntrada - 1.
     const int i = static_cast<unsigned>(s) <= NumCasillas ? detalle::Caminos.Indice[c.J][s] : -1;
     if (static_cast<unsigned>(i) >= detalle::IndiceEntrada) return v;
-    const auto& casilla = c.e.Casilla;
+    const auto& casilla = c.e.Tablero.Casilla;
 
     // What the piece could capture from s with one throw: faces 1 to 5 and
     // the six (CuentaSeisFuera when J has no piece waiting). The square d
@@ -169,14 +169,14 @@ inline ValorCasilla Evalua(const Contexto& c, int s, int ficha) {
 
     // What it stands to lose there: only alone on an unsafe square, and not
     // when it would join one of its own pieces.
-    if (c.Segura(s) || casilla[s][2] != 0 || (modo == 2 && EsDe(c.e, s, 1, c.J))) return v;
+    if (c.Segura(s) || casilla[s][2] != 0 || (modo == 2 && EsDe(c.e.Tablero, s, 1, c.J))) return v;
     unsigned rivales = Detras(c.Rivales, s) & c.CuentasAmenaza;
     if (!rivales) return v;
     // The scan stops after the nearest barrier behind (the highest bit):
     // nothing farther back gets through.
     const unsigned barreras = Detras(c.BarrerasPista, s);
     if (barreras) rivales &= ~((1u << (31 - __builtin_clz(barreras))) - 1);
-    const int valor = C::BaseFicha + c.t.Progreso[c.J][c.e.PosicionFicha[c.J][ficha]];
+    const int valor = C::BaseFicha + c.t.Progreso[c.J][c.e.Tablero.PosicionFicha[c.J][ficha]];
     for (; rivales; rivales &= rivales - 1) {
         const int d = VentanaMax - __builtin_ctz(rivales);
         const int t = Vuelta(s - d);
@@ -233,9 +233,9 @@ double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r
 
     if (c.L > C::UmbralCaptura && destino <= NumCasillas && c.Capturable(destino)) {
         const int multiplicador = c.AlgunaPuedeVeinte() ? C::MultiplicadorConPremio : C::MultiplicadorSinPremio;
-        const int codigo = e.Casilla[destino][1];
+        const int codigo = e.Tablero.Casilla[destino][1];
         const double captura =
-            c.t.Captura[DuenoDe(codigo)][e.PosicionFicha[DuenoDe(codigo)][FichaDe(codigo)]] * multiplicador;
+            c.t.Captura[DuenoDe(codigo)][e.Tablero.PosicionFicha[DuenoDe(codigo)][FichaDe(codigo)]] * multiplicador;
         v += captura;
         if constexpr (Anota) r->Captura = captura;
     }
@@ -262,12 +262,12 @@ double Valora(Contexto& c, int k, int origen, int destino, TerminosValoracion* r
     if (c.L > C::UmbralSalida && origen == 0 && c.Cuenta == C::CuentaSalida) {
         double salida = C::ValorSalida;
         v += C::ValorSalida;
-        if (e.FichasEnEspera[c.J] == 1) {
+        if (e.Tablero.FichasEnEspera[c.J] == 1) {
             v += C::ValorUltimaEnEspera;
             salida += C::ValorUltimaEnEspera;
         }
         const int casillaSalida = CasillaSalida[c.J];
-        if (EstaLlena(e, casillaSalida) && (!EsDe(e, casillaSalida, 1, c.J) || !EsDe(e, casillaSalida, 2, c.J))) {
+        if (EstaLlena(e.Tablero, casillaSalida) && (!EsDe(e.Tablero, casillaSalida, 1, c.J) || !EsDe(e.Tablero, casillaSalida, 2, c.J))) {
             v += C::ValorSalidaCaptura;
             salida += C::ValorSalidaCaptura;
         }
@@ -291,7 +291,7 @@ ValorCasilla EvaluaCasilla(const ParGbl& e, int casilla, int modo, int ficha) {
 TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
     Contexto c(e);
     TerminosValoracion r;
-    r.Origen = e.PosicionFicha[c.J][ficha];
+    r.Origen = e.Tablero.PosicionFicha[c.J][ficha];
     r.Destino = DestinoDe(c, r.Origen);
     Valora<true>(c, ficha, r.Origen, r.Destino, &r);
     return r;
@@ -300,30 +300,30 @@ TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
 void ValoraJugadas(ParGbl& e) {
     Contexto c(e);
     double mejor = C::SinValor;
-    e.Elegida.Ficha = 0;
-    e.Elegida.Origen = 0;
-    e.Elegida.Destino = 0;
+    e.Turno.Elegida.Ficha = 0;
+    e.Turno.Elegida.Origen = 0;
+    e.Turno.Elegida.Destino = 0;
     for (int k = 1; k <= NumFichas; ++k) {
-        e.Elegida.Valoracion[k] = C::SinValor;
-        if (!e.Elegida.FichaMovible[k]) continue;
-        const int origen = e.PosicionFicha[c.J][k];
+        e.Turno.Elegida.Valoracion[k] = C::SinValor;
+        if (!e.Turno.Elegida.FichaMovible[k]) continue;
+        const int origen = e.Tablero.PosicionFicha[c.J][k];
         const int destino = DestinoDe(c, origen);
         const double v = Valora<false>(c, k, origen, destino, nullptr);
-        e.Elegida.Valoracion[k] = v;
+        e.Turno.Elegida.Valoracion[k] = v;
         if (v > mejor) {  // strictly: a tie keeps the lower piece
             mejor = v;
-            e.Elegida.Ficha = k;
-            e.Elegida.Origen = origen;
-            e.Elegida.Destino = destino;
+            e.Turno.Elegida.Ficha = k;
+            e.Turno.Elegida.Origen = origen;
+            e.Turno.Elegida.Destino = destino;
         }
     }
-    e.Elegida.Valorada = true;
+    e.Turno.Elegida.Valorada = true;
 }
 
 EleccionJugada EligeJugada(ParGbl& e) {
-    e.Elegida.Valorada = false;
+    e.Turno.Elegida.Valorada = false;
     if (!FiltraJugadas(e)) ValoraJugadas(e);
-    return e.Elegida;
+    return e.Turno.Elegida;
 }
 
 }  // namespace parchis

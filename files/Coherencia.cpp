@@ -23,11 +23,11 @@ bool RegistroEnRango(const RegistroJugada& r) {
 bool PosicionCoherente(const ParGbl& e) { return CompruebaInvariantes(e).empty(); }
 
 bool PartidaCoherente(const ParGbl& e) {
-    if (!EnRango(e.JugadorActual, 1, NumJugadores) || e.Config.EstadoJugador[e.JugadorActual] != Activo) return false;
-    if (!EnRango(e.Seises, 0, 2)) return false;
+    if (!EnRango(e.Turno.JugadorActual, 1, NumJugadores) || e.Config.EstadoJugador[e.Turno.JugadorActual] != Activo) return false;
+    if (!EnRango(e.Turno.Seises, 0, 2)) return false;
     // The turn loop's first pass adds one to NumJugada, which must stay 16-bit.
-    if (!EnRango(e.NumJugada, 0, LimiteNumJugada - 1)) return false;
-    if (static_cast<long long>(e.Jugadas.size()) <= e.NumJugada) return false;
+    if (!EnRango(e.Turno.NumJugada, 0, LimiteNumJugada - 1)) return false;
+    if (static_cast<long long>(e.Historial.Jugadas.size()) <= e.Turno.NumJugada) return false;
     if (!PosicionCoherente(e)) return false;
 
     // Undo the records from the last one: each moved piece must stand where
@@ -38,11 +38,11 @@ bool PartidaCoherente(const ParGbl& e) {
     std::array<int, NumCasillas + 1> ocupacion{};
     for (int p = 1; p <= NumJugadores; ++p)
         for (int f = 1; f <= NumFichas; ++f) {
-            pos[p][f] = e.PosicionFicha[p][f];
+            pos[p][f] = e.Tablero.PosicionFicha[p][f];
             if (pos[p][f] != 0 && pos[p][f] != CasillaMeta[p]) ++ocupacion[pos[p][f]];
         }
-    for (int n = e.NumJugada; n >= 1; --n) {
-        const RegistroJugada& r = e.Jugadas[n];
+    for (int n = e.Turno.NumJugada; n >= 1; --n) {
+        const RegistroJugada& r = e.Historial.Jugadas[n];
         if (!RegistroEnRango(r)) return false;
         if (r.Ficha == 0) continue;
         const int p = r.Jugador, f = r.Ficha;

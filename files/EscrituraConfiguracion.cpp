@@ -53,15 +53,15 @@ std::string LineaRegistro(const RegistroJugada& r) {
 std::string TextoConfiguracion(const ParGbl& e) {
     const Ajustes& a = e.Config;
     std::string t;
-    t.reserve(800 + 20 * static_cast<size_t>(e.NumJugada > 0 ? e.NumJugada : 0));
+    t.reserve(800 + 20 * static_cast<size_t>(e.Turno.NumJugada > 0 ? e.Turno.NumJugada : 0));
     const auto campo = [&](int v) {
         t += std::to_string(v);
         t += ',';
     };
     for (int p = 1; p <= NumJugadores; ++p) {
-        campo(e.FichasEnEspera[p]);
-        campo(e.FichasEnMeta[p]);
-        for (int f = 1; f <= NumFichas; ++f) campo(e.PosicionFicha[p][f]);
+        campo(e.Tablero.FichasEnEspera[p]);
+        campo(e.Tablero.FichasEnMeta[p]);
+        for (int f = 1; f <= NumFichas; ++f) campo(e.Tablero.PosicionFicha[p][f]);
         t += NombreEnFichero(a.NombreJugador[p]) + ",";
         campo(a.NivelJugador[p]);
         campo(a.TipoJugador[p]);
@@ -70,20 +70,20 @@ std::string TextoConfiguracion(const ParGbl& e) {
 
     t += "\"";
     for (int s = 1; s <= NumCasillas; ++s)
-        for (int k = 1; k <= 3; ++k) AnadeAncho(t, e.Casilla[s][k], 2);
+        for (int k = 1; k <= 3; ++k) AnadeAncho(t, e.Tablero.Casilla[s][k], 2);
     t += "\"" + FinRegistro;
 
     // No completed move: nothing to continue.
-    const bool enCurso = e.PartidaEnCurso && e.NumJugada >= 2;
-    const int cuenta = enCurso ? e.NumJugada - 1 : e.NumJugada;
+    const bool enCurso = e.Turno.PartidaEnCurso && e.Turno.NumJugada >= 2;
+    const int cuenta = enCurso ? e.Turno.NumJugada - 1 : e.Turno.NumJugada;
     const auto registro = [&](int i) {
-        return i >= 0 && static_cast<size_t>(i) < e.Jugadas.size() ? e.Jugadas[static_cast<size_t>(i)]
+        return i >= 0 && static_cast<size_t>(i) < e.Historial.Jugadas.size() ? e.Historial.Jugadas[static_cast<size_t>(i)]
                                                                    : RegistroJugada{};
     };
-    const int seises = e.NumJugada > 1 ? registro(e.NumJugada - 1).Seises : 0;
+    const int seises = e.Turno.NumJugada > 1 ? registro(e.Turno.NumJugada - 1).Seises : 0;
     campo(enCurso ? -1 : 0);
     campo(cuenta);
-    campo(e.JugadorActual);
+    campo(e.Turno.JugadorActual);
     t += "#TRUE#,";
     campo(seises);
     campo(a.PausaEntreJugadas);
@@ -99,7 +99,7 @@ std::string TextoConfiguracion(const ParGbl& e) {
 
     // Records 1..NumJugada-1 are the completed moves (NumJugada is the one
     // being made); they are written also without a game, and then ignored.
-    for (int i = 1; i <= e.NumJugada - 1; ++i) {
+    for (int i = 1; i <= e.Turno.NumJugada - 1; ++i) {
         t += '"';
         t += LineaRegistro(registro(i));
         t += '"';

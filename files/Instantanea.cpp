@@ -11,19 +11,19 @@ namespace {
 // continuing it would replay its last moves and record its result twice.
 bool Ganada(const ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p)
-        if (e.FichasEnMeta[p] == NumFichas) return true;
+        if (e.Tablero.FichasEnMeta[p] == NumFichas) return true;
     return false;
 }
 
 }  // namespace
 
 void InstantaneaConfiguracion::Toma(const ParGbl& e) {
-    if (e.GrabadoraEncendida) return;
+    if (e.Grabadora.GrabadoraEncendida) return;
     bytes_ = TextoConfiguracion(e);
 }
 
 void InstantaneaConfiguracion::TomaLeida(const ParGbl& e) {
-    if (!e.PartidaEnCurso) return Toma(e);
+    if (!e.Turno.PartidaEnCurso) return Toma(e);
     ParGbl enEspera = e;
     NuevaJugada(enEspera);
     bytes_ = TextoConfiguracion(enEspera);
@@ -32,11 +32,11 @@ void InstantaneaConfiguracion::TomaLeida(const ParGbl& e) {
 std::string InstantaneaConfiguracion::Contenido(const ParGbl& actual) const {
     // Before the first copy the settings are still being read.
     if (bytes_.empty()) return {};
-    if (!actual.PartidaEnCurso) return TextoConfiguracion(actual);
+    if (!actual.Turno.PartidaEnCurso) return TextoConfiguracion(actual);
     if (Ganada(actual)) {
         ParGbl terminada = actual;
-        terminada.PartidaEnCurso = false;
-        terminada.NumJugada = 0;
+        terminada.Turno.PartidaEnCurso = false;
+        terminada.Turno.NumJugada = 0;
         return TextoConfiguracion(terminada);
     }
     return bytes_;

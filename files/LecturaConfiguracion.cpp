@@ -106,18 +106,18 @@ void Corrige(ParGbl& e) {
 void LimpiaFueraDeRango(ParGbl& e) {
     const auto fuera = [](int v, int minimo, int maximo) { return v < minimo || v > maximo; };
     for (int p = 1; p <= NumJugadores; ++p) {
-        if (fuera(e.FichasEnEspera[p], 0, NumFichas)) e.FichasEnEspera[p] = 0;
-        if (fuera(e.FichasEnMeta[p], 0, NumFichas)) e.FichasEnMeta[p] = 0;
+        if (fuera(e.Tablero.FichasEnEspera[p], 0, NumFichas)) e.Tablero.FichasEnEspera[p] = 0;
+        if (fuera(e.Tablero.FichasEnMeta[p], 0, NumFichas)) e.Tablero.FichasEnMeta[p] = 0;
         for (int f = 1; f <= NumFichas; ++f)
-            if (fuera(e.PosicionFicha[p][f], 0, NumCasillas)) e.PosicionFicha[p][f] = 0;
+            if (fuera(e.Tablero.PosicionFicha[p][f], 0, NumCasillas)) e.Tablero.PosicionFicha[p][f] = 0;
     }
     for (int s = 1; s <= NumCasillas; ++s)
         for (int k = 1; k <= 3; ++k) {
-            const int c = e.Casilla[s][k];
-            if (c != 0 && (c < 11 || c > 44 || FichaDe(c) < 1 || FichaDe(c) > NumFichas)) e.Casilla[s][k] = 0;
+            const int c = e.Tablero.Casilla[s][k];
+            if (c != 0 && (c < 11 || c > 44 || FichaDe(c) < 1 || FichaDe(c) > NumFichas)) e.Tablero.Casilla[s][k] = 0;
         }
-    if (fuera(e.JugadorActual, 0, NumJugadores)) e.JugadorActual = 0;
-    if (fuera(e.Seises, 0, 2)) e.Seises = 0;
+    if (fuera(e.Turno.JugadorActual, 0, NumJugadores)) e.Turno.JugadorActual = 0;
+    if (fuera(e.Turno.Seises, 0, 2)) e.Turno.Seises = 0;
 }
 
 // Back to the process-start values of the game, keeping the settings.
@@ -125,19 +125,19 @@ void DescartaPartida(ParGbl& e) {
     const Ajustes config = e.Config;
     e = ParGbl{};
     e.Config = config;
-    e.JugadorActual = 0;
-    e.PartidaEnCurso = false;
+    e.Turno.JugadorActual = 0;
+    e.Turno.PartidaEnCurso = false;
 }
 
 }  // namespace
 
 void PonValoresPorDefecto(ParGbl& e) {
     e.Config = Ajustes{};
-    e.PartidaEnCurso = false;
+    e.Turno.PartidaEnCurso = false;
     // Counters as at process start: the default file stores them as zeros.
-    e.JugadorActual = 0;
-    e.NumJugada = 0;
-    e.Seises = 0;
+    e.Turno.JugadorActual = 0;
+    e.Turno.NumJugada = 0;
+    e.Turno.Seises = 0;
 }
 
 int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
@@ -149,9 +149,9 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
     for (int p = 1; p <= NumJugadores; ++p) {
         lector.LeeRegistro(CamposJugador, [&](size_t i, const Campo& c) -> int {
             switch (i) {
-                case 0: return Entero(c, e.FichasEnEspera[p]);
-                case 1: return Entero(c, e.FichasEnMeta[p]);
-                case 2: case 3: case 4: case 5: return Entero(c, e.PosicionFicha[p][i - 1]);
+                case 0: return Entero(c, e.Tablero.FichasEnEspera[p]);
+                case 1: return Entero(c, e.Tablero.FichasEnMeta[p]);
+                case 2: case 3: case 4: case 5: return Entero(c, e.Tablero.PosicionFicha[p][i - 1]);
                 case 6: a.NombreJugador[p] = DeWindows1252(c.Texto); return 0;
                 case 7: return Entero(c, a.NivelJugador[p]);
                 case 8: return Entero(c, a.TipoJugador[p]);
@@ -166,7 +166,7 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
         for (int s = 1; s <= NumCasillas; ++s)
             for (int k = 1; k <= 3; ++k) {
                 const size_t desde = static_cast<size_t>(6 * (s - 1) + 2 * (k - 1));
-                e.Casilla[s][k] = desde < t.size() ? ValorEntero(t.substr(desde, 2)) : 0;
+                e.Tablero.Casilla[s][k] = desde < t.size() ? ValorEntero(t.substr(desde, 2)) : 0;
             }
     } else {
         lector.Falla(Error::FinDeFichero);
@@ -175,11 +175,11 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
     // Line 6: the game state and the general settings.
     lector.LeeRegistro(CamposEstado, [&](size_t i, const Campo& c) -> int {
         switch (i) {
-            case 0: return Bandera(c, e.PartidaEnCurso);
-            case 1: return Entero(c, e.NumJugada);
-            case 2: return Entero(c, e.JugadorActual);
-            case 3: return Bandera(c, e.RepiteTurno);
-            case 4: return Entero(c, e.Seises);
+            case 0: return Bandera(c, e.Turno.PartidaEnCurso);
+            case 1: return Entero(c, e.Turno.NumJugada);
+            case 2: return Entero(c, e.Turno.JugadorActual);
+            case 3: return Bandera(c, e.Turno.RepiteTurno);
+            case 4: return Entero(c, e.Turno.Seises);
             case 5: return Entero(c, a.PausaEntreJugadas);
             case 6: return Entero(c, a.TutorJuego);
             case 7: return Entero(c, a.SentidoJuego);
@@ -192,39 +192,39 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
             default: return Entero(c, a.VelocidadJuego);
         }
     });
-    if (e.NumJugada < 0) e.NumJugada = 1;
-    e.Jugadas.assign(static_cast<size_t>(e.NumJugada) + CrecimientoJugadas + 1, RegistroJugada{});
+    if (e.Turno.NumJugada < 0) e.Turno.NumJugada = 1;
+    e.Historial.Jugadas.assign(static_cast<size_t>(e.Turno.NumJugada) + CrecimientoJugadas + 1, RegistroJugada{});
 
     // The move lines of a postponed game. A file that ends before the count
     // is reached holds no game that can be continued.
     bool incompleta = false;
-    if (e.PartidaEnCurso) {
-        for (int i = 1; i <= e.NumJugada; ++i) {
+    if (e.Turno.PartidaEnCurso) {
+        for (int i = 1; i <= e.Turno.NumJugada; ++i) {
             const auto linea = lector.LeeCadena();
             if (!linea) {
                 lector.ErrorCarga = Error::FinDeFichero;
                 incompleta = true;
                 break;
             }
-            e.Jugadas[i] = RegistroDeLinea(*linea);
+            e.Historial.Jugadas[i] = RegistroDeLinea(*linea);
         }
     }
 
     Corrige(e);
-    if (e.PartidaEnCurso) e.TiraDado = true;
-    if (e.NumJugada > 1 && e.Seises == 2 && e.Jugadas[e.NumJugada - 1].Jugador != e.JugadorActual) e.Seises = 0;
+    if (e.Turno.PartidaEnCurso) e.Turno.TiraDado = true;
+    if (e.Turno.NumJugada > 1 && e.Turno.Seises == 2 && e.Historial.Jugadas[e.Turno.NumJugada - 1].Jugador != e.Turno.JugadorActual) e.Turno.Seises = 0;
 
-    if (e.PartidaEnCurso && (incompleta || !PartidaCoherente(e))) {
+    if (e.Turno.PartidaEnCurso && (incompleta || !PartidaCoherente(e))) {
         j.Ui.Mensaje(TituloErrorCarga, TextoPartidaIncoherente, 3, 1);
         DescartaPartida(e);
     }
-    if (!e.PartidaEnCurso) LimpiaFueraDeRango(e);
-    RehaceOcupacion(e);
+    if (!e.Turno.PartidaEnCurso) LimpiaFueraDeRango(e);
+    RehaceOcupacion(e.Tablero);
     e.AplicaAjustes();
 
     j.Ui.LimpiaLista(CabeceraPartidaAplazada);
-    if (e.PartidaEnCurso)
-        for (int i = 1; i <= e.NumJugada; ++i) AnotaJugada(j, i);
+    if (e.Turno.PartidaEnCurso)
+        for (int i = 1; i <= e.Turno.NumJugada; ++i) AnotaJugada(j, i);
     return lector.ErrorCarga;
 }
 

@@ -45,8 +45,8 @@ public:
         return InterfazAutomatica::Ordena(e, w);
     }
     void JugadaEjecutada(const ParGbl& e) override {
-        Ejecutadas.push_back(e.Jugadas[e.NumJugada]);
-        if (TrasJugada && Estado && !TrasJugada(*Estado)) Estado->PartidaEnCurso = false;
+        Ejecutadas.push_back(e.Historial.Jugadas[e.Turno.NumJugada]);
+        if (TrasJugada && Estado && !TrasJugada(*Estado)) Estado->Turno.PartidaEnCurso = false;
     }
 };
 

@@ -48,13 +48,13 @@ std::string Base64(const std::vector<std::uint8_t>& datos) {
 Superficie TableroDeEjemplo() {
     ParGbl e;
     const auto pon = [&](int jugador, int ficha, int casilla) {
-        e.PosicionFicha[jugador][ficha] = casilla;
+        e.Tablero.PosicionFicha[jugador][ficha] = casilla;
         if (casilla == 0) {
-            ++e.FichasEnEspera[jugador];
+            ++e.Tablero.FichasEnEspera[jugador];
         } else if (casilla == CasillaMeta[jugador]) {
-            ++e.FichasEnMeta[jugador];
+            ++e.Tablero.FichasEnMeta[jugador];
         } else {
-            auto& c = e.Casilla[casilla];
+            auto& c = e.Tablero.Casilla[casilla];
             (c[1] == 0 ? c[1] : c[2]) = CodigoFicha(jugador, ficha);
         }
     };

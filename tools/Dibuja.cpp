@@ -71,7 +71,7 @@ int Dibuja(const std::vector<std::string>& lista) {
 
     Mesa mesa(ancho, alto);
     mesa.Abre(e.Config);
-    if (e.PartidaEnCurso) mesa.DibujaPosicion(e);
+    if (e.Turno.PartidaEnCurso) mesa.DibujaPosicion(e);
     if (dado[0] != 0) mesa.DibujaDado(dado[0], dado[1]);
     EscribePng(mesa.Ventana(), *salida);
     return 0;

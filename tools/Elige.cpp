@@ -41,13 +41,13 @@ std::string Numero(double v) {
 // as in a new settings file) is the start of a game: all pieces waiting.
 bool TableroSinEstrenar(const ParGbl& e) {
     for (int p = 1; p <= NumJugadores; ++p) {
-        if (e.FichasEnEspera[p] != 0 || e.FichasEnMeta[p] != 0) return false;
+        if (e.Tablero.FichasEnEspera[p] != 0 || e.Tablero.FichasEnMeta[p] != 0) return false;
         for (int f = 1; f <= NumFichas; ++f)
-            if (e.PosicionFicha[p][f] != 0) return false;
+            if (e.Tablero.PosicionFicha[p][f] != 0) return false;
     }
     for (int s = 1; s <= NumCasillas; ++s)
         for (int k = 1; k <= 3; ++k)
-            if (e.Casilla[s][k] != 0) return false;
+            if (e.Tablero.Casilla[s][k] != 0) return false;
     return true;
 }
 
@@ -71,30 +71,30 @@ int Elige(const std::vector<std::string>& args) {
     Juego j{e, ui, azar};
     PonValoresPorDefecto(e);
     LeeConfiguracionDeTexto(j, bytes);
-    if (TableroSinEstrenar(e)) VaciaTablero(e);
+    if (TableroSinEstrenar(e)) VaciaTablero(e.Tablero);
     if (!PosicionCoherente(e))
         throw ErrorArgumentos("la posición de " + fichero + " no es coherente (fichas, cuentas y casillas no casan)");
 
     e.AplicaAjustes();
-    e.JugadorActual = jugador;
-    e.Dado = dado;
-    const int cuentaNatural = dado == 6 && e.FichasEnEspera[jugador] == 0 ? e.CuentaSeisFuera : dado;
-    e.Cuenta = static_cast<int>(a.Entero("--cuenta", 0, 20, cuentaNatural));
-    e.JugadaExtra = extra;
+    e.Turno.JugadorActual = jugador;
+    e.Turno.Dado = dado;
+    const int cuentaNatural = dado == 6 && e.Tablero.FichasEnEspera[jugador] == 0 ? e.Turno.CuentaSeisFuera : dado;
+    e.Turno.Cuenta = static_cast<int>(a.Entero("--cuenta", 0, 20, cuentaNatural));
+    e.Turno.JugadaExtra = extra;
     EligeJugada(e);
 
     std::string movibles = "[";
     std::string valoracion = "[";
     for (int k = 1; k <= NumFichas; ++k) {
-        movibles += std::string(k > 1 ? "," : "") + JsonBool(e.Elegida.FichaMovible[k]);
-        valoracion += (k > 1 ? "," : "") + Numero(e.Elegida.Valoracion[k]);
+        movibles += std::string(k > 1 ? "," : "") + JsonBool(e.Turno.Elegida.FichaMovible[k]);
+        valoracion += (k > 1 ? "," : "") + Numero(e.Turno.Elegida.Valoracion[k]);
     }
     movibles += "]";
     valoracion += "]";
     std::printf("{\"movibles\":%s,\"posibles\":%d,\"ficha\":%d,\"origen\":%d,\"destino\":%d,\"jugada_extra\":%d,"
                 "\"valoracion\":%s}\n",
-                movibles.c_str(), e.Elegida.NumJugadasPosibles, e.Elegida.Ficha, e.Elegida.Origen, e.Elegida.Destino,
-                e.JugadaExtra, e.Elegida.Valorada ? valoracion.c_str() : "null");
+                movibles.c_str(), e.Turno.Elegida.NumJugadasPosibles, e.Turno.Elegida.Ficha, e.Turno.Elegida.Origen, e.Turno.Elegida.Destino,
+                e.Turno.JugadaExtra, e.Turno.Elegida.Valorada ? valoracion.c_str() : "null");
     return 0;
 }
 

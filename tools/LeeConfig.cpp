@@ -56,20 +56,20 @@ std::string Valores(const ParGbl& e, const InterfazLectura& ui) {
     r += "],\"jugadores\":[";
     for (int p = 1; p <= NumJugadores; ++p) {
         if (p > 1) r += ",";
-        r += "{\"espera\":" + std::to_string(e.FichasEnEspera[p]) + ",\"meta\":" + std::to_string(e.FichasEnMeta[p]) +
+        r += "{\"espera\":" + std::to_string(e.Tablero.FichasEnEspera[p]) + ",\"meta\":" + std::to_string(e.Tablero.FichasEnMeta[p]) +
              ",\"posiciones\":" +
-             Lista({e.PosicionFicha[p][1], e.PosicionFicha[p][2], e.PosicionFicha[p][3], e.PosicionFicha[p][4]}) +
+             Lista({e.Tablero.PosicionFicha[p][1], e.Tablero.PosicionFicha[p][2], e.Tablero.PosicionFicha[p][3], e.Tablero.PosicionFicha[p][4]}) +
              ",\"nombre\":" + JsonTexto(a.NombreJugador[p]) + ",\"nivel\":" + std::to_string(a.NivelJugador[p]) +
              ",\"tipo\":" + std::to_string(a.TipoJugador[p]) + ",\"estado\":" + std::to_string(a.EstadoJugador[p]) +
              "}";
     }
     r += "],\"casillas\":[";
     for (int s = 1; s <= NumCasillas; ++s)
-        r += (s > 1 ? "," : "") + Lista({e.Casilla[s][1], e.Casilla[s][2], e.Casilla[s][3]});
-    r += "],\"partida_en_curso\":" + std::string(JsonBool(e.PartidaEnCurso)) +
-         ",\"num_jugada\":" + std::to_string(e.NumJugada) + ",\"jugador_actual\":" + std::to_string(e.JugadorActual) +
-         ",\"repite_turno\":" + JsonBool(e.RepiteTurno) + ",\"seises\":" + std::to_string(e.Seises) +
-         ",\"tira_dado\":" + JsonBool(e.TiraDado);
+        r += (s > 1 ? "," : "") + Lista({e.Tablero.Casilla[s][1], e.Tablero.Casilla[s][2], e.Tablero.Casilla[s][3]});
+    r += "],\"partida_en_curso\":" + std::string(JsonBool(e.Turno.PartidaEnCurso)) +
+         ",\"num_jugada\":" + std::to_string(e.Turno.NumJugada) + ",\"jugador_actual\":" + std::to_string(e.Turno.JugadorActual) +
+         ",\"repite_turno\":" + JsonBool(e.Turno.RepiteTurno) + ",\"seises\":" + std::to_string(e.Turno.Seises) +
+         ",\"tira_dado\":" + JsonBool(e.Turno.TiraDado);
     r += ",\"ajustes\":{\"PausaEntreJugadas\":" + std::to_string(a.PausaEntreJugadas) +
          ",\"TutorJuego\":" + std::to_string(a.TutorJuego) + ",\"SentidoJuego\":" + std::to_string(a.SentidoJuego) +
          ",\"Sonido\":" + std::to_string(a.Sonido) + ",\"InformacionBotones\":" + std::to_string(a.InformacionBotones) +
@@ -79,8 +79,8 @@ std::string Valores(const ParGbl& e, const InterfazLectura& ui) {
          ",\"VelocidadJuego\":" + std::to_string(a.VelocidadJuego) + "}";
     // The records are read only for a game in progress.
     r += ",\"jugadas\":[";
-    if (e.PartidaEnCurso)
-        for (int i = 1; i <= e.NumJugada; ++i) r += (i > 1 ? "," : "") + Registro(e.Jugadas[i]);
+    if (e.Turno.PartidaEnCurso)
+        for (int i = 1; i <= e.Turno.NumJugada; ++i) r += (i > 1 ? "," : "") + Registro(e.Historial.Jugadas[i]);
     r += "],\"lineas\":[";
     for (size_t i = 0; i < ui.Lista.size(); ++i) r += (i ? "," : "") + JsonTexto(ui.Lista[i]);
     return r + "]}";
@@ -109,7 +109,7 @@ int LeeConfig(const std::vector<std::string>& args) {
     if (salida) {
         // A continued game stands at the first pass of the turn loop while it
         // waits for its first roll; the program would be left from there.
-        if (e.PartidaEnCurso) ComienzaPasada(j);
+        if (e.Turno.PartidaEnCurso) ComienzaPasada(j);
         if (!GrabaConfiguracion(e, *salida)) {
             std::fprintf(stderr, "parchis-util lee-config: no se ha podido escribir %s\n", salida->c_str());
             return 1;

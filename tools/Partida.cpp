@@ -24,12 +24,12 @@ public:
     }
     void AnotaLinea(int, const std::string& linea) override { linea_ = linea; }
     void JugadaEjecutada(const ParGbl& e) override {
-        const RegistroJugada& r = e.Jugadas[e.NumJugada];
-        UltimaJugada = e.NumJugada;
+        const RegistroJugada& r = e.Historial.Jugadas[e.Turno.NumJugada];
+        UltimaJugada = e.Turno.NumJugada;
         std::printf(
             "{\"n\":%d,\"jugador\":%d,\"jugador_turno\":%d,\"dado\":%d,\"cuenta\":%d,\"ficha\":%d,\"desde\":%d,"
             "\"hasta\":%d,\"seises\":%d,\"manual\":%s,\"captura\":%d,\"reanudable\":%s,\"linea\":%s}\n",
-            e.NumJugada, r.Jugador, r.JugadorTurno, r.Dado, r.Cuenta, r.Ficha, r.Desde, r.Hasta, r.Seises,
+            e.Turno.NumJugada, r.Jugador, r.JugadorTurno, r.Dado, r.Cuenta, r.Ficha, r.Desde, r.Hasta, r.Seises,
             JsonBool(r.Manual), r.Captura, JsonBool(r.Reanudable), JsonTexto(linea_).c_str());
     }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int puntos) override { Puntos = puntos; }
@@ -56,12 +56,12 @@ int Partida(const std::vector<std::string>& lista) {
     Juego j{e, ui, azar, LeePresupuestoMaestro(args)};
 
     PreparaPartida(j);
-    e.PartidaEnCurso = true;
+    e.Turno.PartidaEnCurso = true;
     Corre(j, Sorteo(j));
-    std::printf("{\"empieza\":%d}\n", e.JugadorActual);
+    std::printf("{\"empieza\":%d}\n", e.Turno.JugadorActual);
     ui.EnSorteo = false;
     Corre(j, JuegaTrasSorteo(j));
-    const int ganador = e.FichasEnMeta[e.JugadorActual] == NumFichas ? e.JugadorActual : 0;
+    const int ganador = e.Tablero.FichasEnMeta[e.Turno.JugadorActual] == NumFichas ? e.Turno.JugadorActual : 0;
     std::printf("{\"fin\":{\"ganador\":%d,\"puntos\":%d,\"jugadas\":%d}}\n", ganador, ui.Puntos, ui.UltimaJugada);
     return 0;
 }

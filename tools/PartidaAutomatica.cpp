@@ -16,20 +16,20 @@ public:
     std::string Fallo;
 
     void JugadaEjecutada(const ParGbl& e) override {
-        const RegistroJugada& r = e.Jugadas[e.NumJugada];
-        Jugadas = e.NumJugada;
+        const RegistroJugada& r = e.Historial.Jugadas[e.Turno.NumJugada];
+        Jugadas = e.Turno.NumJugada;
         // Every field of the record, packed into two words.
-        Mezcla(Huella, int64_t(e.NumJugada) | int64_t(r.Jugador) << 16 | int64_t(r.JugadorTurno) << 24 |
+        Mezcla(Huella, int64_t(e.Turno.NumJugada) | int64_t(r.Jugador) << 16 | int64_t(r.JugadorTurno) << 24 |
                            int64_t(r.Dado) << 32 | int64_t(r.Cuenta) << 40 | int64_t(r.Ficha) << 48);
         Mezcla(Huella, int64_t(r.Desde) | int64_t(r.Hasta) << 8 | int64_t(r.Seises) << 16 |
                            int64_t(r.Manual) << 24 | int64_t(r.Captura) << 32 | int64_t(r.Reanudable) << 40);
         if (verifica_ && Fallo.empty()) {
             // Three pieces share a square only until a capture's return home.
-            Fallo = CompruebaInvariantes(e, e.Captura != 0 && r.Captura == 0);
-            if (Fallo.empty() && !(e.Ocupada == OcupacionDe(e))) Fallo = "la ocupación no sigue al tablero";
+            Fallo = CompruebaInvariantes(e, e.Turno.Captura != 0 && r.Captura == 0);
+            if (Fallo.empty() && !(e.Tablero.Ocupada == OcupacionDe(e.Tablero))) Fallo = "la ocupación no sigue al tablero";
             if (!Fallo.empty()) {
-                Fallo = "jugada " + std::to_string(e.NumJugada) + ": " + Fallo;
-                const_cast<ParGbl&>(e).PartidaEnCurso = false;
+                Fallo = "jugada " + std::to_string(e.Turno.NumJugada) + ": " + Fallo;
+                const_cast<ParGbl&>(e).Turno.PartidaEnCurso = false;
             }
         }
     }
@@ -57,7 +57,7 @@ ResultadoPartida JuegaPartida(const Ajustes& ajustes, uint64_t semilla, bool ver
     PreparaPartida(j);
     Corre(j, EmpiezaPartida(j));
     ResultadoPartida r;
-    r.Ganador = e.FichasEnMeta[e.JugadorActual] == NumFichas ? e.JugadorActual : 0;
+    r.Ganador = e.Tablero.FichasEnMeta[e.Turno.JugadorActual] == NumFichas ? e.Turno.JugadorActual : 0;
     r.Puntos = ui.Puntos;
     r.Jugadas = ui.Jugadas;
     r.Huella = ui.Huella;

@@ -39,7 +39,7 @@ public:
         const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, presupuesto_, semilla_));
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
-        const bool movible = m.Ficha >= 1 && m.Ficha <= NumFichas && e.Elegida.FichaMovible[m.Ficha];
+        const bool movible = m.Ficha >= 1 && m.Ficha <= NumFichas && e.Turno.Elegida.FichaMovible[m.Ficha];
         return Orden::Jugada(movible ? m.Ficha : 0);
     }
     bool ConLista() const override { return false; }
@@ -84,7 +84,7 @@ int Piensa(const std::vector<std::string>& lista) {
             PreparaPartida(j);
             Corre(j, EmpiezaPartida(j));
             ++t.Partidas;
-            t.Victorias += e.FichasEnMeta[asiento] == NumFichas;
+            t.Victorias += e.Tablero.FichasEnMeta[asiento] == NumFichas;
         }
     };
     std::vector<std::thread> trabajadores;

@@ -53,12 +53,12 @@ int VentanaMesa::BotonEn(double x, double y) const { return botones_.BotonEn(x, 
 
 bool VentanaMesa::TutorDisponible() const {
     const ParGbl& e = ctx_.Estado;
-    return e.Config.TipoJugador[e.JugadorActual] == Persona && ctx_.Admite(Orden::DelTutor());
+    return e.Config.TipoJugador[e.Turno.JugadorActual] == Persona && ctx_.Admite(Orden::DelTutor());
 }
 
 bool VentanaMesa::PersonalDisponible() const {
     const ParGbl& e = ctx_.Estado;
-    return !e.GrabadoraEncendida && ctx_.Esperando().Que != Espera::Tipo::Jugada;
+    return !e.Grabadora.GrabadoraEncendida && ctx_.Esperando().Que != Espera::Tipo::Jugada;
 }
 
 void VentanaMesa::MueveSobreBoton() { UltimoPunteroX = 999; }
@@ -107,7 +107,7 @@ void VentanaMesa::EjecutaComando(Comando c) {
             MuestraPulsado(i, true);
             break;
         case Comando::Salir:
-            if (e.GrabadoraEncendida) {
+            if (e.Grabadora.GrabadoraEncendida) {
                 Mensaje(ctx_, "Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.", 2, 1);
                 return;
             }

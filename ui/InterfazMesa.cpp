@@ -18,7 +18,7 @@ Tarea<> InterfazMesa::AnimaFicha(const ParGbl& e, int p, int desde, int hasta) {
     const Geometria& g = mesa_.G();
     Mesa& tablero = mesa_.Tablero();
     const int d = g.DiametroFicha;
-    const bool grabadora = e.GrabadoraEncendida, manual = e.Jugadas[e.NumJugada].Manual;
+    const bool grabadora = e.Grabadora.GrabadoraEncendida, manual = e.Historial.Jugadas[e.Turno.NumJugada].Manual;
     int a = Avanza(desde - 1, 1, p);
     int b = Avanza(a, 1, p);
     // A path is at most 72 squares; a record whose target is not on it
@@ -29,8 +29,8 @@ Tarea<> InterfazMesa::AnimaFicha(const ParGbl& e, int p, int desde, int hasta) {
             b = hasta;
             ctx_.TocaSonido(Clip::Desliza);
         }
-        const Posicion uno = g.PosicionCasilla(a, p, e.FichasEnEspera[p] + 1, e.FichasEnMeta[p] + 1);
-        const Posicion dos = g.PosicionCasilla(b, p, e.FichasEnEspera[p] + 1, e.FichasEnMeta[p] + 1);
+        const Posicion uno = g.PosicionCasilla(a, p, e.Tablero.FichasEnEspera[p] + 1, e.Tablero.FichasEnMeta[p] + 1);
+        const Posicion dos = g.PosicionCasilla(b, p, e.Tablero.FichasEnEspera[p] + 1, e.Tablero.FichasEnMeta[p] + 1);
         int x1 = uno.PosX, y1 = uno.PosY;
         const int x2 = dos.PosX, y2 = dos.PosY;
         int sx = 0, sy = 0;
@@ -117,14 +117,14 @@ void InterfazMesa::RecortaLista(int n) { mesa_.Lista().Recorta(n); }
 
 Tarea<> InterfazMesa::SenalaJugada(const ParGbl& e) {
     const Geometria& g = mesa_.G();
-    const int J = e.JugadorActual, o = e.Elegida.Origen;
-    const Posicion q = g.PosicionCasilla(o, J, e.FichasEnEspera[J], 0);
+    const int J = e.Turno.JugadorActual, o = e.Turno.Elegida.Origen;
+    const Posicion q = g.PosicionCasilla(o, J, e.Tablero.FichasEnEspera[J], 0);
     int ox = 0, oy = 0;
-    if (o >= 1 && o <= NumCasillas && e.Casilla[o][1] != 0 && e.Casilla[o][2] != 0) {
+    if (o >= 1 && o <= NumCasillas && e.Tablero.Casilla[o][1] != 0 && e.Tablero.Casilla[o][2] != 0) {
         const Medidas m = g.MedidasCasilla(o);
         ox = m.DesvioX, oy = m.DesvioY;
     }
-    const bool primera = o >= 1 && o <= NumCasillas && EsDe(e, o, 1, J);
+    const bool primera = o >= 1 && o <= NumCasillas && EsDe(e.Tablero, o, 1, J);
     Control& mano = mesa_.ImaSenalar;
     // The fingertip, pixel (1, 11) of the 1 x picture, one pixel right of the piece's centre.
     const Escala& E = mesa_.Tablero().E;
@@ -157,7 +157,7 @@ void InterfazMesa::SaleFicha(const ParGbl& e, int p, int desde) {
     if (desde == 0 || desde == CasillaMeta[p]) {
         const Geometria& g = mesa_.G();
         const int d = g.DiametroFicha;
-        const Posicion q = g.PosicionCasilla(desde, p, e.FichasEnEspera[p] + 1, e.FichasEnMeta[p] + 1);
+        const Posicion q = g.PosicionCasilla(desde, p, e.Tablero.FichasEnEspera[p] + 1, e.Tablero.FichasEnMeta[p] + 1);
         mesa_.Tablero().RestauraDeVacio(q.PosX - d / 2, q.PosY - d / 2, d + 1, d + 1);
     }
     mesa_.Tablero().GuardaTableroLleno();

@@ -190,8 +190,8 @@ void Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto,
 }
 
 void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar) {
-    if (!ctx.Estado.PartidaEnCurso) return alContestar(true);
-    if (ctx.Estado.NumJugada < 2)
+    if (!ctx.Estado.Turno.PartidaEnCurso) return alContestar(true);
+    if (ctx.Estado.Turno.NumJugada < 2)
         return Mensaje(ctx, "Salir del programa", "¿Desea abandonar la partida que está jugando?", 1, 2,
                        std::move(alContestar));
     Mensaje(ctx, "Posponer la partida en curso",
@@ -200,7 +200,7 @@ void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar) {
 }
 
 void ConfirmaNuevaPartida(Contexto& ctx, std::function<void(bool si)> alContestar) {
-    if (!ctx.Estado.PartidaEnCurso) return alContestar(true);
+    if (!ctx.Estado.Turno.PartidaEnCurso) return alContestar(true);
     Mensaje(ctx, "Abandonar la partida en curso",
             "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2, std::move(alContestar));
 }

@@ -54,19 +54,19 @@ Tarea<> ColocaPartidaAplazada(VentanaMesa& mesa, Juego& j) {
                              "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1);
     co_await Pausa(40);
     for (int p = 1; p <= NumJugadores; ++p) {
-        if (e.Config.EstadoJugador[p] != Activo || e.FichasEnEspera[p] < 1) continue;
-        for (int k = 1; k <= e.FichasEnEspera[p]; ++k) co_await PonFicha(mesa, 0, p, k, 0);
+        if (e.Config.EstadoJugador[p] != Activo || e.Tablero.FichasEnEspera[p] < 1) continue;
+        for (int k = 1; k <= e.Tablero.FichasEnEspera[p]; ++k) co_await PonFicha(mesa, 0, p, k, 0);
         co_await Pausa(30);
     }
     for (int s = 1; s <= NumCasillas; ++s) {
-        mesa.Tablero().DibujaCasilla(e, s);
-        if (e.Casilla[s][1] != 0) {
+        mesa.Tablero().DibujaCasilla(e.Tablero, s);
+        if (e.Tablero.Casilla[s][1] != 0) {
             co_await Pausa(15);
             ctx.TocaSonido(Clip::Ficha);
         }
     }
     for (int p = 1; p <= NumJugadores; ++p)
-        for (int k = 1; k <= e.FichasEnMeta[p]; ++k) co_await PonFicha(mesa, CasillaMeta[p], p, 0, k);
+        for (int k = 1; k <= e.Tablero.FichasEnMeta[p]; ++k) co_await PonFicha(mesa, CasillaMeta[p], p, 0, k);
     mesa.MuestraPanelYLista(true);
     co_await Pausa(30);
 }

@@ -218,7 +218,7 @@ void Personal::Pulsa(double px, double py) {
     if (EnInterruptor(Pausa.X, Pausa.Y, px, py)) return pulsa(Pausa.X, Pausa.Y, a.PausaEntreJugadas, Pausa.Fila);
     if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
     if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
-        if (e.PartidaEnCurso) return Refusa(TextoSentido);
+        if (e.Turno.PartidaEnCurso) return Refusa(TextoSentido);
         return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this, &e] {
             CambianAjustes(e);  // PasoTurno follows the direction
             DibujaPanel();
@@ -235,7 +235,7 @@ void Personal::Pulsa(double px, double py) {
             return pulsa(TipoX(k), TipoY(k), a.TipoJugador[k], 6);
     for (int k = 1; k <= NumJugadores; ++k)
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
-            if (e.PartidaEnCurso) return Refusa(TextoEstado);
+            if (e.Turno.PartidaEnCurso) return Refusa(TextoEstado);
             return pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7, [this] { DibujaPanel(); });
         }
     if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {

@@ -125,7 +125,7 @@ void VentanaMesa::RedibujaFichas() {
     mesa_->RestauraDeVacio(g.CuadroX[3] + L, g.CuadroY[4] - c, 3 * u, 8 * c);
     mesa_->RestauraDeVacio(g.CuadroX[3], g.CuadroY[3] + L, 8 * c, 3 * u);
     mesa_->RestauraDeVacio(g.CuadroX[1] - c, g.CuadroY[3] + L, 8 * c, 3 * u);
-    for (int s = 1; s <= NumCasillas; ++s) mesa_->DibujaCasilla(ctx_.Estado, s);
+    for (int s = 1; s <= NumCasillas; ++s) mesa_->DibujaCasilla(ctx_.Estado.Tablero, s);
 }
 
 void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
@@ -136,8 +136,8 @@ void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
     for (int p = 1; p <= NumJugadores; ++p) {
         if (e.Config.EstadoJugador[p] != Activo) continue;
         const bool deAqui = fuera.Jugador == p;
-        const int enEspera = e.FichasEnEspera[p] - (deAqui && fuera.Casilla == 0);
-        const int enMeta = e.FichasEnMeta[p] - (deAqui && fuera.Casilla == CasillaMeta[p]);
+        const int enEspera = e.Tablero.FichasEnEspera[p] - (deAqui && fuera.Casilla == 0);
+        const int enMeta = e.Tablero.FichasEnMeta[p] - (deAqui && fuera.Casilla == CasillaMeta[p]);
         for (int k = 1; k <= enEspera; ++k) {
             const Posicion q = g.PosicionCasilla(0, p, k, 0);
             mesa_->DibujaFicha(q.PosX, q.PosY, p);
@@ -148,11 +148,11 @@ void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
         }
     }
     for (int s = 1; s <= NumCasillas; ++s) {
-        std::array<int, 4> slots = e.Casilla[s];
+        std::array<int, 4> slots = e.Tablero.Casilla[s];
         if (s == fuera.Casilla) slots[fuera.Slot] = 0;
         mesa_->DibujaCasilla(s, slots);
     }
-    mesa_->DibujaDado(e.JugadorActual, e.Seises != 0 ? 6 : 5);
+    mesa_->DibujaDado(e.Turno.JugadorActual, e.Turno.Seises != 0 ? 6 : 5);
     ctx_.Pantalla.Presenta();
 }
 

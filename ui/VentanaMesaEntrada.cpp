@@ -43,17 +43,17 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
     P nuevo = P::Normal;
     if (w.Que == Espera::Tipo::Jugada) {
         nuevo = P::ManoBlanca;
-        const int J = e.JugadorActual;
+        const int J = e.Turno.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
-            if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], e.FichasEnMeta[J]).Contiene(x, y)) {
-                nuevo = e.Elegida.FichaMovible[j] ? P::ManoVerde : P::ManoRoja;
+            if (g.Toca(e.Tablero.PosicionFicha[J][j], J, e.Tablero.FichasEnEspera[J], e.Tablero.FichasEnMeta[J]).Contiene(x, y)) {
+                nuevo = e.Turno.Elegida.FichaMovible[j] ? P::ManoVerde : P::ManoRoja;
                 break;
             }
         }
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
-    if (enTirada && !e.GrabadoraEncendida) {
-        nuevo = DadoDe(e.JugadorActual);
+    if (enTirada && !e.Grabadora.GrabadoraEncendida) {
+        nuevo = DadoDe(e.Turno.JugadorActual);
         if (manoAbierta_) nuevo = P::ManoAbierta;
         if (levantada_) nuevo = ManoCerradaDe(levantada_->Jugador);
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
@@ -71,20 +71,20 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
     PunteroX = Nearest(x);
     PunteroY = Nearest(y);
     BotonRaton = boton;
-    if (!manoAbierta_ || boton != BotonIzquierdo || e.GrabadoraEncendida) return;
+    if (!manoAbierta_ || boton != BotonIzquierdo || e.Grabadora.GrabadoraEncendida) return;
     // The later piece in this order wins when two hit boxes overlap.
     int jugador = 0, ficha = 0, origen = 0, slot = 0;
     for (int i = 1; i <= NumJugadores; ++i) {
         if (e.Config.EstadoJugador[i] != Activo) continue;
         for (int j = 1; j <= NumFichas; ++j) {
-            const int s = e.PosicionFicha[i][j];
-            const CajaToque caja = g.Toca(s, i, e.FichasEnEspera[i], e.FichasEnMeta[i]);
+            const int s = e.Tablero.PosicionFicha[i][j];
+            const CajaToque caja = g.Toca(s, i, e.Tablero.FichasEnEspera[i], e.Tablero.FichasEnMeta[i]);
             if (!caja.Contiene(PunteroX, PunteroY)) continue;
-            if (s >= 1 && e.Casilla[s][2] != 0) {
+            if (s >= 1 && e.Tablero.Casilla[s][2] != 0) {
                 const Medidas m = g.MedidasCasilla(s);
                 slot = m.DesvioY == 0 ? (PunteroX < caja.PosX ? 1 : 2) : (PunteroY < caja.PosY ? 1 : 2);
-                jugador = DuenoDe(e.Casilla[s][slot]);
-                ficha = FichaDe(e.Casilla[s][slot]);
+                jugador = DuenoDe(e.Tablero.Casilla[s][slot]);
+                ficha = FichaDe(e.Tablero.Casilla[s][slot]);
             } else {
                 slot = 1;
                 jugador = i;
@@ -103,7 +103,7 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
 void VentanaMesa::SueltaEnTablero(double x, double y) {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    if (!levantada_ || e.GrabadoraEncendida) return;
+    if (!levantada_ || e.Grabadora.GrabadoraEncendida) return;
     const FichaLevantada f = *levantada_;
     const int J = f.Jugador;
     const bool enCuadro = g.CuadroX[J] <= x && x <= g.CuadroX[J] + g.LadoCuadro && g.CuadroY[J] <= y &&
@@ -130,17 +130,17 @@ void VentanaMesa::ClicEnTablero() {
     const Geometria& g = G();
     const Espera& w = ctx_.Esperando();
     if (w.Que == Espera::Tipo::Jugada && BotonRaton == BotonIzquierdo) {
-        const int J = e.JugadorActual;
+        const int J = e.Turno.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
-            if (!e.Elegida.FichaMovible[j]) continue;
-            if (g.Toca(e.PosicionFicha[J][j], J, e.FichasEnEspera[J], 0).Contiene(PunteroX, PunteroY)) {
+            if (!e.Turno.Elegida.FichaMovible[j]) continue;
+            if (g.Toca(e.Tablero.PosicionFicha[J][j], J, e.Tablero.FichasEnEspera[J], 0).Contiene(PunteroX, PunteroY)) {
                 ctx_.Ordena(Orden::Jugada(j));
                 break;
             }
         }
         return;
     }
-    if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !e.GrabadoraEncendida) {
+    if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !e.Grabadora.GrabadoraEncendida) {
         if (BotonRaton != BotonIzquierdo) {
             // Another non-left click closes the hand: a piece held goes back.
             const bool sostenida = levantada_.has_value();
@@ -159,11 +159,11 @@ void VentanaMesa::PulsaTecla(int c) {
         ctx_.Pantalla.Salida().Minimiza();
         return;
     }
-    if (c == 'i' || e.GrabadoraEncendida) return;
+    if (c == 'i' || e.Grabadora.GrabadoraEncendida) return;
     // Whichever the game waits for: its roll (unless the hand is out), or the
     // move a computer would make.
     if (manoAbierta_ || levantada_ || !ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());
-    if (!e.PartidaEnCurso) BotonNuevaPartida();
+    if (!e.Turno.PartidaEnCurso) BotonNuevaPartida();
 }
 
 void VentanaMesa::Atiende(const Evento& ev) {

@@ -123,19 +123,19 @@ TEST(Guardado, AlPerderLaPantallaSeEscribeLaCopiaDeLaUltimaEspera) {
     Carpeta c;
     ParGbl e;
     PonValoresPorDefecto(e);
-    e.PartidaEnCurso = true;
-    e.NumJugada = 3;
-    e.Jugadas.assign(50, RegistroJugada{});
-    e.Jugadas[1].Jugador = e.Jugadas[2].Jugador = 2;
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.NumJugada = 3;
+    e.Historial.Jugadas.assign(50, RegistroJugada{});
+    e.Historial.Jugadas[1].Jugador = e.Historial.Jugadas[2].Jugador = 2;
     CopiaConfiguracion guarda(e, {c.Ruta(), true, {}});
     EXPECT_FALSE(guarda.Guarda());  // nothing taken yet: the file stays as read
     EXPECT_FALSE(fs::exists(c.Ruta() / FicheroConfiguracion));
     guarda.Toma();
     const std::string enLaEspera = TextoConfiguracion(e);
     // A move half made.
-    e.NumJugada = 4;
-    e.Jugadas[3].Jugador = 3;
-    e.PosicionFicha[3][1] = 40;
+    e.Turno.NumJugada = 4;
+    e.Historial.Jugadas[3].Jugador = 3;
+    e.Tablero.PosicionFicha[3][1] = 40;
     ASSERT_TRUE(guarda.Guarda());
     EXPECT_EQ(Lee(c.Ruta() / FicheroConfiguracion), enLaEspera);
 }

@@ -36,7 +36,7 @@ Escena& LaEscena() {
             e.Error = error.Detalle();
             return e;
         }
-        VaciaTablero(e.Estado);
+        VaciaTablero(e.Estado.Tablero);
         e.Desktop = std::make_unique<Escritorio>(*e.Pantalla);
         e.Ctx = std::make_unique<Contexto>(Contexto{*e.Desktop, e.Estado, e.Sonidos});
         e.Ventana = std::make_unique<VentanaMesa>(*e.Ctx);

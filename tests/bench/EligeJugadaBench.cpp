@@ -16,25 +16,25 @@ using Colocacion = std::vector<std::array<int, 3>>;  // player, piece, square
 
 ParGbl Posicion(const Colocacion& fichas, int jugador, int dado) {
     ParGbl e;
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
     e.AplicaAjustes();
     for (const auto& [p, k, s] : fichas) {
-        e.PosicionFicha[p][k] = s;
-        --e.FichasEnEspera[p];
+        e.Tablero.PosicionFicha[p][k] = s;
+        --e.Tablero.FichasEnEspera[p];
         if (s == CasillaMeta[p]) {
-            ++e.FichasEnMeta[p];
+            ++e.Tablero.FichasEnMeta[p];
             continue;
         }
         for (int i = 1; i <= 3; ++i)
-            if (e.Casilla[s][i] == 0) {
-                e.Casilla[s][i] = CodigoFicha(p, k);
+            if (e.Tablero.Casilla[s][i] == 0) {
+                e.Tablero.Casilla[s][i] = CodigoFicha(p, k);
                 break;
             }
     }
-    RehaceOcupacion(e);
-    e.JugadorActual = jugador;
-    e.Dado = dado;
-    e.Cuenta = dado == 6 && e.FichasEnEspera[jugador] == 0 ? e.CuentaSeisFuera : dado;
+    RehaceOcupacion(e.Tablero);
+    e.Turno.JugadorActual = jugador;
+    e.Turno.Dado = dado;
+    e.Turno.Cuenta = dado == 6 && e.Tablero.FichasEnEspera[jugador] == 0 ? e.Turno.CuentaSeisFuera : dado;
     for (int p = 1; p <= 4; ++p) e.Config.NivelJugador[p] = 100;
     return e;
 }
@@ -46,7 +46,7 @@ void Mide(benchmark::State& state, ParGbl e) {
     }
     for (auto _ : state) {
         EligeJugada(e);
-        benchmark::DoNotOptimize(e.Elegida.Ficha);
+        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
     }
 }
 
@@ -78,10 +78,10 @@ public:
     std::vector<ParGbl> Tableros;
     void JugadaEjecutada(const ParGbl& e) override {
         ParGbl copia;
-        static_cast<EstadoTablero&>(copia) = e;
+        copia.Tablero = e.Tablero;
         copia.Config = e.Config;
         copia.AplicaAjustes();
-        copia.Jugadas.clear();
+        copia.Historial.Jugadas.clear();
         Tableros.push_back(copia);
     }
     bool ConLista() const override { return false; }
@@ -110,10 +110,10 @@ const std::vector<ParGbl>& PosicionesDePartidas() {
             // the game, so that the whole game is sampled.
             for (size_t b = 0; b < ui.Tableros.size() && v.size() < Cuantas; b += 5) {
                 ParGbl t = ui.Tableros[b];
-                t.JugadorActual = 1 + static_cast<int>(b / 5 % 4);
-                t.Dado = 1 + static_cast<int>(b / 20 % 6);
-                t.Cuenta = t.Dado == 6 && t.FichasEnEspera[t.JugadorActual] == 0 ? t.CuentaSeisFuera : t.Dado;
-                t.JugadaExtra = 0;
+                t.Turno.JugadorActual = 1 + static_cast<int>(b / 5 % 4);
+                t.Turno.Dado = 1 + static_cast<int>(b / 20 % 6);
+                t.Turno.Cuenta = t.Turno.Dado == 6 && t.Tablero.FichasEnEspera[t.Turno.JugadorActual] == 0 ? t.Turno.CuentaSeisFuera : t.Turno.Dado;
+                t.Turno.JugadaExtra = 0;
                 ParGbl prueba = t;
                 if (!FiltraJugadas(prueba)) v.push_back(t);
             }
@@ -130,7 +130,7 @@ void BM_EligeJugada_MezclaDePartidas(benchmark::State& state) {
         ParGbl& e = posiciones[i];
         i = (i + 1) & (posiciones.size() - 1);
         EligeJugada(e);
-        benchmark::DoNotOptimize(e.Elegida.Ficha);
+        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
     }
 }
 BENCHMARK(BM_EligeJugada_MezclaDePartidas);
@@ -144,7 +144,7 @@ void BM_ValoraJugadas_MezclaDePartidas(benchmark::State& state) {
         ParGbl& e = posiciones[i];
         i = (i + 1) & (posiciones.size() - 1);
         ValoraJugadas(e);
-        benchmark::DoNotOptimize(e.Elegida.Ficha);
+        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
     }
 }
 BENCHMARK(BM_ValoraJugadas_MezclaDePartidas);

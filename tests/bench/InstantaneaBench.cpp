@@ -10,9 +10,9 @@ namespace {
 
 void BM_TomaInstantanea(benchmark::State& estado) {
     ParGbl e;
-    e.PartidaEnCurso = true;
-    e.NumJugada = static_cast<int>(estado.range(0)) + 1;
-    e.Jugadas.assign(static_cast<size_t>(e.NumJugada) + 41, RegistroJugada{1, 1, 5, 5, 1, 5, 10, 0, false, 0, true});
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.NumJugada = static_cast<int>(estado.range(0)) + 1;
+    e.Historial.Jugadas.assign(static_cast<size_t>(e.Turno.NumJugada) + 41, RegistroJugada{1, 1, 5, 5, 1, 5, 10, 0, false, 0, true});
     InstantaneaConfiguracion copia;
     for (auto _ : estado) {
         copia.Toma(e);

@@ -19,10 +19,10 @@ ParGbl Eleccion(uint64_t semilla, int desde) {
         int Desde = 0;
         bool Tomado = false;
         std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
-            if (!Tomado && w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde) {
+            if (!Tomado && w.Que == Espera::Tipo::Jugada && e.Turno.NumJugada >= Desde) {
                 Estado = e;
                 Tomado = true;
-                e.PartidaEnCurso = false;
+                e.Turno.PartidaEnCurso = false;
             }
             return InterfazAutomatica::Ordena(e, w);
         }

@@ -23,7 +23,7 @@ void JuegaPartidas(benchmark::State& estado, int nivel) {
         parchis::Juego j{e, ui, azar};
         parchis::PreparaPartida(j);
         Corre(j, parchis::EmpiezaPartida(j));
-        benchmark::DoNotOptimize(e.FichasEnMeta);
+        benchmark::DoNotOptimize(e.Tablero.FichasEnMeta);
     }
     estado.counters["partidas/s"] = benchmark::Counter(double(estado.iterations()), benchmark::Counter::kIsRate);
 }

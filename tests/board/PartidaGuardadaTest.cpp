@@ -36,7 +36,7 @@ protected:
         Aleatorio azar(1);
         Juego j{e, ui, azar};
         ASSERT_EQ(LeeConfiguracionDeTexto(j, bytes), 0);
-        ASSERT_TRUE(e.PartidaEnCurso);
+        ASSERT_TRUE(e.Turno.PartidaEnCurso);
         mesa.Abre(e.Config);
         mesa.DibujaPosicion(e);
     }
@@ -61,24 +61,24 @@ TEST_F(PartidaGuardada, CadaFichaEnSuSitio) {
         const bool activo = e.Config.EstadoJugador[p] == 1;
         for (int k = 1; k <= 4; ++k) {
             const Posicion caja = g.PosicionCasilla(0, p, k, 0);
-            EXPECT_EQ(HayFicha(caja.PosX, caja.PosY), activo && k <= e.FichasEnEspera[p]) << "caja de " << p << ", hueco " << k;
+            EXPECT_EQ(HayFicha(caja.PosX, caja.PosY), activo && k <= e.Tablero.FichasEnEspera[p]) << "caja de " << p << ", hueco " << k;
             const Posicion meta = g.PosicionCasilla(CasillaMeta[p], p, 0, k);
-            EXPECT_EQ(HayFicha(meta.PosX, meta.PosY), k <= e.FichasEnMeta[p]) << "meta de " << p << ", hueco " << k;
+            EXPECT_EQ(HayFicha(meta.PosX, meta.PosY), k <= e.Tablero.FichasEnMeta[p]) << "meta de " << p << ", hueco " << k;
         }
         for (int f = 1; f <= 4; ++f) {
-            const int s = e.PosicionFicha[p][f];
+            const int s = e.Tablero.PosicionFicha[p][f];
             if (s == 0 || s == CasillaMeta[p]) continue;
             const Posicion centro = g.PosicionCasilla(s, p, 0, 0);
-            const bool pareja = e.Casilla[s][1] != 0 && e.Casilla[s][2] != 0;
+            const bool pareja = e.Tablero.Casilla[s][1] != 0 && e.Tablero.Casilla[s][2] != 0;
             const Medidas desvio = pareja ? g.MedidasCasilla(s) : Medidas{};
-            const int lado = e.Casilla[s][2] == CodigoFicha(p, f) ? 1 : -1;
+            const int lado = e.Tablero.Casilla[s][2] == CodigoFicha(p, f) ? 1 : -1;
             EXPECT_TRUE(HayFicha(centro.PosX + lado * desvio.DesvioX, centro.PosY + lado * desvio.DesvioY)) << "ficha " << p << f;
             ++dibujadas;
         }
     }
     EXPECT_GT(dibujadas, 3);
     EXPECT_EQ(e.Config.EstadoJugador[3], 2);
-    EXPECT_EQ(e.FichasEnEspera[3], 4);
+    EXPECT_EQ(e.Tablero.FichasEnEspera[3], 4);
 }
 
 TEST_F(PartidaGuardada, NombresLeidos) {

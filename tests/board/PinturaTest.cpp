@@ -179,10 +179,10 @@ TEST_F(Pintura800, FichasYBordeGrisDeAzul) {
 
 TEST_F(Pintura800, DosFichasEnUnaCasillaYUnaTercera) {
     ParGbl e;
-    e.Casilla[5] = {0, 11, 21, 0};   // vertical arm: side by side along x
-    e.Casilla[12] = {0, 31, 41, 0};  // horizontal arm: along y
-    e.Casilla[3] = {0, 22, 0, 0};    // a lone piece in the middle
-    for (int s = 1; s <= 100; ++s) mesa.DibujaCasilla(e, s);
+    e.Tablero.Casilla[5] = {0, 11, 21, 0};   // vertical arm: side by side along x
+    e.Tablero.Casilla[12] = {0, 31, 41, 0};  // horizontal arm: along y
+    e.Tablero.Casilla[3] = {0, 22, 0, 0};    // a lone piece in the middle
+    for (int s = 1; s <= 100; ++s) mesa.DibujaCasilla(e.Tablero, s);
     EsperaColor(350, 461, Amarillo, "casilla 5, hueco 1");
     EsperaColor(374, 461, Azul, "casilla 5, hueco 2");
     auto [x12, y12] = Centro(12);
@@ -192,31 +192,31 @@ TEST_F(Pintura800, DosFichasEnUnaCasillaYUnaTercera) {
     EsperaColor(x3, y3, Azul, "casilla 3");
     EsperaColor(x3 + 12, y3, ColorBlanco, "casilla 3");
 
-    e.Casilla[5][3] = 32;  // a third piece covers the middle of both
-    mesa.DibujaCasilla(e, 5);
+    e.Tablero.Casilla[5][3] = 32;  // a third piece covers the middle of both
+    mesa.DibujaCasilla(e.Tablero, 5);
     EsperaColor(362, 461, Rojo, "casilla 5, hueco 3");
     EsperaColor(350, 461, Amarillo, "casilla 5, hueco 1");
 }
 
 TEST_F(Pintura800, MetasYCajasNoSeDibujanPorCasilla) {
     ParGbl e;
-    for (int s : {76, 84, 92, 100}) e.Casilla[s] = {0, 11, 21, 31};
+    for (int s : {76, 84, 92, 100}) e.Tablero.Casilla[s] = {0, 11, 21, 31};
     const Superficie antes = mesa.Ventana();
-    for (int s : {0, 76, 84, 92, 100, -1, 101}) mesa.DibujaCasilla(e, s);
+    for (int s : {0, 76, 84, 92, 100, -1, 101}) mesa.DibujaCasilla(e.Tablero, s);
     EXPECT_TRUE(mesa.Ventana() == antes);
 }
 
 TEST_F(Pintura800, PosicionComoEnUnaPartidaContinuada) {
     ParGbl e;
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
     e.Config.EstadoJugador[3] = 2;
-    e.FichasEnEspera = {0, 2, 4, 4, 0};
-    e.FichasEnMeta = {0, 1, 0, 0, 0};
-    e.FichasEnMeta[3] = 0;
-    e.FichasEnMeta[4] = 3;  // an active player's goal
-    e.FichasEnEspera[3] = 4;
-    e.FichasEnMeta[3] = 0;
-    e.Casilla[5] = {0, 13, 0, 0};
+    e.Tablero.FichasEnEspera = {0, 2, 4, 4, 0};
+    e.Tablero.FichasEnMeta = {0, 1, 0, 0, 0};
+    e.Tablero.FichasEnMeta[3] = 0;
+    e.Tablero.FichasEnMeta[4] = 3;  // an active player's goal
+    e.Tablero.FichasEnEspera[3] = 4;
+    e.Tablero.FichasEnMeta[3] = 0;
+    e.Tablero.Casilla[5] = {0, 13, 0, 0};
     mesa.DibujaPosicion(e);
     // Amarillo: slots 1 and 2 of its box, not 3.
     EsperaColor(421, 540, Amarillo, "caja 1 de Amarillo");
@@ -234,10 +234,10 @@ TEST_F(Pintura800, PosicionComoEnUnaPartidaContinuada) {
 
 TEST_F(Pintura800, PiezasDeUnJugadorInactivoEnSuMeta) {
     ParGbl e;
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
     e.Config.EstadoJugador[2] = 2;
-    e.FichasEnEspera[2] = 2;
-    e.FichasEnMeta[2] = 2;
+    e.Tablero.FichasEnEspera[2] = 2;
+    e.Tablero.FichasEnMeta[2] = 2;
     mesa.DibujaPosicion(e);
     const Posicion meta = mesa.G.PosicionCasilla(84, 2, 0, 1);
     EsperaColor(meta.PosX, meta.PosY, Azul, "meta de Azul inactivo");

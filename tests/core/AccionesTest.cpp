@@ -16,13 +16,13 @@ const Espera EnRetrocesoAutomatico{Espera::Tipo::Automatico, static_cast<int>(Bo
 // 2 may move by the count of 4.
 ParGbl Partida() {
     ParGbl e;
-    VaciaTablero(e);
-    e.PartidaEnCurso = true;
-    e.JugadorActual = 2;
-    e.NumJugada = 5;
-    e.Cuenta = 4;
-    e.PosicionFicha[2][1] = 30;
-    e.Elegida.FichaMovible = {false, true, true, false, false};
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 2;
+    e.Turno.NumJugada = 5;
+    e.Turno.Cuenta = 4;
+    e.Tablero.PosicionFicha[2][1] = 30;
+    e.Turno.Elegida.FichaMovible = {false, true, true, false, false};
     return e;
 }
 
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"a roll with nobody waited for", TiradaSinEspera, Orden::Tirada(), false},
         Caso{"a roll during a pause", EnPausa, Orden::Tirada(), false},
         Caso{"a roll in a person's move wait", EnJugada, Orden::Tirada(), false},
-        Caso{"a roll with the recorder on", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
-        Caso{"a roll with no game", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.PartidaEnCurso = false; }},
+        Caso{"a roll with the recorder on", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
+        Caso{"a roll with no game", EnTirada, Orden::Tirada(), false, [](ParGbl& e) { e.Turno.PartidaEnCurso = false; }},
         Caso{"a movable piece", EnJugada, Orden::Jugada(2), true},
         Caso{"a piece that may not move", EnJugada, Orden::Jugada(3), false},
         Caso{"no piece 5", EnJugada, Orden::Jugada(5), false},
@@ -69,41 +69,41 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"a displacement off the board", EnTirada, Orden::Desplazamiento(2, 1, 30, 101), false},
         Caso{"a displacement of no player's piece", EnTirada, Orden::Desplazamiento(5, 1, 0, 4), false},
         Caso{"a displacement with the recorder on", EnTirada, Orden::Desplazamiento(2, 1, 30, 40), false,
-             [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+             [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
         Caso{"a displacement in a move wait", EnJugada, Orden::Desplazamiento(2, 1, 30, 40), false},
         Caso{"the recorder switched on", EnTirada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), true},
         Caso{"the recorder on before a move was made", EnTirada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar),
-             false, [](ParGbl& e) { e.NumJugada = 1; }},
+             false, [](ParGbl& e) { e.Turno.NumJugada = 1; }},
         Caso{"a step back with the recorder off", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), false},
         Caso{"a step back with the recorder on", EnTirada, Orden::DeGrabadora(BotonGrabadora::Retroceder), true,
-             [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+             [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
         Caso{"a step forward at the present", EnTirada, Orden::DeGrabadora(BotonGrabadora::Avanzar), false,
              [](ParGbl& e) {
-                 e.GrabadoraEncendida = true;
-                 e.NumJugadaGrabadora = e.NumJugada;
+                 e.Grabadora.GrabadoraEncendida = true;
+                 e.Grabadora.NumJugadaGrabadora = e.Turno.NumJugada;
              }},
         Caso{"a button while an automatic mode runs", EnRetrocesoAutomatico, Orden::DeGrabadora(BotonGrabadora::Retroceder),
-             false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+             false, [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
         Caso{"the running automatic mode's button again", EnRetrocesoAutomatico,
-             Orden::DeGrabadora(BotonGrabadora::RetrocesoAutomatico), true, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+             Orden::DeGrabadora(BotonGrabadora::RetrocesoAutomatico), true, [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
         Caso{"the other automatic mode's button", EnRetrocesoAutomatico,
-             Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico), false, [](ParGbl& e) { e.GrabadoraEncendida = true; }},
+             Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico), false, [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }},
         Caso{"a roll while an automatic mode runs", EnRetrocesoAutomatico, Orden::Tirada(), false},
         Caso{"a recorder button in a move wait", EnJugada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), false}));
 
 TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
     ParGbl e = Partida();
     TomaJugada(e, 2);
-    EXPECT_EQ(e.FichaJugada, 2);
-    EXPECT_EQ(e.CasillaOrigen, 0) << "from the box";
-    EXPECT_EQ(e.CasillaDestino, CasillaSalida[2]);
+    EXPECT_EQ(e.Turno.FichaJugada, 2);
+    EXPECT_EQ(e.Turno.CasillaOrigen, 0) << "from the box";
+    EXPECT_EQ(e.Turno.CasillaDestino, CasillaSalida[2]);
     TomaJugada(e, 1);
-    EXPECT_EQ(e.FichaJugada, 1);
-    EXPECT_EQ(e.CasillaOrigen, 30);
-    EXPECT_EQ(e.CasillaDestino, 34);
-    e.Elegida.Ficha = 3, e.Elegida.Origen = 12, e.Elegida.Destino = 17;
+    EXPECT_EQ(e.Turno.FichaJugada, 1);
+    EXPECT_EQ(e.Turno.CasillaOrigen, 30);
+    EXPECT_EQ(e.Turno.CasillaDestino, 34);
+    e.Turno.Elegida.Ficha = 3, e.Turno.Elegida.Origen = 12, e.Turno.Elegida.Destino = 17;
     TomaJugada(e, 0);
-    EXPECT_EQ(e.FichaJugada, 3) << "the move choice's";
-    EXPECT_EQ(e.CasillaOrigen, 12);
-    EXPECT_EQ(e.CasillaDestino, 17);
+    EXPECT_EQ(e.Turno.FichaJugada, 3) << "the move choice's";
+    EXPECT_EQ(e.Turno.CasillaOrigen, 12);
+    EXPECT_EQ(e.Turno.CasillaDestino, 17);
 }

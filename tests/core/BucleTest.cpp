@@ -73,29 +73,29 @@ TEST(JugadorSiguiente, SentidoYJugadoresInactivos) {
         e.Config.SentidoJuego = c.sentido;
         for (int p = 1; p <= 4; ++p) e.Config.EstadoJugador[p] = c.activos[p - 1] == '1' ? 1 : 2;
         e.AplicaAjustes();
-        e.JugadorActual = c.desde;
+        e.Turno.JugadorActual = c.desde;
         std::vector<int> visto;
         for (size_t i = 0; i < c.orden.size(); ++i) {
             JugadorSiguiente(e);
-            visto.push_back(e.JugadorActual);
+            visto.push_back(e.Turno.JugadorActual);
         }
         EXPECT_EQ(visto, c.orden) << c.activos << " sentido " << c.sentido;
         JugadorAnterior(e);
-        EXPECT_EQ(e.JugadorActual, c.orden.size() > 1 ? c.orden[c.orden.size() - 2] : c.desde) << c.activos;
+        EXPECT_EQ(e.Turno.JugadorActual, c.orden.size() > 1 ? c.orden[c.orden.size() - 2] : c.desde) << c.activos;
     }
 }
 
 TEST(NuevaJugada, CreceDeCuarentaEnCuarenta) {
     ParGbl e = TableroNuevo();
-    ASSERT_EQ(e.Jugadas.size(), 41u);
-    e.Jugadas[39].Ficha = 3;
+    ASSERT_EQ(e.Historial.Jugadas.size(), 41u);
+    e.Historial.Jugadas[39].Ficha = 3;
     for (int i = 0; i < 39; ++i) NuevaJugada(e);
-    EXPECT_EQ(e.NumJugada, 39);
-    EXPECT_EQ(e.Jugadas.size(), 41u);
+    EXPECT_EQ(e.Turno.NumJugada, 39);
+    EXPECT_EQ(e.Historial.Jugadas.size(), 41u);
     NuevaJugada(e);
-    EXPECT_EQ(e.NumJugada, 40);
-    EXPECT_EQ(e.Jugadas.size(), 81u);
-    EXPECT_EQ(e.Jugadas[39].Ficha, 3) << "contents kept";
+    EXPECT_EQ(e.Turno.NumJugada, 40);
+    EXPECT_EQ(e.Historial.Jugadas.size(), 81u);
+    EXPECT_EQ(e.Historial.Jugadas[39].Ficha, 3) << "contents kept";
 }
 
 TEST(BuclePartida, PrimeraTiradaYTurnos) {
@@ -105,8 +105,8 @@ TEST(BuclePartida, PrimeraTiradaYTurnos) {
     ASSERT_EQ(m.ui.Ejecutadas.size(), 3u);
     EXPECT_EQ(m.ui.Tiradas, (std::vector<int>{13, 24, 32}));
     EXPECT_EQ(m.ui.Lineas, (std::vector<std::string>{"  1 Ama. cuenta 3", "  2 Azul cuenta 4", "  3 Rojo cuenta 2"}));
-    EXPECT_EQ(m.e.PosicionFicha[1][1], 8);
-    EXPECT_EQ(m.e.PosicionFicha[2][1], 26);
+    EXPECT_EQ(m.e.Tablero.PosicionFicha[1][1], 8);
+    EXPECT_EQ(m.e.Tablero.PosicionFicha[2][1], 26);
     EXPECT_EQ(m.ui.EsperasDado, 0);
 }
 
@@ -132,7 +132,7 @@ TEST(BuclePartida, SalidaDobleConUnCinco) {
     EXPECT_EQ(b.Cuenta, 5);
     EXPECT_FALSE(b.Reanudable);
     EXPECT_EQ(m.ui.Tiradas.size(), 1u) << "both pieces leave on one throw";
-    EXPECT_TRUE(EsBarreraDe(m.e, 22, 2));
+    EXPECT_TRUE(EsBarreraDe(m.e.Tablero, 22, 2));
 }
 
 TEST(BuclePartida, TresSeisesDevuelvenLaFichaDeLaUltimaTirada) {
@@ -148,7 +148,7 @@ TEST(BuclePartida, TresSeisesDevuelvenLaFichaDeLaUltimaTirada) {
     EXPECT_EQ(vuelta.Hasta, 0);
     EXPECT_EQ(vuelta.Seises, 0) << "three sixes are stored as 0";
     EXPECT_EQ(m.ui.Lineas[2], "  3 Ama. a espera");
-    EXPECT_EQ(m.e.FichasEnEspera[1], 4);
+    EXPECT_EQ(m.e.Tablero.FichasEnEspera[1], 4);
     EXPECT_EQ(m.ui.Ejecutadas[3].Jugador, 2) << "the turn passes on";
 }
 
@@ -219,9 +219,9 @@ TEST(BuclePartida, SalirSobreLaSalidaLlenaCapturaSinPremio) {
     EXPECT_EQ(m.ui.Ejecutadas[1].Captura, 2);
     EXPECT_EQ(m.ui.Ejecutadas[1].Jugador, 2);
     EXPECT_EQ(m.ui.Ejecutadas[2].Jugador, 2) << "no bonus: the turn passes";
-    EXPECT_EQ(m.e.Casilla[5][1], 11);
-    EXPECT_EQ(m.e.Casilla[5][2], 14);
-    EXPECT_EQ(m.e.Casilla[5][3], 0);
+    EXPECT_EQ(m.e.Tablero.Casilla[5][1], 11);
+    EXPECT_EQ(m.e.Tablero.Casilla[5][2], 14);
+    EXPECT_EQ(m.e.Tablero.Casilla[5][3], 0);
 }
 
 TEST(BuclePartida, LlegarALaMetaDaDiez) {
@@ -236,7 +236,7 @@ TEST(BuclePartida, LlegarALaMetaDaDiez) {
     EXPECT_EQ(m.ui.Ejecutadas[0].Hasta, 76);
     EXPECT_EQ(m.ui.Ejecutadas[1].Cuenta, 10);
     EXPECT_EQ(m.ui.Ejecutadas[1].Hasta, 40);
-    EXPECT_EQ(m.e.FichasEnMeta[1], 1);
+    EXPECT_EQ(m.e.Tablero.FichasEnMeta[1], 1);
 }
 
 TEST(BuclePartida, SeisConTodasFueraCuentaSeisFuera) {
@@ -257,7 +257,7 @@ TEST(BuclePartida, AbandonarDuranteLaEsperaNoTiraNiMueve) {
     Mesa m({3, 4, 2});
     struct Abandona : InterfazGrabada {
         std::optional<Orden> Ordena(ParGbl& e, const Espera&) override {
-            e.PartidaEnCurso = false;
+            e.Turno.PartidaEnCurso = false;
             return Orden::Tirada();
         }
     };
@@ -291,7 +291,7 @@ TEST(BuclePartida, DesplazamientoManualDevuelveElTurno) {
     EXPECT_TRUE(ui.Ejecutadas[0].Manual);
     EXPECT_EQ(ui.Ejecutadas[0].JugadorTurno, 1);
     EXPECT_EQ(ui.Lineas[0], "  1 Despl. manual");
-    EXPECT_EQ(m.e.PosicionFicha[3][2], 44);
+    EXPECT_EQ(m.e.Tablero.PosicionFicha[3][2], 44);
     EXPECT_EQ(ui.Ejecutadas[1].Jugador, 1) << "Amarillo gets the turn back";
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{13}));
 }
@@ -320,7 +320,7 @@ TEST(BuclePartida, CuatroPersonasJueganUnaPartidaEnteraConOrdenes) {
             }
             ++OrdenesJugada;
             for (int f = NumFichas; f >= 1; --f)
-                if (e.Elegida.FichaMovible[f]) return Orden::Jugada(f);
+                if (e.Turno.Elegida.FichaMovible[f]) return Orden::Jugada(f);
             return Orden::Jugada();
         }
     };
@@ -335,9 +335,9 @@ TEST(BuclePartida, CuatroPersonasJueganUnaPartidaEnteraConOrdenes) {
 
     int ganador = 0;
     for (int p = 1; p <= NumJugadores; ++p)
-        if (e.FichasEnMeta[p] == NumFichas) ganador = p;
+        if (e.Tablero.FichasEnMeta[p] == NumFichas) ganador = p;
     EXPECT_NE(ganador, 0) << "the game ended with a winner";
-    EXPECT_FALSE(e.PartidaEnCurso);
+    EXPECT_FALSE(e.Turno.PartidaEnCurso);
     EXPECT_GT(ui.OrdenesJugada, 0) << "people chose among pieces";
     EXPECT_GT(ui.OrdenesTirada, 100);
     EXPECT_EQ(ui.TiradasSinOrden, 0) << "every roll of the turns came from an order";
@@ -350,7 +350,7 @@ TEST(Sorteo, DesempateSoloEntreLosEmpatados) {
     Juego j{e, ui, dado};
     Corre(j, Sorteo(j));
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{16, 22, 36, 43, 14, 35}));
-    EXPECT_EQ(e.JugadorActual, 3);
+    EXPECT_EQ(e.Turno.JugadorActual, 3);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Texto, "Hay empate y se va a desempatar");
 }
@@ -363,7 +363,7 @@ TEST(Sorteo, UnSoloJugadorYNadieActivo) {
     Juego j{e, ui, dado};
     Corre(j, Sorteo(j));
     EXPECT_EQ(ui.Tiradas, (std::vector<int>{32}));
-    EXPECT_EQ(e.JugadorActual, 3);
+    EXPECT_EQ(e.Turno.JugadorActual, 3);
     EXPECT_TRUE(ui.Mensajes.empty());
 
     e.Config.EstadoJugador = {0, 2, 2, 2, 2};
@@ -386,8 +386,8 @@ TEST(PartidaCompleta, TerminaConPuntosYPreguntaPorElHistorico) {
     Juego j{e, ui, azar};
     PreparaPartida(j);
     Corre(j, EmpiezaPartida(j));
-    EXPECT_FALSE(e.PartidaEnCurso);
-    EXPECT_EQ(e.NumJugada, 0);
+    EXPECT_FALSE(e.Turno.PartidaEnCurso);
+    EXPECT_EQ(e.Turno.NumJugada, 0);
     ASSERT_GE(ui.Mensajes.size(), 3u);
     const auto& final = ui.Mensajes[ui.Mensajes.size() - 2];
     EXPECT_EQ(final.Titulo, "Final de la Partida");

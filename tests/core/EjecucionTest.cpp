@@ -15,12 +15,12 @@ struct Ejecutor {
     Aleatorio azar{1};
     Juego j{e, ui, azar};
 
-    Ejecutor() { e.PartidaEnCurso = true; }
+    Ejecutor() { e.Turno.PartidaEnCurso = true; }
 
     // Records a move of `jugador`'s piece (by hand: `manual`) and plays it in `modo`.
     void Juega(int jugador, int ficha, int desde, int hasta, int modo = 1, int captura = 0, bool manual = false) {
-        e.NumJugada = 1;
-        RegistroJugada& r = e.Jugadas[1];
+        e.Turno.NumJugada = 1;
+        RegistroJugada& r = e.Historial.Jugadas[1];
         r = {};
         r.Jugador = jugador;
         r.Ficha = ficha;
@@ -38,14 +38,14 @@ TEST(EjecutaJugada, CapturaEnCasillaNoSegura) {
     Ejecutor x;
     Pon(x.e, 1, 1, 30);
     Pon(x.e, 2, 3, 33);
-    x.e.JugadorActual = 1;
+    x.e.Turno.JugadorActual = 1;
     x.Juega(1, 1, 30, 33);
-    EXPECT_EQ(x.e.Captura, 1);
-    EXPECT_EQ(x.e.DuenoCapturada, 2);
-    EXPECT_EQ(x.e.Casilla[33][1], 23);
-    EXPECT_EQ(x.e.Casilla[33][2], 11);
-    EXPECT_EQ(x.e.Casilla[30][1], 0);
-    EXPECT_EQ(x.e.PosicionFicha[1][1], 33);
+    EXPECT_EQ(x.e.Turno.Captura, 1);
+    EXPECT_EQ(x.e.Turno.DuenoCapturada, 2);
+    EXPECT_EQ(x.e.Tablero.Casilla[33][1], 23);
+    EXPECT_EQ(x.e.Tablero.Casilla[33][2], 11);
+    EXPECT_EQ(x.e.Tablero.Casilla[30][1], 0);
+    EXPECT_EQ(x.e.Tablero.PosicionFicha[1][1], 33);
 }
 
 struct CasoLlegada {
@@ -63,10 +63,10 @@ TEST(EjecutaJugada, SinCapturaEnSeguroNiJuntoALaPropia) {
         Ejecutor x;
         Pon(x.e, 1, 1, c.casilla - 3);
         Pon(x.e, c.otroJugador, 2, c.casilla);
-        x.e.JugadorActual = 1;
+        x.e.Turno.JugadorActual = 1;
         x.Juega(1, 1, c.casilla - 3, c.casilla);
-        EXPECT_EQ(x.e.Captura, c.captura) << c.que;
-        EXPECT_EQ(x.e.Casilla[c.casilla][2], 11) << c.que;
+        EXPECT_EQ(x.e.Turno.Captura, c.captura) << c.que;
+        EXPECT_EQ(x.e.Tablero.Casilla[c.casilla][2], 11) << c.que;
         EXPECT_EQ(CompruebaInvariantes(x.e), "") << c.que;
     }
 }
@@ -85,15 +85,15 @@ TEST(EjecutaJugada, SalirSobreLaSalidaLlena) {
     for (const auto& c : casos) {
         Ejecutor x;
         for (int codigo : {c.slot1, c.slot2}) Pon(x.e, DuenoDe(codigo), FichaDe(codigo), 5);
-        const int esperaAntes = x.e.FichasEnEspera[1];
-        x.e.JugadorActual = 1;
+        const int esperaAntes = x.e.Tablero.FichasEnEspera[1];
+        x.e.Turno.JugadorActual = 1;
         x.Juega(1, 4, 0, 5);
-        EXPECT_EQ(x.e.Captura, 2) << c.que;
-        EXPECT_EQ(x.e.DuenoCapturada, c.dueno) << c.que;
-        EXPECT_EQ(x.e.Casilla[5][1], c.final1) << c.que;
-        EXPECT_EQ(x.e.Casilla[5][2], c.final2) << c.que;
-        EXPECT_EQ(x.e.Casilla[5][3], c.final3) << c.que;
-        EXPECT_EQ(x.e.FichasEnEspera[1], esperaAntes - 1) << c.que;
+        EXPECT_EQ(x.e.Turno.Captura, 2) << c.que;
+        EXPECT_EQ(x.e.Turno.DuenoCapturada, c.dueno) << c.que;
+        EXPECT_EQ(x.e.Tablero.Casilla[5][1], c.final1) << c.que;
+        EXPECT_EQ(x.e.Tablero.Casilla[5][2], c.final2) << c.que;
+        EXPECT_EQ(x.e.Tablero.Casilla[5][3], c.final3) << c.que;
+        EXPECT_EQ(x.e.Tablero.FichasEnEspera[1], esperaAntes - 1) << c.que;
         EXPECT_EQ(CompruebaInvariantes(x.e, true), "") << c.que;
     }
 }
@@ -101,11 +101,11 @@ TEST(EjecutaJugada, SalirSobreLaSalidaLlena) {
 TEST(EjecutaJugada, AlaMetaSumaYNoOcupaCasilla) {
     Ejecutor x;
     Pon(x.e, 3, 2, 90);
-    x.e.JugadorActual = 3;
+    x.e.Turno.JugadorActual = 3;
     x.Juega(3, 2, 90, 92);
-    EXPECT_EQ(x.e.FichasEnMeta[3], 1);
-    EXPECT_EQ(x.e.Casilla[92], (std::array<int, 4>{}));
-    EXPECT_EQ(x.e.Casilla[90], (std::array<int, 4>{}));
+    EXPECT_EQ(x.e.Tablero.FichasEnMeta[3], 1);
+    EXPECT_EQ(x.e.Tablero.Casilla[92], (std::array<int, 4>{}));
+    EXPECT_EQ(x.e.Tablero.Casilla[90], (std::array<int, 4>{}));
     EXPECT_EQ(CompruebaInvariantes(x.e), "");
 }
 
@@ -114,11 +114,11 @@ TEST(EjecutaJugada, SalirCompactaLosHuecos) {
     Pon(x.e, 1, 1, 5);
     Pon(x.e, 2, 1, 5);
     Pon(x.e, 1, 2, 5);  // three pieces: slot 3 in use
-    x.e.JugadorActual = 1;
+    x.e.Turno.JugadorActual = 1;
     x.Juega(1, 1, 5, 8);
-    EXPECT_EQ(x.e.Casilla[5][1], 21);
-    EXPECT_EQ(x.e.Casilla[5][2], 12);
-    EXPECT_EQ(x.e.Casilla[5][3], 0);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][1], 21);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][2], 12);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][3], 0);
 }
 
 TEST(EjecutaJugada, HaciaAtrasDeshaceExactamente) {
@@ -139,17 +139,17 @@ TEST(EjecutaJugada, HaciaAtrasDeshaceExactamente) {
         Pon(x.e, 3, 2, 90);
         Pon(x.e, 2, 1, 40);
         Pon(x.e, 4, 1, 40);
-        x.e.JugadorActual = c.jugador;
-        x.e.GrabadoraEncendida = c.grabadora;
+        x.e.Turno.JugadorActual = c.jugador;
+        x.e.Grabadora.GrabadoraEncendida = c.grabadora;
         const ParGbl antes = x.e;
         x.Juega(c.jugador, c.ficha, c.desde, c.hasta, 1, c.captura);
         EXPECT_EQ(CompruebaInvariantes(x.e), "") << c.que;
         x.Juega(c.jugador, c.ficha, c.desde, c.hasta, 2, c.captura);
-        EXPECT_EQ(x.e.Casilla, antes.Casilla) << c.que;
-        EXPECT_EQ(x.e.PosicionFicha, antes.PosicionFicha) << c.que;
-        EXPECT_EQ(x.e.FichasEnEspera, antes.FichasEnEspera) << c.que;
-        EXPECT_EQ(x.e.FichasEnMeta, antes.FichasEnMeta) << c.que;
-        EXPECT_EQ(x.e.Captura, 0) << c.que << ": replays never capture";
+        EXPECT_EQ(x.e.Tablero.Casilla, antes.Tablero.Casilla) << c.que;
+        EXPECT_EQ(x.e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha) << c.que;
+        EXPECT_EQ(x.e.Tablero.FichasEnEspera, antes.Tablero.FichasEnEspera) << c.que;
+        EXPECT_EQ(x.e.Tablero.FichasEnMeta, antes.Tablero.FichasEnMeta) << c.que;
+        EXPECT_EQ(x.e.Turno.Captura, 0) << c.que << ": replays never capture";
     }
 }
 
@@ -157,33 +157,33 @@ TEST(EjecutaJugada, DeshacerUnaCapturaRestableceLaCasilla) {
     Ejecutor x;
     Pon(x.e, 1, 1, 30);
     Pon(x.e, 2, 1, 33);
-    x.e.JugadorActual = 1;
+    x.e.Turno.JugadorActual = 1;
     const ParGbl antes = x.e;
     x.Juega(1, 1, 30, 33);
-    ASSERT_EQ(x.e.Captura, 1);
+    ASSERT_EQ(x.e.Turno.Captura, 1);
     x.Juega(2, 1, 33, 0, 1, 1);
-    x.e.GrabadoraEncendida = true;
+    x.e.Grabadora.GrabadoraEncendida = true;
     x.Juega(2, 1, 33, 0, 2, 1);
     x.Juega(1, 1, 30, 33, 2);
-    EXPECT_EQ(x.e.Casilla, antes.Casilla);
-    EXPECT_EQ(x.e.PosicionFicha, antes.PosicionFicha);
-    EXPECT_EQ(x.e.FichasEnEspera, antes.FichasEnEspera);
+    EXPECT_EQ(x.e.Tablero.Casilla, antes.Tablero.Casilla);
+    EXPECT_EQ(x.e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha);
+    EXPECT_EQ(x.e.Tablero.FichasEnEspera, antes.Tablero.FichasEnEspera);
 }
 
 TEST(EjecutaJugada, DeshacerCapturaEnLaSalidaVuelveAlSlotTres) {
     Ejecutor x;
     Pon(x.e, 1, 1, 5);
     Pon(x.e, 2, 1, 5);
-    x.e.JugadorActual = 1;
+    x.e.Turno.JugadorActual = 1;
     x.Juega(1, 4, 0, 5);  // captures Azul's piece into slot 3
-    ASSERT_EQ(x.e.Captura, 2);
+    ASSERT_EQ(x.e.Turno.Captura, 2);
     x.Juega(2, 1, 5, 0, 1, 2);  // the captured piece goes home
-    EXPECT_EQ(x.e.Casilla[5][3], 0);
-    x.e.GrabadoraEncendida = true;
+    EXPECT_EQ(x.e.Tablero.Casilla[5][3], 0);
+    x.e.Grabadora.GrabadoraEncendida = true;
     x.Juega(2, 1, 5, 0, 2, 2);  // undo the return: back into slot 3
-    EXPECT_EQ(x.e.Casilla[5][1], 11);
-    EXPECT_EQ(x.e.Casilla[5][2], 14);
-    EXPECT_EQ(x.e.Casilla[5][3], 21);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][1], 11);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][2], 14);
+    EXPECT_EQ(x.e.Tablero.Casilla[5][3], 21);
 }
 
 TEST(EjecutaJugada, ManualYGrabadoraNoCapturan) {
@@ -191,12 +191,12 @@ TEST(EjecutaJugada, ManualYGrabadoraNoCapturan) {
         Ejecutor x;
         Pon(x.e, 1, 1, 30);
         Pon(x.e, 2, 3, 33);
-        x.e.JugadorActual = 1;
-        x.e.GrabadoraEncendida = caso == 1;
+        x.e.Turno.JugadorActual = 1;
+        x.e.Grabadora.GrabadoraEncendida = caso == 1;
         x.Juega(1, 1, 30, 33, 1, 0, caso == 0);
-        EXPECT_EQ(x.e.Captura, 0) << caso;
-        EXPECT_EQ(x.e.Casilla[33][1], 23) << caso;
-        EXPECT_EQ(x.e.Casilla[33][2], 11) << caso;
+        EXPECT_EQ(x.e.Turno.Captura, 0) << caso;
+        EXPECT_EQ(x.e.Tablero.Casilla[33][1], 23) << caso;
+        EXPECT_EQ(x.e.Tablero.Casilla[33][2], 11) << caso;
     }
 }
 
@@ -204,13 +204,13 @@ TEST(EjecutaJugada, UnPaseNoCambiaNadaYParpadeaTresVeces) {
     Ejecutor x;
     Pon(x.e, 1, 1, 30);
     const ParGbl antes = x.e;
-    x.e.Seises = 0;
+    x.e.Turno.Seises = 0;
     x.Juega(1, 0, 0, 0);
-    EXPECT_EQ(x.e.Casilla, antes.Casilla);
-    EXPECT_EQ(x.e.PosicionFicha, antes.PosicionFicha);
+    EXPECT_EQ(x.e.Tablero.Casilla, antes.Tablero.Casilla);
+    EXPECT_EQ(x.e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha);
     EXPECT_EQ(x.ui.Sonidos, (std::vector<int>{11, 11, 11}));
     x.ui.Sonidos.clear();
-    x.e.Seises = 3;
+    x.e.Turno.Seises = 3;
     x.Juega(1, 0, 0, 0);
     EXPECT_TRUE(x.ui.Sonidos.empty()) << "a pass after three sixes shows nothing";
 }
@@ -220,12 +220,12 @@ namespace {
 // Yellow's piece 1 on 30, and record 1 moving it to 33.
 void DeTreintaATreintaYTres(ParGbl& e) {
     Pon(e, 1, 1, 30);
-    e.NumJugada = 1;
-    e.Jugadas[1] = {};
-    e.Jugadas[1].Jugador = 1;
-    e.Jugadas[1].Ficha = 1;
-    e.Jugadas[1].Desde = 30;
-    e.Jugadas[1].Hasta = 33;
+    e.Turno.NumJugada = 1;
+    e.Historial.Jugadas[1] = {};
+    e.Historial.Jugadas[1].Jugador = 1;
+    e.Historial.Jugadas[1].Ficha = 1;
+    e.Historial.Jugadas[1].Desde = 30;
+    e.Historial.Jugadas[1].Hasta = 33;
 }
 
 }  // namespace
@@ -246,8 +246,8 @@ TEST(EjecutaJugada, AbandonadaDuranteElDeslizamientoNoColocaLaFicha) {
     EXPECT_EQ(c.Esperando().Unidades, 80);
     c.Abandona();
     EXPECT_FALSE(c.EnMarcha());
-    EXPECT_EQ(x.e.Casilla[33][1], 0);
-    EXPECT_EQ(x.e.PosicionFicha[1][1], 30);
+    EXPECT_EQ(x.e.Tablero.Casilla[33][1], 0);
+    EXPECT_EQ(x.e.Tablero.PosicionFicha[1][1], 30);
     EXPECT_TRUE(ui.Ejecutadas.empty());
 }
 
@@ -268,8 +268,8 @@ TEST(EjecutaJugada, SinAnimacionNoDibujaNiEspera) {
     c.Arranca(EjecutaJugada(j, ModoJugada::Adelante, false));
     EXPECT_FALSE(c.EnMarcha()) << "nothing to wait for";
     EXPECT_EQ(ui.Dibujos, 0);
-    EXPECT_EQ(DuenoDe(x.e.Casilla[33][1]), 1);
-    EXPECT_EQ(x.e.PosicionFicha[1][1], 33);
+    EXPECT_EQ(DuenoDe(x.e.Tablero.Casilla[33][1]), 1);
+    EXPECT_EQ(x.e.Tablero.PosicionFicha[1][1], 33);
 }
 
 TEST(PuntosPartida, CasosDelCalculo) {

@@ -36,9 +36,9 @@ TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
                      : c.AvanceEnMarcha  ? automatico(BotonGrabadora::AvanceAutomatico)
                      : c.EnTirada    ? Espera{Espera::Tipo::Tirada, 1}
                                      : Espera{};
-    e.GrabadoraEncendida = c.Encendida;
-    e.NumJugada = c.NumJugada;
-    e.NumJugadaGrabadora = c.NumJugadaGrabadora;
+    e.Grabadora.GrabadoraEncendida = c.Encendida;
+    e.Turno.NumJugada = c.NumJugada;
+    e.Grabadora.NumJugadaGrabadora = c.NumJugadaGrabadora;
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(BotonGrabadoraActivo(e, w, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
 }
@@ -78,7 +78,7 @@ struct VistaGrabadora : InterfazGrabada {
 struct PartidaParada {
     struct Vista : VistaGrabadora {
         std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
-            if (w.Que == Espera::Tipo::Tirada && e.NumJugada >= 150) e.PartidaEnCurso = false;  // stop here, the position whole
+            if (w.Que == Espera::Tipo::Tirada && e.Turno.NumJugada >= 150) e.Turno.PartidaEnCurso = false;  // stop here, the position whole
             return VistaGrabadora::Ordena(e, w);
         }
     };
@@ -86,13 +86,13 @@ struct PartidaParada {
         e.Config.PausaEntreJugadas = Encendido;
         e.AplicaAjustes();
         PreparaPartida(j);
-        e.PartidaEnCurso = true;
-        e.JugadorActual = 1;
+        e.Turno.PartidaEnCurso = true;
+        e.Turno.JugadorActual = 1;
         JugadorAnterior(e);
-        e.NumJugada = 0;
+        e.Turno.NumJugada = 0;
         Corre(j, BuclePartida(j));
         // Back in the roll wait the loop left.
-        e.PartidaEnCurso = true;
+        e.Turno.PartidaEnCurso = true;
     }
     ParGbl e;
     Vista ui;
@@ -102,8 +102,8 @@ struct PartidaParada {
 
 bool MismoTablero(const ParGbl& a, const ParGbl& b) {
     for (int s = 1; s <= NumCasillas; ++s)
-        if (a.Casilla[s][1] != b.Casilla[s][1] || a.Casilla[s][2] != b.Casilla[s][2]) return false;
-    return a.PosicionFicha == b.PosicionFicha && a.FichasEnEspera == b.FichasEnEspera && a.FichasEnMeta == b.FichasEnMeta;
+        if (a.Tablero.Casilla[s][1] != b.Tablero.Casilla[s][1] || a.Tablero.Casilla[s][2] != b.Tablero.Casilla[s][2]) return false;
+    return a.Tablero.PosicionFicha == b.Tablero.PosicionFicha && a.Tablero.FichasEnEspera == b.Tablero.FichasEnEspera && a.Tablero.FichasEnMeta == b.Tablero.FichasEnMeta;
 }
 
 const Espera EnTirada{Espera::Tipo::Tirada, 1};
@@ -123,25 +123,25 @@ bool Pulsa(PartidaParada& m, BotonGrabadora b) {
 TEST(Grabadora, AtrasHastaElPrincipioYAdelanteDejaLaPartidaIgual) {
     PartidaParada m;
     ParGbl& e = m.e;
-    ASSERT_GE(e.NumJugada, 150);
+    ASSERT_GE(e.Turno.NumJugada, 150);
     bool conCaptura = false;
-    for (int n = 1; n < e.NumJugada; ++n) conCaptura = conCaptura || e.Jugadas[n].Captura != 0;
+    for (int n = 1; n < e.Turno.NumJugada; ++n) conCaptura = conCaptura || e.Historial.Jugadas[n].Captura != 0;
     ASSERT_TRUE(conCaptura) << "the seed should give a game with a capture";
     const ParGbl antes = e;
     const size_t lineas = m.ui.Lineas.size();
 
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
-    EXPECT_TRUE(e.GrabadoraEncendida);
-    EXPECT_EQ(m.ui.Seleccionada, e.NumJugada - 1);
-    while (e.NumJugada > 1) ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
+    EXPECT_TRUE(e.Grabadora.GrabadoraEncendida);
+    EXPECT_EQ(m.ui.Seleccionada, e.Turno.NumJugada - 1);
+    while (e.Turno.NumJugada > 1) ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
     EXPECT_FALSE(Pulsa(m, BotonGrabadora::Retroceder)) << "nothing before the first record";
-    for (int p = 1; p <= NumJugadores; ++p) EXPECT_EQ(e.FichasEnEspera[p], 4) << "every piece back in its box";
+    for (int p = 1; p <= NumJugadores; ++p) EXPECT_EQ(e.Tablero.FichasEnEspera[p], 4) << "every piece back in its box";
     EXPECT_EQ(m.ui.Seleccionada, 0);
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));  // off: forward to the present first
-    EXPECT_FALSE(e.GrabadoraEncendida);
+    EXPECT_FALSE(e.Grabadora.GrabadoraEncendida);
     EXPECT_TRUE(MismoTablero(e, antes));
-    EXPECT_EQ(e.NumJugada, antes.NumJugada);
-    EXPECT_EQ(e.JugadorActual, antes.JugadorActual);
+    EXPECT_EQ(e.Turno.NumJugada, antes.Turno.NumJugada);
+    EXPECT_EQ(e.Turno.JugadorActual, antes.Turno.JugadorActual);
     EXPECT_EQ(m.ui.Lineas.size(), lineas);
     EXPECT_EQ(m.ui.Seleccionada, -1);
 }
@@ -152,7 +152,7 @@ TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
     PartidaParada m;
     ParGbl& e = m.e;
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
-    const int presente = e.NumJugada;
+    const int presente = e.Turno.NumJugada;
     int pasos = 0;
     m.ui.EnAutomatico = [&](const Espera& w) -> std::optional<Orden> {
         EXPECT_EQ(w.Unidades, static_cast<int>(BotonGrabadora::RetrocesoAutomatico));
@@ -160,17 +160,17 @@ TEST(Grabadora, RetrocesoAutomaticoHastaElPrincipioOHastaLaSegundaPulsacion) {
         return std::nullopt;
     };
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
-    EXPECT_EQ(e.NumJugada, presente - 10);
+    EXPECT_EQ(e.Turno.NumJugada, presente - 10);
     ASSERT_GE(m.ui.Botones.size(), 2u);
     EXPECT_EQ(m.ui.Botones[m.ui.Botones.size() - 2], std::make_pair(BotonGrabadora::RetrocesoAutomatico, true));
     EXPECT_EQ(m.ui.Botones.back(), std::make_pair(BotonGrabadora::RetrocesoAutomatico, false));
     // Let run, it reaches the first record.
     m.ui.EnAutomatico = nullptr;
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::RetrocesoAutomatico));
-    EXPECT_EQ(e.NumJugada, 1);
+    EXPECT_EQ(e.Turno.NumJugada, 1);
     // And forward to the present the same way.
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::AvanceAutomatico));
-    EXPECT_EQ(e.NumJugada, presente);
+    EXPECT_EQ(e.Turno.NumJugada, presente);
     EXPECT_FALSE(Pulsa(m, BotonGrabadora::Avanzar)) << "nothing after the present";
 }
 
@@ -183,27 +183,27 @@ TEST(Grabadora, RestaurarVaAlRegistroReanudableYCortaLaLista) {
     // Rewind until the record to be played next is not resumable.
     do {
         ASSERT_TRUE(Pulsa(m, BotonGrabadora::Retroceder));
-    } while (e.NumJugada > 2 && e.Jugadas[e.NumJugada].Reanudable);
-    ASSERT_FALSE(e.Jugadas[e.NumJugada].Reanudable) << "the seed should give a bonus or capture record";
+    } while (e.Turno.NumJugada > 2 && e.Historial.Jugadas[e.Turno.NumJugada].Reanudable);
+    ASSERT_FALSE(e.Historial.Jugadas[e.Turno.NumJugada].Reanudable) << "the seed should give a bonus or capture record";
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::Restaurar));
-    EXPECT_FALSE(e.GrabadoraEncendida);
-    EXPECT_TRUE(e.Jugadas[e.NumJugada].Reanudable);
-    EXPECT_EQ(static_cast<int>(m.ui.Lineas.size()), e.NumJugada) << "heading and one line per record before it";
-    if (e.Jugadas[e.NumJugada].JugadorTurno != 0) {
-        EXPECT_EQ(e.JugadorActual, e.Jugadas[e.NumJugada].JugadorTurno);
+    EXPECT_FALSE(e.Grabadora.GrabadoraEncendida);
+    EXPECT_TRUE(e.Historial.Jugadas[e.Turno.NumJugada].Reanudable);
+    EXPECT_EQ(static_cast<int>(m.ui.Lineas.size()), e.Turno.NumJugada) << "heading and one line per record before it";
+    if (e.Historial.Jugadas[e.Turno.NumJugada].JugadorTurno != 0) {
+        EXPECT_EQ(e.Turno.JugadorActual, e.Historial.Jugadas[e.Turno.NumJugada].JugadorTurno);
     }
 }
 
 TEST(Grabadora, RestaurarSinRetrocederSoloAvisa) {
     PartidaParada m;
-    const int n = m.e.NumJugada;
+    const int n = m.e.Turno.NumJugada;
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::EncenderApagar));
     m.ui.Mensajes.clear();
     ASSERT_TRUE(Pulsa(m, BotonGrabadora::Restaurar));
     ASSERT_EQ(m.ui.Mensajes.size(), 1u);
     EXPECT_EQ(m.ui.Mensajes[0].Titulo, "Tecla no activa");
-    EXPECT_TRUE(m.e.GrabadoraEncendida);
-    EXPECT_EQ(m.e.NumJugada, n);
+    EXPECT_TRUE(m.e.Grabadora.GrabadoraEncendida);
+    EXPECT_EQ(m.e.Turno.NumJugada, n);
 }
 
 // Buttons are orders to the roll wait only, one at a time: the wait takes
@@ -231,7 +231,7 @@ TEST(Grabadora, SoloEnLaEsperaDeLaTirada) {
         miradas.push_back(co_await MiraAutomatico(BotonGrabadora::AvanceAutomatico));
         miradas.push_back(co_await MiraAutomatico(BotonGrabadora::AvanceAutomatico));
     }(miradas));
-    e.GrabadoraEncendida = true;
+    e.Grabadora.GrabadoraEncendida = true;
     EXPECT_FALSE(DaOrden(c, e, Orden::DeGrabadora(BotonGrabadora::Retroceder)));
     c.Reanuda();
     EXPECT_TRUE(DaOrden(c, e, Orden::DeGrabadora(BotonGrabadora::AvanceAutomatico)));
@@ -258,8 +258,8 @@ TEST(Grabadora, AlPresenteSinAnimacion) {
     c.Arranca(VuelveAlPresente(m.j, false));
     EXPECT_EQ(c.Esperas, 0);
     EXPECT_FALSE(c.EnMarcha());
-    EXPECT_FALSE(e.GrabadoraEncendida);
+    EXPECT_FALSE(e.Grabadora.GrabadoraEncendida);
     EXPECT_TRUE(MismoTablero(e, antes));
-    EXPECT_EQ(e.NumJugada, antes.NumJugada);
-    EXPECT_EQ(e.JugadorActual, antes.JugadorActual);
+    EXPECT_EQ(e.Turno.NumJugada, antes.Turno.NumJugada);
+    EXPECT_EQ(e.Turno.JugadorActual, antes.Turno.JugadorActual);
 }

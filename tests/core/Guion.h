@@ -35,12 +35,12 @@ private:
 // A game ready for the turn loop with `primero` to roll first.
 inline void PreparaBucle(ParGbl& e, int primero) {
     e.AplicaAjustes();
-    e.PartidaEnCurso = true;
-    e.RepiteTurno = false;
-    e.TiraDado = true;
-    e.JugadorActual = primero;
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.RepiteTurno = false;
+    e.Turno.TiraDado = true;
+    e.Turno.JugadorActual = primero;
     JugadorAnterior(e);
-    e.NumJugada = 0;
+    e.Turno.NumJugada = 0;
 }
 
 }  // namespace parchis::prueba

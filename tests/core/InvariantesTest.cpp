@@ -14,16 +14,16 @@ TEST(CompruebaInvariantes, DetectaCadaFallo) {
         std::function<void(ParGbl&)> estropea;
     };
     const Caso casos[] = {
-        {"count of waiting pieces", [](ParGbl& e) { e.FichasEnEspera[2] = 4; }},
-        {"count of pieces at the goal", [](ParGbl& e) { e.FichasEnMeta[1] = 1; }},
-        {"piece missing from its square", [](ParGbl& e) { e.Casilla[30][1] = 0; }},
-        {"piece recorded twice", [](ParGbl& e) { e.Casilla[31][1] = 11; }},
-        {"code of no piece", [](ParGbl& e) { e.Casilla[40][1] = 57; }},
-        {"a gap in the slots", [](ParGbl& e) { std::swap(e.Casilla[30][1], e.Casilla[30][3]); }},
+        {"count of waiting pieces", [](ParGbl& e) { e.Tablero.FichasEnEspera[2] = 4; }},
+        {"count of pieces at the goal", [](ParGbl& e) { e.Tablero.FichasEnMeta[1] = 1; }},
+        {"piece missing from its square", [](ParGbl& e) { e.Tablero.Casilla[30][1] = 0; }},
+        {"piece recorded twice", [](ParGbl& e) { e.Tablero.Casilla[31][1] = 11; }},
+        {"code of no piece", [](ParGbl& e) { e.Tablero.Casilla[40][1] = 57; }},
+        {"a gap in the slots", [](ParGbl& e) { std::swap(e.Tablero.Casilla[30][1], e.Tablero.Casilla[30][3]); }},
         {"a third piece", [](ParGbl& e) { Pon(e, 3, 1, 30); }},
         {"Azul before its exit square", [](ParGbl& e) { Pon(e, 2, 2, 19); }},
         {"Amarillo in Azul's column", [](ParGbl& e) { Pon(e, 1, 3, 80); }},
-        {"a piece recorded on its goal square", [](ParGbl& e) { e.Casilla[76][1] = 12; }},
+        {"a piece recorded on its goal square", [](ParGbl& e) { e.Tablero.Casilla[76][1] = 12; }},
     };
     for (const auto& c : casos) {
         ParGbl e = TableroNuevo();

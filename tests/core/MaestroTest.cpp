@@ -49,15 +49,15 @@ OpcionesMaestro Pocas(int partidas, int hilos, uint64_t semilla = 5) {
 TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     ParGbl e = GanaOPierde();
     Turno(e, 1, 1);
-    e.NumJugada = 1;
-    e.PartidaEnCurso = true;
+    e.Turno.NumJugada = 1;
+    e.Turno.PartidaEnCurso = true;
     EligeJugada(e);
-    ASSERT_EQ(e.Elegida.NumJugadasPosibles, 2);
+    ASSERT_EQ(e.Turno.Elegida.NumJugadasPosibles, 2);
     // EligeJugada at the Maestro's reference level takes the capture.
     ParGbl ochenta = e;
     ochenta.Config.NivelJugador[1] = 80;
     EligeJugada(ochenta);
-    ASSERT_EQ(ochenta.Elegida.Ficha, 4);
+    ASSERT_EQ(ochenta.Turno.Elegida.Ficha, 4);
 
     const ParGbl antes = e;
     const Eleccion m = EligeMaestro(e, Pocas(40, 1));
@@ -68,10 +68,10 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     EXPECT_GT(m.Partidas, 0);
     EXPECT_FALSE(m.Cortada);
     // It worked on copies.
-    EXPECT_EQ(e.Casilla, antes.Casilla);
-    EXPECT_EQ(e.PosicionFicha, antes.PosicionFicha);
-    EXPECT_EQ(e.NumJugada, antes.NumJugada);
-    EXPECT_EQ(e.Elegida.Ficha, antes.Elegida.Ficha);
+    EXPECT_EQ(e.Tablero.Casilla, antes.Tablero.Casilla);
+    EXPECT_EQ(e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha);
+    EXPECT_EQ(e.Turno.NumJugada, antes.Turno.NumJugada);
+    EXPECT_EQ(e.Turno.Elegida.Ficha, antes.Turno.Elegida.Ficha);
 }
 
 // The turn loop asks the Maestro at a real choice and plays its move
@@ -98,7 +98,7 @@ TEST(Maestro, ElBucleJuegaSuJugadaSinEsperar) {
     EXPECT_EQ(ui.Ejecutadas[1].Ficha, 4);
     EXPECT_EQ(ui.Ejecutadas[1].Cuenta, 10);
     EXPECT_EQ(ui.Ejecutadas.size(), 2u);
-    EXPECT_EQ(e.FichasEnMeta[1], NumFichas);
+    EXPECT_EQ(e.Tablero.FichasEnMeta[1], NumFichas);
     EXPECT_EQ(ui.EsperasJugada, 0);
 }
 
@@ -112,9 +112,9 @@ std::vector<ParGbl> Elecciones(uint64_t semilla, int desde, size_t cuantas) {
         int Desde = 0;
         size_t Cuantas = 0;
         std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
-            if (w.Que == Espera::Tipo::Jugada && e.NumJugada >= Desde && Estados.size() < Cuantas)
+            if (w.Que == Espera::Tipo::Jugada && e.Turno.NumJugada >= Desde && Estados.size() < Cuantas)
                 Estados.push_back(e);
-            if (Estados.size() == Cuantas) e.PartidaEnCurso = false;
+            if (Estados.size() == Cuantas) e.Turno.PartidaEnCurso = false;
             return InterfazAutomatica::Ordena(e, w);
         }
         bool ConLista() const override { return false; }
@@ -150,9 +150,9 @@ TEST(Maestro, LaEleccionNoDependeDelNumeroDeHilos) {
             EXPECT_EQ(m.Partidas, uno.Partidas) << i << " con " << hilos;
         }
         // The move is one the rules allow, with its real destination.
-        EXPECT_TRUE(e.Elegida.FichaMovible[uno.Ficha]) << i;
-        EXPECT_EQ(uno.Origen, e.PosicionFicha[e.JugadorActual][uno.Ficha]) << i;
-        EXPECT_EQ(uno.Destino, DestinoFicha(e, e.JugadorActual, uno.Ficha, e.Cuenta)) << i;
+        EXPECT_TRUE(e.Turno.Elegida.FichaMovible[uno.Ficha]) << i;
+        EXPECT_EQ(uno.Origen, e.Tablero.PosicionFicha[e.Turno.JugadorActual][uno.Ficha]) << i;
+        EXPECT_EQ(uno.Destino, DestinoFicha(e, e.Turno.JugadorActual, uno.Ficha, e.Turno.Cuenta)) << i;
     }
 }
 
@@ -161,8 +161,8 @@ TEST(Maestro, LaEleccionNoDependeDelNumeroDeHilos) {
 TEST(Maestro, DetenidoDevuelveLaJugadaGuardada) {
     ParGbl e = GanaOPierde();
     Turno(e, 1, 1);
-    e.NumJugada = 1;
-    e.PartidaEnCurso = true;
+    e.Turno.NumJugada = 1;
+    e.Turno.PartidaEnCurso = true;
     EligeJugada(e);
     const std::atomic<bool> detener{true};
     OpcionesMaestro o = Pocas(1000, 2);
@@ -212,7 +212,7 @@ TEST(Maestro, ElNivelReparteElPresupuesto) {
     const PresupuestoMaestro p{1000, 0.5, 3};
     for (const Caso& c : casos) {
         ParGbl e = TableroNuevo();
-        e.JugadorActual = 2;
+        e.Turno.JugadorActual = 2;
         e.Config.NivelJugador[2] = c.Nivel;
         const OpcionesMaestro o = OpcionesDeJugada(e, p, 9);
         EXPECT_EQ(o.Partidas, c.Partidas) << c.Nivel;
@@ -222,7 +222,7 @@ TEST(Maestro, ElNivelReparteElPresupuesto) {
     ParGbl e = TableroNuevo();
     EXPECT_GE(OpcionesDeJugada(e, {1000, 0.5, 0}, 9).Hilos, 1);
     // Every record and every game has a seed of its own.
-    e.NumJugada = 7;
+    e.Turno.NumJugada = 7;
     const uint64_t s = OpcionesDeJugada(e, p, 9).Semilla;
     EXPECT_EQ(s, SemillaDecision(9, 7));
     EXPECT_NE(s, SemillaDecision(9, 8));

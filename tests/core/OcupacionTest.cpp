@@ -22,10 +22,10 @@ Ocupacion OcupacionLlana(const ParGbl& e) {
     Ocupacion o;
     for (int s = 1; s <= 100; ++s) {
         const int w = (s - 1) / 64, bit = (s - 1) % 64;
-        const int a = e.Casilla[s][1], b = e.Casilla[s][2];
+        const int a = e.Tablero.Casilla[s][1], b = e.Tablero.Casilla[s][2];
         if (a != 0) o.EnUno[a / 10][w] |= uint64_t{1} << bit;
         if (b != 0) o.EnDos[b / 10][w] |= uint64_t{1} << bit;
-        if (EsBarrera(e, s)) o.Barreras[w] |= uint64_t{1} << bit;
+        if (EsBarrera(e.Tablero, s)) o.Barreras[w] |= uint64_t{1} << bit;
     }
     return o;
 }
@@ -40,7 +40,7 @@ ParGbl PosicionAlAzar(std::mt19937& azar) {
             for (int intento = 0; intento < 10; ++intento) {
                 const int s = Avanza(CasillaSalida[p], static_cast<int>(azar() % 72), p);
                 const int maximo = azar() % 30 == 0 ? 3 : 2;
-                if (s == CasillaMeta[p] || e.Casilla[s][maximo] == 0) {
+                if (s == CasillaMeta[p] || e.Tablero.Casilla[s][maximo] == 0) {
                     Pon(e, p, k, s);
                     break;
                 }
@@ -53,29 +53,29 @@ ParGbl PosicionAlAzar(std::mt19937& azar) {
 
 TEST(Ocupacion, TableroVacioYPosicionesAlAzar) {
     ParGbl e = TableroNuevo();
-    EXPECT_EQ(e.Ocupada, OcupacionLlana(e));
+    EXPECT_EQ(e.Tablero.Ocupada, OcupacionLlana(e));
     std::mt19937 azar(77);
     int conBarrera = 0;
     for (int n = 0; n < 3000; ++n) {
         e = PosicionAlAzar(azar);  // Pon keeps the sets square by square
-        ASSERT_EQ(e.Ocupada, OcupacionLlana(e)) << "position " << n;
-        ASSERT_EQ(OcupacionDe(e), e.Ocupada) << "position " << n;
-        conBarrera += Ocupacion::Lee(e.Ocupada.Barreras) != 0;
+        ASSERT_EQ(e.Tablero.Ocupada, OcupacionLlana(e)) << "position " << n;
+        ASSERT_EQ(OcupacionDe(e.Tablero), e.Tablero.Ocupada) << "position " << n;
+        conBarrera += Ocupacion::Lee(e.Tablero.Ocupada.Barreras) != 0;
     }
     EXPECT_GT(conBarrera, 300);
 }
 
 TEST(Ocupacion, RehaceTrasEscribirElTableroAMano) {
     ParGbl e = TableroNuevo();
-    e.Casilla[30] = {0, 11, 12, 0};
-    e.Casilla[40] = {0, 21, 0, 0};
-    e.Casilla[70] = {0, 13, 14, 0};
-    EXPECT_FALSE(e.Ocupada == OcupacionLlana(e));  // stale until rebuilt
-    RehaceOcupacion(e);
-    EXPECT_EQ(e.Ocupada, OcupacionLlana(e));
-    e.Casilla[30][2] = 0;
-    ActualizaOcupacion(e, 30);
-    EXPECT_EQ(e.Ocupada, OcupacionLlana(e));
+    e.Tablero.Casilla[30] = {0, 11, 12, 0};
+    e.Tablero.Casilla[40] = {0, 21, 0, 0};
+    e.Tablero.Casilla[70] = {0, 13, 14, 0};
+    EXPECT_FALSE(e.Tablero.Ocupada == OcupacionLlana(e));  // stale until rebuilt
+    RehaceOcupacion(e.Tablero);
+    EXPECT_EQ(e.Tablero.Ocupada, OcupacionLlana(e));
+    e.Tablero.Casilla[30][2] = 0;
+    ActualizaOcupacion(e.Tablero, 30);
+    EXPECT_EQ(e.Tablero.Ocupada, OcupacionLlana(e));
 }
 
 // A set seen along each player's path: bit i is the path's square i.
@@ -125,8 +125,8 @@ public:
     std::string Fallo;
     void JugadaEjecutada(const ParGbl& e) override {
         ++Comprobadas;
-        if (Fallo.empty() && !(e.Ocupada == OcupacionLlana(e)))
-            Fallo = "record " + std::to_string(e.NumJugada) + " forward";
+        if (Fallo.empty() && !(e.Tablero.Ocupada == OcupacionLlana(e)))
+            Fallo = "record " + std::to_string(e.Turno.NumJugada) + " forward";
     }
     bool ConLista() const override { return false; }
     bool Muestra() const override { return false; }
@@ -156,18 +156,18 @@ TEST(Ocupacion, AlDiaEnPartidasJugadasHaciaDelanteYHaciaAtras) {
         ASSERT_GT(ui.Comprobadas, 50);
 
         // Back to the start, record by record, as the recorder rewinds.
-        const int ultima = e.Jugadas.size() > 1 ? static_cast<int>(e.Jugadas.size()) - 1 : 0;
+        const int ultima = e.Historial.Jugadas.size() > 1 ? static_cast<int>(e.Historial.Jugadas.size()) - 1 : 0;
         int n = 1;
-        while (n < ultima && e.Jugadas[n + 1].Jugador != 0) ++n;
-        e.PartidaEnCurso = true;
-        e.GrabadoraEncendida = true;
-        for (e.NumJugada = n; e.NumJugada >= 1; --e.NumJugada) {
-            capturas += e.Jugadas[e.NumJugada].Captura != 0;
+        while (n < ultima && e.Historial.Jugadas[n + 1].Jugador != 0) ++n;
+        e.Turno.PartidaEnCurso = true;
+        e.Grabadora.GrabadoraEncendida = true;
+        for (e.Turno.NumJugada = n; e.Turno.NumJugada >= 1; --e.Turno.NumJugada) {
+            capturas += e.Historial.Jugadas[e.Turno.NumJugada].Captura != 0;
             Corre(j, EjecutaJugada(j, ModoJugada::Atras));
-            ASSERT_EQ(e.Ocupada, OcupacionLlana(e)) << "game " << partida << " record " << e.NumJugada << " backward";
+            ASSERT_EQ(e.Tablero.Ocupada, OcupacionLlana(e)) << "game " << partida << " record " << e.Turno.NumJugada << " backward";
         }
         ASSERT_EQ(CompruebaInvariantes(e), "") << "game " << partida;
-        for (int p = 1; p <= 4; ++p) ASSERT_EQ(e.FichasEnEspera[p], 4) << "game " << partida;
+        for (int p = 1; p <= 4; ++p) ASSERT_EQ(e.Tablero.FichasEnEspera[p], 4) << "game " << partida;
     }
     EXPECT_GT(capturas, 100);
 }

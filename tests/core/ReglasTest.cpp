@@ -83,7 +83,7 @@ struct Eleccion {
 Eleccion Filtra(ParGbl& e, bool* decidido = nullptr) {
     const bool d = FiltraJugadas(e);
     if (decidido) *decidido = d;
-    return {e.Elegida.Ficha, e.Elegida.Origen, e.Elegida.Destino, e.Elegida.NumJugadasPosibles, e.JugadaExtra};
+    return {e.Turno.Elegida.Ficha, e.Turno.Elegida.Origen, e.Turno.Elegida.Destino, e.Turno.Elegida.NumJugadasPosibles, e.Turno.JugadaExtra};
 }
 
 void EsperaEleccion(const Eleccion& r, const Eleccion& esperado, const char* que) {
@@ -149,7 +149,7 @@ TEST(FiltraJugadas, CincoObligatorio) {
     bool decidido = true;
     Filtra(e, &decidido);
     EXPECT_FALSE(decidido) << "the exit is one choice among several";
-    EXPECT_EQ(e.Elegida.NumJugadasPosibles, 4);
+    EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 4);
 
     e.Config.NormaCincoObligatorio = 1;
     Turno(e, 1, 0, 5);  // a count of 5 without a throw does not force the exit
@@ -164,8 +164,8 @@ TEST(FiltraJugadas, CincoConLaSalidaOcupadaPorUnaBarreraPropia) {
     Pon(e, 1, 3, 8);
     Turno(e, 1, 5);
     Filtra(e);
-    EXPECT_FALSE(e.Elegida.FichaMovible[4]) << "no piece may leave onto its own barrier";
-    EXPECT_EQ(e.Elegida.NumJugadasPosibles, 3);
+    EXPECT_FALSE(e.Turno.Elegida.FichaMovible[4]) << "no piece may leave onto its own barrier";
+    EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 3);
 }
 
 TEST(FiltraJugadas, SeisAbreLaBarrera) {
@@ -183,10 +183,10 @@ TEST(FiltraJugadas, SeisAbreLaBarrera) {
     bool decidido = true;
     Filtra(e, &decidido);
     EXPECT_FALSE(decidido);
-    EXPECT_FALSE(e.Elegida.FichaMovible[2]);
-    EXPECT_FALSE(e.Elegida.FichaMovible[3]);
-    EXPECT_TRUE(e.Elegida.FichaMovible[1]);
-    EXPECT_TRUE(e.Elegida.FichaMovible[4]);
+    EXPECT_FALSE(e.Turno.Elegida.FichaMovible[2]);
+    EXPECT_FALSE(e.Turno.Elegida.FichaMovible[3]);
+    EXPECT_TRUE(e.Turno.Elegida.FichaMovible[1]);
+    EXPECT_TRUE(e.Turno.Elegida.FichaMovible[4]);
 }
 
 TEST(FiltraJugadas, DosFichasDeUnaBarreraSonUnaJugada) {

@@ -34,51 +34,51 @@ TEST(EsSeguro, SoloLasDoceCasillasSeguras) {
 
 TEST(Recorrido, SalidaEntradaYMeta) {
     ParGbl e;
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(Recorrido(e, p, 1), 0);
-        e.PosicionFicha[p][1] = CasillaSalida[p];
-        EXPECT_EQ(Recorrido(e, p, 1), 0);
-        e.PosicionFicha[p][1] = CasillaEntrada[p];
-        EXPECT_EQ(Recorrido(e, p, 1), 63);
-        e.PosicionFicha[p][1] = PrimeraCasillaPasillo[p];
-        EXPECT_EQ(Recorrido(e, p, 1), 64);
-        e.PosicionFicha[p][1] = CasillaMeta[p];
-        EXPECT_EQ(Recorrido(e, p, 1), 71);
+        EXPECT_EQ(Recorrido(e.Tablero, p, 1), 0);
+        e.Tablero.PosicionFicha[p][1] = CasillaSalida[p];
+        EXPECT_EQ(Recorrido(e.Tablero, p, 1), 0);
+        e.Tablero.PosicionFicha[p][1] = CasillaEntrada[p];
+        EXPECT_EQ(Recorrido(e.Tablero, p, 1), 63);
+        e.Tablero.PosicionFicha[p][1] = PrimeraCasillaPasillo[p];
+        EXPECT_EQ(Recorrido(e.Tablero, p, 1), 64);
+        e.Tablero.PosicionFicha[p][1] = CasillaMeta[p];
+        EXPECT_EQ(Recorrido(e.Tablero, p, 1), 71);
     }
 }
 
 TEST(Recorrido, PosicionFueraDelCaminoNoCuelga) {
     ParGbl e;
-    VaciaTablero(e);
-    e.PosicionFicha[2][1] = 70;  // Amarillo's column: never on Azul's path
-    EXPECT_EQ(Recorrido(e, 2, 1), PasosHastaMeta);
+    VaciaTablero(e.Tablero);
+    e.Tablero.PosicionFicha[2][1] = 70;  // Amarillo's column: never on Azul's path
+    EXPECT_EQ(Recorrido(e.Tablero, 2, 1), PasosHastaMeta);
 }
 
 // Every square for every player: the steps walked one by one from the exit
 // square, 71 (where the walk stops) for a square off the path.
 TEST(Recorrido, IgualQueContarLosPasos) {
     ParGbl e;
-    VaciaTablero(e);
+    VaciaTablero(e.Tablero);
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= NumCasillas; ++s) {
             int pasos = 0;
             for (int t = CasillaSalida[p]; t != s && pasos < PasosHastaMeta; t = Avanza(t, 1, p)) ++pasos;
-            e.PosicionFicha[p][1] = s;
-            EXPECT_EQ(Recorrido(e, p, 1), pasos) << "player " << p << " square " << s;
+            e.Tablero.PosicionFicha[p][1] = s;
+            EXPECT_EQ(Recorrido(e.Tablero, p, 1), pasos) << "player " << p << " square " << s;
         }
 }
 
 TEST(Ajustes, ValoresDerivados) {
     ParGbl e;
     e.AplicaAjustes();
-    EXPECT_EQ(e.CuentaSeisFuera, 12);
-    EXPECT_EQ(e.PasoTurno, 1);
+    EXPECT_EQ(e.Turno.CuentaSeisFuera, 12);
+    EXPECT_EQ(e.Turno.PasoTurno, 1);
     e.Config.NormaSeisFuera = 1;
     e.Config.SentidoJuego = 1;
     e.AplicaAjustes();
-    EXPECT_EQ(e.CuentaSeisFuera, 7);
-    EXPECT_EQ(e.PasoTurno, -1);
+    EXPECT_EQ(e.Turno.CuentaSeisFuera, 7);
+    EXPECT_EQ(e.Turno.PasoTurno, -1);
 }
 
 // The game's generator draws exactly the standard MT19937-64 numbers, across

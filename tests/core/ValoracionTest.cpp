@@ -81,15 +81,15 @@ TEST(EjemploUno, EleccionEnCadaNivel) {
     for (const auto& c : casos) {
         ParGbl e = EjemploUno(c.nivel);
         EligeJugada(e);
-        ASSERT_TRUE(e.Elegida.Valorada) << c.nivel;
-        EXPECT_EQ(e.Elegida.NumJugadasPosibles, 2);
-        EXPECT_NEAR(e.Elegida.Valoracion[1], c.valoracion1, Precision) << c.nivel;
-        EXPECT_NEAR(e.Elegida.Valoracion[2], c.valoracion2, Precision) << c.nivel;
-        EXPECT_EQ(e.Elegida.Valoracion[3], -999) << "waiting piece cannot move a 3";
-        EXPECT_EQ(e.Elegida.Valoracion[4], -999);
-        EXPECT_EQ(e.Elegida.Ficha, c.elegida) << c.nivel;
-        EXPECT_EQ(e.Elegida.Origen, c.elegida == 1 ? 10 : 30);
-        EXPECT_EQ(e.Elegida.Destino, c.destino);
+        ASSERT_TRUE(e.Turno.Elegida.Valorada) << c.nivel;
+        EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 2);
+        EXPECT_NEAR(e.Turno.Elegida.Valoracion[1], c.valoracion1, Precision) << c.nivel;
+        EXPECT_NEAR(e.Turno.Elegida.Valoracion[2], c.valoracion2, Precision) << c.nivel;
+        EXPECT_EQ(e.Turno.Elegida.Valoracion[3], -999) << "waiting piece cannot move a 3";
+        EXPECT_EQ(e.Turno.Elegida.Valoracion[4], -999);
+        EXPECT_EQ(e.Turno.Elegida.Ficha, c.elegida) << c.nivel;
+        EXPECT_EQ(e.Turno.Elegida.Origen, c.elegida == 1 ? 10 : 30);
+        EXPECT_EQ(e.Turno.Elegida.Destino, c.destino);
     }
 }
 
@@ -106,12 +106,12 @@ TEST(EjemploDos, EleccionEnCadaNivel) {
     for (const auto& c : casos) {
         ParGbl e = EjemploDos(c.nivel);
         EligeJugada(e);
-        ASSERT_TRUE(e.Elegida.Valorada) << c.nivel;
-        EXPECT_EQ(e.Elegida.NumJugadasPosibles, 4);
-        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(e.Elegida.Valoracion[k], c.valoraciones[k], Precision) << c.nivel << " " << k;
-        EXPECT_EQ(e.Elegida.Ficha, c.elegida) << c.nivel;
-        EXPECT_EQ(e.Elegida.Origen, c.origen);
-        EXPECT_EQ(e.Elegida.Destino, c.destino);
+        ASSERT_TRUE(e.Turno.Elegida.Valorada) << c.nivel;
+        EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 4);
+        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(e.Turno.Elegida.Valoracion[k], c.valoraciones[k], Precision) << c.nivel << " " << k;
+        EXPECT_EQ(e.Turno.Elegida.Ficha, c.elegida) << c.nivel;
+        EXPECT_EQ(e.Turno.Elegida.Origen, c.origen);
+        EXPECT_EQ(e.Turno.Elegida.Destino, c.destino);
     }
 }
 
@@ -320,10 +320,10 @@ TEST(Terminos, SinRivalesSoloCuentanLosFijos) {
 TEST(Eleccion, NivelCeroEligeLaMasAdelantada) {
     ParGbl e = Posicion({{1, 1, 50}, {1, 2, 20}, {1, 3, 30}}, 1, 4, 4, 0);
     EligeJugada(e);
-    ASSERT_TRUE(e.Elegida.Valorada);
-    EXPECT_EQ(e.Elegida.Ficha, 1);
-    EXPECT_EQ(e.Elegida.Origen, 50);
-    EXPECT_EQ(e.Elegida.Destino, 54);
+    ASSERT_TRUE(e.Turno.Elegida.Valorada);
+    EXPECT_EQ(e.Turno.Elegida.Ficha, 1);
+    EXPECT_EQ(e.Turno.Elegida.Origen, 50);
+    EXPECT_EQ(e.Turno.Elegida.Destino, 54);
 }
 
 TEST(Eleccion, EmpateParaLaFichaMenor) {
@@ -332,53 +332,53 @@ TEST(Eleccion, EmpateParaLaFichaMenor) {
     // nothing else is on the board.
     for (int nivel : {0, 100}) {
         ParGbl e = Posicion({{1, 1, 10}, {1, 2, 20}, {1, 4, 40}, {1, 3, 40}}, 1, 3, 3, nivel);
-        ASSERT_EQ(e.Casilla[40][1], 14);
+        ASSERT_EQ(e.Tablero.Casilla[40][1], 14);
         EligeJugada(e);
-        ASSERT_TRUE(e.Elegida.Valorada);
-        EXPECT_EQ(e.Elegida.Valoracion[3], e.Elegida.Valoracion[4]) << nivel;
-        EXPECT_GT(e.Elegida.Valoracion[3], e.Elegida.Valoracion[2]) << nivel;
-        EXPECT_EQ(e.Elegida.Ficha, 3) << nivel;
-        EXPECT_EQ(e.Elegida.Destino, 43) << nivel;
+        ASSERT_TRUE(e.Turno.Elegida.Valorada);
+        EXPECT_EQ(e.Turno.Elegida.Valoracion[3], e.Turno.Elegida.Valoracion[4]) << nivel;
+        EXPECT_GT(e.Turno.Elegida.Valoracion[3], e.Turno.Elegida.Valoracion[2]) << nivel;
+        EXPECT_EQ(e.Turno.Elegida.Ficha, 3) << nivel;
+        EXPECT_EQ(e.Turno.Elegida.Destino, 43) << nivel;
     }
 }
 
 TEST(Eleccion, ElFiltroDecideSinValorar) {
     // One movable piece: the filter settles it and the scores are not made.
     ParGbl e = Posicion({{1, 1, 10}}, 1, 3, 3, 100);
-    e.Elegida.Valorada = true;
+    e.Turno.Elegida.Valorada = true;
     EligeJugada(e);
-    EXPECT_FALSE(e.Elegida.Valorada);
-    EXPECT_EQ(e.Elegida.Ficha, 1);
-    EXPECT_EQ(e.Elegida.Destino, 13);
+    EXPECT_FALSE(e.Turno.Elegida.Valorada);
+    EXPECT_EQ(e.Turno.Elegida.Ficha, 1);
+    EXPECT_EQ(e.Turno.Elegida.Destino, 13);
 }
 
 TEST(Eleccion, DeterministaYSinTocarElTablero) {
     ParGbl e = EjemploUno(100);
-    const auto casilla = e.Casilla;
-    const auto posicion = e.PosicionFicha;
-    const auto espera = e.FichasEnEspera;
-    const auto meta = e.FichasEnMeta;
+    const auto casilla = e.Tablero.Casilla;
+    const auto posicion = e.Tablero.PosicionFicha;
+    const auto espera = e.Tablero.FichasEnEspera;
+    const auto meta = e.Tablero.FichasEnMeta;
     EligeJugada(e);
-    const auto valoraciones = e.Elegida.Valoracion;
-    const int elegida = e.Elegida.Ficha;
-    EXPECT_EQ(e.Casilla, casilla);
-    EXPECT_EQ(e.PosicionFicha, posicion);
-    EXPECT_EQ(e.FichasEnEspera, espera);
-    EXPECT_EQ(e.FichasEnMeta, meta);
+    const auto valoraciones = e.Turno.Elegida.Valoracion;
+    const int elegida = e.Turno.Elegida.Ficha;
+    EXPECT_EQ(e.Tablero.Casilla, casilla);
+    EXPECT_EQ(e.Tablero.PosicionFicha, posicion);
+    EXPECT_EQ(e.Tablero.FichasEnEspera, espera);
+    EXPECT_EQ(e.Tablero.FichasEnMeta, meta);
 
     // Leftovers of an earlier call change nothing.
-    e.Elegida.Valoracion = {0, 7, 7, 7, 7};
-    e.Elegida.Ficha = 4;
-    e.Elegida.Origen = e.Elegida.Destino = 99;
+    e.Turno.Elegida.Valoracion = {0, 7, 7, 7, 7};
+    e.Turno.Elegida.Ficha = 4;
+    e.Turno.Elegida.Origen = e.Turno.Elegida.Destino = 99;
     for (int vez = 0; vez < 3; ++vez) {
         EligeJugada(e);
-        EXPECT_EQ(e.Elegida.Valoracion, valoraciones);
-        EXPECT_EQ(e.Elegida.Ficha, elegida);
-        EXPECT_EQ(e.Elegida.Destino, 13);
+        EXPECT_EQ(e.Turno.Elegida.Valoracion, valoraciones);
+        EXPECT_EQ(e.Turno.Elegida.Ficha, elegida);
+        EXPECT_EQ(e.Turno.Elegida.Destino, 13);
     }
     ParGbl copia = EjemploUno(100);
     EligeJugada(copia);
-    EXPECT_EQ(copia.Elegida.Valoracion, valoraciones);
+    EXPECT_EQ(copia.Turno.Elegida.Valoracion, valoraciones);
 }
 
 // ---------------------------------------------------------------------------
@@ -399,35 +399,35 @@ struct Literal {
         if (s == 0 || s >= CasillaMeta[J] - 7 || s == CasillaEntrada[J]) return;
         for (int d = 1; d <= 6; ++d) {
             int n = d;
-            if (d == 6 && e.FichasEnEspera[J] == 0) n = e.CuentaSeisFuera;
+            if (d == 6 && e.Tablero.FichasEnEspera[J] == 0) n = e.Turno.CuentaSeisFuera;
             if (PuedeMoverLlano(e, J, n, s)) {
                 const int t = Avanza(s, n, J);
-                const int c = e.Casilla[t][1];
-                if (c != 0 && c / 10 != J && !EsSeguro(t)) Ataque[m][k] += 20 + Recorrido(e, c / 10, c % 10);
+                const int c = e.Tablero.Casilla[t][1];
+                if (c != 0 && c / 10 != J && !EsSeguro(t)) Ataque[m][k] += 20 + Recorrido(e.Tablero, c / 10, c % 10);
             }
         }
-        if (EsSeguro(s) || e.Casilla[s][2] != 0 || (m == 2 && EsDe(e, s, 1, J))) return;
-        const int valor = Recorrido(e, J, k);
+        if (EsSeguro(s) || e.Tablero.Casilla[s][2] != 0 || (m == 2 && EsDe(e.Tablero, s, 1, J))) return;
+        const int valor = Recorrido(e.Tablero, J, k);
         for (int d = 1; d <= 12; ++d) {
             int t = s - d;
             if (t < 1) t += 68;
-            if (d <= 6 || d == e.CuentaSeisFuera)
+            if (d <= 6 || d == e.Turno.CuentaSeisFuera)
                 for (int slot = 1; slot <= 2; ++slot) {
-                    const int c = e.Casilla[t][slot];
+                    const int c = e.Tablero.Casilla[t][slot];
                     if (c == 0 || c / 10 == J) continue;
                     const int a = c / 10;
-                    const bool cuenta = d <= 5 || (d == 6 && e.FichasEnEspera[a] >= 1) ||
-                                        (d == e.CuentaSeisFuera && e.FichasEnEspera[a] == 0);
+                    const bool cuenta = d <= 5 || (d == 6 && e.Tablero.FichasEnEspera[a] >= 1) ||
+                                        (d == e.Turno.CuentaSeisFuera && e.Tablero.FichasEnEspera[a] == 0);
                     if (Avanza(t, d, a) == s && cuenta) Riesgo[m][k] += 20 + valor;
                 }
-            if (e.Casilla[t][1] != 0 && EsBarrera(e, t)) break;
+            if (e.Tablero.Casilla[t][1] != 0 && EsBarrera(e.Tablero, t)) break;
         }
     }
 
     double Valora(int k) {
         const int L = e.Config.NivelJugador[J];
-        const int origen = e.PosicionFicha[J][k];
-        const int destino = origen == 0 ? CasillaSalida[J] : Avanza(origen, e.Cuenta, J);
+        const int origen = e.Tablero.PosicionFicha[J][k];
+        const int destino = origen == 0 ? CasillaSalida[J] : Avanza(origen, e.Turno.Cuenta, J);
         Evalua(origen, 1, k);
         Evalua(destino, 2, k);
         double ev[4];
@@ -435,17 +435,17 @@ struct Literal {
         ev[3] = ev[2] - ev[1];
         double v = 0;
         v += ev[3] * 10 * L / 100;
-        v += Recorrido(e, J, k) / 210.0;
-        if (L > 70 && EsDe(e, destino, 1, J) == false && e.Casilla[destino][1] != 0 && !EsSeguro(destino)) {
-            const int c = e.Casilla[destino][1];
+        v += Recorrido(e.Tablero, J, k) / 210.0;
+        if (L > 70 && EsDe(e.Tablero, destino, 1, J) == false && e.Tablero.Casilla[destino][1] != 0 && !EsSeguro(destino)) {
+            const int c = e.Tablero.Casilla[destino][1];
             bool veinte = false;
-            for (int f = 1; f <= 4; ++f) veinte = veinte || PuedeMoverLlano(e, J, 20, e.PosicionFicha[J][f]);
-            v += Recorrido(e, c / 10, c % 10) / 62.0 * (veinte ? 5 : 2);
+            for (int f = 1; f <= 4; ++f) veinte = veinte || PuedeMoverLlano(e, J, 20, e.Tablero.PosicionFicha[J][f]);
+            v += Recorrido(e.Tablero, c / 10, c % 10) / 62.0 * (veinte ? 5 : 2);
         }
         if (L > 60 && destino == CasillaMeta[J]) {
             bool diez = false;
             for (int f = 1; f <= 4; ++f)
-                if (f != k && PuedeMoverLlano(e, J, 10, e.PosicionFicha[J][f])) diez = true;
+                if (f != k && PuedeMoverLlano(e, J, 10, e.Tablero.PosicionFicha[J][f])) diez = true;
             if (diez) v += 1.0;
         }
         if (L > 80 && origen >= CasillaMeta[J] - 5) v -= 0.35;
@@ -453,11 +453,11 @@ struct Literal {
         if (L > 20 && (EsSeguro(destino) || (origen < CasillaEntrada[J] &&
                                              (destino >= CasillaMeta[J] - 8 || destino == CasillaEntrada[J]))))
             v += 0.12;
-        if (L > 60 && origen == 0 && e.Cuenta == 5) {
+        if (L > 60 && origen == 0 && e.Turno.Cuenta == 5) {
             v += 0.25;
-            if (e.FichasEnEspera[J] == 1) v += 0.5;
+            if (e.Tablero.FichasEnEspera[J] == 1) v += 0.5;
             const int s = CasillaSalida[J];
-            if (EstaLlena(e, s) && (!EsDe(e, s, 1, J) || !EsDe(e, s, 2, J))) v += 0.1;
+            if (EstaLlena(e.Tablero, s) && (!EsDe(e.Tablero, s, 1, J) || !EsDe(e.Tablero, s, 2, J))) v += 0.1;
         }
         return v;
     }
@@ -475,7 +475,7 @@ ParGbl PosicionAlAzar(std::mt19937& azar) {
             for (int intento = 0; intento < 10; ++intento) {
                 const int s = Avanza(CasillaSalida[p], static_cast<int>(azar() % 72), p);
                 const int maximo = azar() % 40 == 0 ? 3 : 2;
-                if (s == CasillaMeta[p] || e.Casilla[s][maximo] == 0) {
+                if (s == CasillaMeta[p] || e.Tablero.Casilla[s][maximo] == 0) {
                     Pon(e, p, k, s);
                     break;
                 }
@@ -485,7 +485,7 @@ ParGbl PosicionAlAzar(std::mt19937& azar) {
     const int tirada = static_cast<int>(azar() % 8);  // 6 faces and the two bonus counts
     if (tirada < 6) {
         const int dado = tirada + 1;
-        Turno(e, J, dado, dado == 6 && e.FichasEnEspera[J] == 0 ? e.CuentaSeisFuera : dado);
+        Turno(e, J, dado, dado == 6 && e.Tablero.FichasEnEspera[J] == 0 ? e.Turno.CuentaSeisFuera : dado);
     } else {
         Turno(e, J, 0, tirada == 6 ? 10 : 20);
     }
@@ -501,7 +501,7 @@ TEST(Equivalencia, MismosValoresQueLaLecturaPasoAPaso) {
     int valoradas = 0;
     for (int n = 0; n < 5000; ++n) {
         ParGbl e = PosicionAlAzar(azar);
-        const int J = e.JugadorActual;
+        const int J = e.Turno.JugadorActual;
         Literal lit{e, J};
         // Every square of the shared track, for every piece and mode.
         for (int s = 0; s <= 68; ++s)
@@ -518,16 +518,16 @@ TEST(Equivalencia, MismosValoresQueLaLecturaPasoAPaso) {
         double mejor = -999;
         int elegida = 0;
         for (int k = 1; k <= 4; ++k) {
-            const double v = e.Elegida.FichaMovible[k] ? lit.Valora(k) : -999;
-            ASSERT_EQ(e.Elegida.Valoracion[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
+            const double v = e.Turno.Elegida.FichaMovible[k] ? lit.Valora(k) : -999;
+            ASSERT_EQ(e.Turno.Elegida.Valoracion[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
             if (v > mejor) {
                 mejor = v;
                 elegida = k;
             }
         }
-        ASSERT_EQ(e.Elegida.Ficha, elegida) << "position " << n;
-        ASSERT_EQ(e.Elegida.Origen, e.PosicionFicha[J][elegida]);
-        ASSERT_EQ(e.Elegida.Destino, DestinoFicha(e, J, elegida, e.Cuenta));
+        ASSERT_EQ(e.Turno.Elegida.Ficha, elegida) << "position " << n;
+        ASSERT_EQ(e.Turno.Elegida.Origen, e.Tablero.PosicionFicha[J][elegida]);
+        ASSERT_EQ(e.Turno.Elegida.Destino, DestinoFicha(e, J, elegida, e.Turno.Cuenta));
     }
     EXPECT_GT(valoradas, 2000) << "too few positions reached the scoring";
 }

@@ -74,10 +74,10 @@ public:
     bool Tomada = false;
 
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
-        if (!Tomada && w.Que == Espera::Tipo::Tirada && e.NumJugada - 1 >= registros_) {
+        if (!Tomada && w.Que == Espera::Tipo::Tirada && e.Turno.NumJugada - 1 >= registros_) {
             Instantanea = e;
             Tomada = true;
-            e.PartidaEnCurso = false;
+            e.Turno.PartidaEnCurso = false;
         }
         return Interfaz::Ordena(e, w);
     }
@@ -96,7 +96,7 @@ inline ParGbl PartidaTrasRegistros(int registros, uint64_t semilla = 1) {
         Juego j{e, ui, azar};
         PreparaPartida(j);
         Corre(j, EmpiezaPartida(j));
-        if (ui.Tomada && ui.Instantanea.NumJugada - 1 == registros) return ui.Instantanea;
+        if (ui.Tomada && ui.Instantanea.Turno.NumJugada - 1 == registros) return ui.Instantanea;
     }
     std::abort();
 }

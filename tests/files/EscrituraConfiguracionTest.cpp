@@ -14,7 +14,7 @@ TEST(EscrituraConfiguracion, FicheroPorDefectoByteAByte) {
     ParGbl e;
     PonValoresPorDefecto(e);
     EXPECT_EQ(TextoConfiguracion(e), FicheroPorDefecto());
-    EXPECT_FALSE(e.RepiteTurno) << "the file stores the turn as repeated; the state stays as it was";
+    EXPECT_FALSE(e.Turno.RepiteTurno) << "the file stores the turn as repeated; the state stays as it was";
 }
 
 TEST(EscrituraConfiguracion, LineaDeJugadaDelEjemplo) {
@@ -52,11 +52,11 @@ TEST(EscrituraConfiguracion, LineasDeJugadaIdaYVuelta) {
 TEST(EscrituraConfiguracion, SinJugadasCompletadasNoQuedaPartidaAplazada) {
     ParGbl e;
     PonValoresPorDefecto(e);
-    e.PartidaEnCurso = true;
-    e.NumJugada = 1;  // the first move is being made
-    e.JugadorActual = 2;
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.NumJugada = 1;  // the first move is being made
+    e.Turno.JugadorActual = 2;
     const auto lineas = Lineas(TextoConfiguracion(e));
-    EXPECT_TRUE(e.PartidaEnCurso) << "the writer leaves the state as it is";
+    EXPECT_TRUE(e.Turno.PartidaEnCurso) << "the writer leaves the state as it is";
     ASSERT_EQ(lineas.size(), 6u);
     EXPECT_EQ(lineas[5].substr(0, 6), "0,1,2,") << "no game stored";
 }

@@ -33,7 +33,7 @@ public:
         Escrito = Copia.Contenido(e);
         Vivo = TextoConfiguracion(e);
         Cortado = true;
-        Estado->PartidaEnCurso = false;  // the game stops there
+        Estado->Turno.PartidaEnCurso = false;  // the game stops there
         return Nada();
     }
 
@@ -58,7 +58,7 @@ TEST(Instantanea, UnCorteAMitadDeJugadaGuardaLaPartidaDeLaUltimaEspera) {
 
         Lectura l(ui.Escrito);
         EXPECT_TRUE(l.Ui.Mensajes.empty()) << corte << ": " << l.Ui.Mensajes.front().Texto;
-        EXPECT_TRUE(l.Estado.PartidaEnCurso) << corte;
+        EXPECT_TRUE(l.Estado.Turno.PartidaEnCurso) << corte;
         EXPECT_TRUE(PartidaCoherente(l.Estado)) << corte;
     }
 }
@@ -72,7 +72,7 @@ TEST(Instantanea, LaCopiaDeLoLeidoEsElFicheroLeido) {
         const std::string fichero = TextoConfiguracion(enLaEspera);
         Lectura l(fichero);
         ASSERT_TRUE(l.Ui.Mensajes.empty()) << registros;
-        ASSERT_TRUE(l.Estado.PartidaEnCurso) << registros;
+        ASSERT_TRUE(l.Estado.Turno.PartidaEnCurso) << registros;
         InstantaneaConfiguracion c;
         c.TomaLeida(l.Estado);
         EXPECT_EQ(c.Contenido(l.Estado), fichero) << registros;
@@ -90,17 +90,17 @@ TEST(Instantanea, TomarLaCopiaNoCambiaLaPartida) {
     // The first wait of a game: no move completed, which the file stores as
     // no game.
     ParGbl e = PartidaTrasRegistros(0);
-    ASSERT_TRUE(e.PartidaEnCurso);
-    e.RepiteTurno = false;
+    ASSERT_TRUE(e.Turno.PartidaEnCurso);
+    e.Turno.RepiteTurno = false;
     const ParGbl antes = e;
     InstantaneaConfiguracion c;
     c.Toma(e);
-    EXPECT_TRUE(e.PartidaEnCurso);
-    EXPECT_FALSE(e.RepiteTurno);
+    EXPECT_TRUE(e.Turno.PartidaEnCurso);
+    EXPECT_FALSE(e.Turno.RepiteTurno);
     EXPECT_EQ(TextoConfiguracion(e), TextoConfiguracion(antes));
     ParGbl salida = e;
     EXPECT_EQ(c.Contenido(e), TextoConfiguracion(salida));
-    EXPECT_FALSE(Lectura(c.Contenido(e)).Estado.PartidaEnCurso);
+    EXPECT_FALSE(Lectura(c.Contenido(e)).Estado.Turno.PartidaEnCurso);
 }
 
 TEST(Instantanea, ConLaGrabadoraEncendidaQuedaElPresente) {
@@ -110,11 +110,11 @@ TEST(Instantanea, ConLaGrabadoraEncendidaQuedaElPresente) {
     const std::string presente = c.Contenido(e);
     // Stepping back rewinds the board and the count.
     ParGbl atras = e;
-    atras.GrabadoraEncendida = true;
-    atras.NumJugada = 5;
+    atras.Grabadora.GrabadoraEncendida = true;
+    atras.Turno.NumJugada = 5;
     c.Toma(atras);
     EXPECT_EQ(c.Contenido(atras), presente);
-    EXPECT_EQ(Lectura(presente).Estado.NumJugada, 12);
+    EXPECT_EQ(Lectura(presente).Estado.Turno.NumJugada, 12);
 }
 
 TEST(Instantanea, SinPartidaSeGuardaElEstadoDeAhora) {
@@ -122,10 +122,10 @@ TEST(Instantanea, SinPartidaSeGuardaElEstadoDeAhora) {
     InstantaneaConfiguracion c;
     c.Toma(e);
     // The game is abandoned and a setting changed afterwards.
-    e.PartidaEnCurso = false;
+    e.Turno.PartidaEnCurso = false;
     e.Config.NombreJugador[2] = "Luisa";
     const Lectura l(c.Contenido(e));
-    EXPECT_FALSE(l.Estado.PartidaEnCurso);
+    EXPECT_FALSE(l.Estado.Turno.PartidaEnCurso);
     EXPECT_EQ(l.Estado.Config.NombreJugador[2], "Luisa");
 }
 
@@ -134,9 +134,9 @@ TEST(Instantanea, UnaPartidaGanadaNoSeGuardaParaContinuar) {
     InstantaneaConfiguracion c;
     c.Toma(e);
     // The winning move made, the end messages still open.
-    e.FichasEnMeta[3] = NumFichas;
+    e.Tablero.FichasEnMeta[3] = NumFichas;
     const Lectura l(c.Contenido(e));
-    EXPECT_FALSE(l.Estado.PartidaEnCurso);
+    EXPECT_FALSE(l.Estado.Turno.PartidaEnCurso);
     EXPECT_EQ(l.Estado.Config.NombreJugador[1], e.Config.NombreJugador[1]);
 }
 

@@ -27,7 +27,7 @@ TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
     EXPECT_EQ(ui.Mensajes[0].Lineas, 3);
     EXPECT_EQ(ui.Mensajes[0].Botones, 1);
     EXPECT_EQ(e.Config, Ajustes{});
-    EXPECT_FALSE(e.PartidaEnCurso);
+    EXPECT_FALSE(e.Turno.PartidaEnCurso);
     EXPECT_EQ(LeeBytes(c / FicheroConfiguracion), FicheroPorDefecto());
 }
 
@@ -108,9 +108,9 @@ TEST(LecturaConfiguracion, FicheroPorDefectoSinAvisos) {
     EXPECT_EQ(l.Error, 0);
     EXPECT_TRUE(l.Ui.Mensajes.empty());
     EXPECT_EQ(l.Estado.Config, Ajustes{});
-    EXPECT_FALSE(l.Estado.PartidaEnCurso);
-    EXPECT_EQ(l.Estado.NumJugada, 0);
-    EXPECT_EQ(l.Estado.JugadorActual, 0);
+    EXPECT_FALSE(l.Estado.Turno.PartidaEnCurso);
+    EXPECT_EQ(l.Estado.Turno.NumJugada, 0);
+    EXPECT_EQ(l.Estado.Turno.JugadorActual, 0);
     EXPECT_EQ(l.Ui.Lineas, std::vector<std::string>{"Inicio de partida"});
 }
 
@@ -121,14 +121,14 @@ TEST(LecturaConfiguracion, ValoresDeJugadoresYAjustes) {
     Lectura l(t);
     EXPECT_EQ(l.Error, 0);
     const Ajustes& a = l.Estado.Config;
-    EXPECT_EQ(l.Estado.FichasEnEspera[2], 4);
+    EXPECT_EQ(l.Estado.Tablero.FichasEnEspera[2], 4);
     EXPECT_EQ(a.NombreJugador[2], "Luis");
     EXPECT_EQ(a.NivelJugador[2], 73);
     EXPECT_EQ(a.TipoJugador[2], 2);
     EXPECT_EQ(a.EstadoJugador[2], 2);
-    EXPECT_EQ(l.Estado.JugadorActual, 3);
-    EXPECT_FALSE(l.Estado.RepiteTurno);
-    EXPECT_EQ(l.Estado.Seises, 1);
+    EXPECT_EQ(l.Estado.Turno.JugadorActual, 3);
+    EXPECT_FALSE(l.Estado.Turno.RepiteTurno);
+    EXPECT_EQ(l.Estado.Turno.Seises, 1);
     EXPECT_EQ(a.PausaEntreJugadas, 2);
     EXPECT_EQ(a.TutorJuego, 2);
     EXPECT_EQ(a.SentidoJuego, 1);
@@ -139,8 +139,8 @@ TEST(LecturaConfiguracion, ValoresDeJugadoresYAjustes) {
     EXPECT_EQ(a.NormaCincoConCuatro, 2);
     EXPECT_EQ(a.NormaCincoObligatorio, 2);
     EXPECT_EQ(a.VelocidadJuego, 99);
-    EXPECT_EQ(l.Estado.CuentaSeisFuera, 7);  // derived values follow
-    EXPECT_EQ(l.Estado.PasoTurno, -1);
+    EXPECT_EQ(l.Estado.Turno.CuentaSeisFuera, 7);  // derived values follow
+    EXPECT_EQ(l.Estado.Turno.PasoTurno, -1);
 }
 
 TEST(LecturaConfiguracion, CorreccionesDeRango) {
@@ -233,8 +233,8 @@ TEST(LecturaConfiguracion, NombreSinComillasConUnaComillaDentro) {
 
 TEST(LecturaConfiguracion, CuentaNegativaEsUno) {
     Lectura l(ConLinea(FicheroPorDefecto(), 6, "0,-5,0,#TRUE#,0,1,1,2,1,1,2,1,1,1,50"));
-    EXPECT_EQ(l.Estado.NumJugada, 1);
-    EXPECT_GE(l.Estado.Jugadas.size(), 42u);
+    EXPECT_EQ(l.Estado.Turno.NumJugada, 1);
+    EXPECT_GE(l.Estado.Historial.Jugadas.size(), 42u);
 }
 
 TEST(LecturaConfiguracion, ValoresDelTablero) {
@@ -243,10 +243,10 @@ TEST(LecturaConfiguracion, ValoresDelTablero) {
     tablero.replace(6 * (5 - 1) + 2, 2, " 0");             // square 5, slot 2
     tablero.replace(6 * (100 - 1) + 2 * (3 - 1), 2, "23");  // square 100, slot 3
     Lectura l(ConLinea(FicheroPorDefecto(), 5, "\"" + tablero + "\""));
-    EXPECT_EQ(l.Estado.Casilla[5][1], 41);
-    EXPECT_EQ(l.Estado.Casilla[5][2], 0);
-    EXPECT_EQ(l.Estado.Casilla[100][3], 23);
-    EXPECT_EQ(l.Estado.Casilla[1][1], 0);
+    EXPECT_EQ(l.Estado.Tablero.Casilla[5][1], 41);
+    EXPECT_EQ(l.Estado.Tablero.Casilla[5][2], 0);
+    EXPECT_EQ(l.Estado.Tablero.Casilla[100][3], 23);
+    EXPECT_EQ(l.Estado.Tablero.Casilla[1][1], 0);
 }
 
 TEST(LecturaConfiguracion, ErroresDeLectura) {

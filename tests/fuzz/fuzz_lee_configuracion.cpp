@@ -43,26 +43,26 @@ void CompruebaLectura(const ParGbl& e, const InterfazMuda& ui) {
         Exige(En(a.NivelJugador[p], 0, 100));
         Exige(En(a.TipoJugador[p], 1, 3));
         Exige(En(a.EstadoJugador[p], 1, 2));
-        Exige(En(e.FichasEnEspera[p], 0, 4) && En(e.FichasEnMeta[p], 0, 4));
-        for (int f = 1; f <= NumFichas; ++f) Exige(En(e.PosicionFicha[p][f], 0, NumCasillas));
+        Exige(En(e.Tablero.FichasEnEspera[p], 0, 4) && En(e.Tablero.FichasEnMeta[p], 0, 4));
+        for (int f = 1; f <= NumFichas; ++f) Exige(En(e.Tablero.PosicionFicha[p][f], 0, NumCasillas));
     }
     for (int v : {a.PausaEntreJugadas, a.TutorJuego, a.SentidoJuego, a.Sonido, a.InformacionBotones,
                   a.NormaSeisFuera, a.NormaSalida, a.NormaCincoConCuatro, a.NormaCincoObligatorio})
         Exige(En(v, 1, 2));
     Exige(En(a.VelocidadJuego, 0, 100));
-    Exige(e.CuentaSeisFuera == (a.NormaSeisFuera == 1 ? 7 : 12));
+    Exige(e.Turno.CuentaSeisFuera == (a.NormaSeisFuera == 1 ? 7 : 12));
     for (int s = 1; s <= NumCasillas; ++s)
         for (int k = 1; k <= 3; ++k) {
-            const int c = e.Casilla[s][k];
+            const int c = e.Tablero.Casilla[s][k];
             Exige(c == 0 || (En(DuenoDe(c), 1, 4) && En(FichaDe(c), 1, 4)));
         }
-    Exige(e.NumJugada >= 0 && static_cast<long long>(e.Jugadas.size()) > e.NumJugada);
-    Exige(En(e.JugadorActual, 0, NumJugadores) && En(e.Seises, 0, 2));
-    if (e.PartidaEnCurso) {
+    Exige(e.Turno.NumJugada >= 0 && static_cast<long long>(e.Historial.Jugadas.size()) > e.Turno.NumJugada);
+    Exige(En(e.Turno.JugadorActual, 0, NumJugadores) && En(e.Turno.Seises, 0, 2));
+    if (e.Turno.PartidaEnCurso) {
         Exige(PartidaCoherente(e));
-        Exige(e.TiraDado);
-        Exige(En(e.JugadorActual, 1, NumJugadores));
-        Exige(ui.Lineas == e.NumJugada + 1);
+        Exige(e.Turno.TiraDado);
+        Exige(En(e.Turno.JugadorActual, 1, NumJugadores));
+        Exige(ui.Lineas == e.Turno.NumJugada + 1);
     } else {
         Exige(ui.Lineas == 1);
     }
@@ -82,7 +82,7 @@ void CompruebaFormato(const std::string& t, const ParGbl& e) {
         if (n >= 7) Exige(linea.size() == 18 && linea.front() == '"' && linea.back() == '"');
         inicio = fin + 2;
     }
-    const size_t jugadas = e.NumJugada > 1 ? static_cast<size_t>(e.NumJugada - 1) : 0;
+    const size_t jugadas = e.Turno.NumJugada > 1 ? static_cast<size_t>(e.Turno.NumJugada - 1) : 0;
     Exige(n == 6 + jugadas);
 }
 
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
     // As the program would leave it while the continued game waits for its
     // first roll, twice over: the second file must equal the first.
-    if (e.PartidaEnCurso) NuevaJugada(e);
+    if (e.Turno.PartidaEnCurso) NuevaJugada(e);
     const std::string primero = TextoConfiguracion(e);
     CompruebaFormato(primero, e);
     ParGbl e2;
@@ -107,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     Juego j2{e2, ui2, azar};
     Exige(LeeConfiguracionDeTexto(j2, primero) == 0);
     Exige(ui2.Avisos == 0);
-    Exige(e2.PartidaEnCurso == e.PartidaEnCurso);
+    Exige(e2.Turno.PartidaEnCurso == e.Turno.PartidaEnCurso);
     CompruebaLectura(e2, ui2);
-    if (e2.PartidaEnCurso) NuevaJugada(e2);
+    if (e2.Turno.PartidaEnCurso) NuevaJugada(e2);
     Exige(TextoConfiguracion(e2) == primero);
     return 0;
 }

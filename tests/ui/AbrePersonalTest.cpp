@@ -37,7 +37,7 @@ struct Programa : Fixture {
 
 TEST(AbrePersonal, ElRechazoSaleEnElDialogoYLaVentanaSigue) {
     Programa f;
-    f.Estado.PartidaEnCurso = true;
+    f.Estado.Turno.PartidaEnCurso = true;
     std::vector<std::string> vistos;
     // The script's steps, each taken once its window waits for input.
     int paso = 0, llamadas = 0;

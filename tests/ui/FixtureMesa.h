@@ -81,10 +81,10 @@ struct MesaPrueba : Fixture {
 // A game waiting for `jugador`'s roll, every piece in its box.
 inline void EsperaTirada(MesaPrueba& m, int jugador) {
     ParGbl& e = m.e;
-    VaciaTablero(e);
-    e.PartidaEnCurso = true;
-    e.JugadorActual = jugador;
-    e.NumJugada = 1;
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = jugador;
+    e.Turno.NumJugada = 1;
     m.partida.Aguarda(Espera::Tipo::Tirada);
 }
 

@@ -370,8 +370,8 @@ TEST(Mensajes, LasConfirmaciones) {
             SCOPED_TRACE(testing::Message() << c.enCurso << " " << c.numJugada << " " << c.nuevaPartida << " "
                                             << static_cast<char>(tecla));
             Sesion s;
-            s.Estado.PartidaEnCurso = c.enCurso;
-            s.Estado.NumJugada = c.numJugada;
+            s.Estado.Turno.PartidaEnCurso = c.enCurso;
+            s.Estado.Turno.NumJugada = c.numJugada;
             s.Ventanas.Abre(s.Mesa);
             int dialogos = 0;
             s.Monitor.AlVaciarse = [&] {
@@ -408,7 +408,7 @@ TEST(Mensajes, ElFinDelProgramaCierraElDialogoComoNo) {
     }
     // Asked for before the question: the answer is no without waiting.
     Sesion s;
-    s.Estado.PartidaEnCurso = true;
+    s.Estado.Turno.PartidaEnCurso = true;
     s.Ventanas.PideSalida();
     bool contestada = false, si = true;
     ConfirmaNuevaPartida(s.Ctx, [&](bool r) { contestada = true, si = r; });

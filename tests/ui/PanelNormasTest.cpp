@@ -61,7 +61,7 @@ class Norma : public ::testing::TestWithParam<CasoNorma> {};
 TEST_P(Norma, SeCambiaTambienDuranteUnaPartida) {
     const CasoNorma& c = GetParam();
     FixtureNormas f;
-    f.e.PartidaEnCurso = true;
+    f.e.Turno.PartidaEnCurso = true;
     const int antes = f.e.Config.*c.Valor;
     f.ClicPregunta(c.Pregunta);
     EXPECT_NE(f.e.Config.*c.Valor, antes);
@@ -87,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PanelNormas, CuentaSeisFueraSigueALaNormaAlMomento) {
     FixtureNormas f;
-    f.e.PartidaEnCurso = true;
-    ASSERT_EQ(f.e.CuentaSeisFuera, 12);
+    f.e.Turno.PartidaEnCurso = true;
+    ASSERT_EQ(f.e.Turno.CuentaSeisFuera, 12);
     f.ClicPregunta(P::SeisFuera);
     EXPECT_EQ(f.e.Config.NormaSeisFuera, SeisCuentaSiete);
-    EXPECT_EQ(f.e.CuentaSeisFuera, 7);
+    EXPECT_EQ(f.e.Turno.CuentaSeisFuera, 7);
     f.ClicPregunta(P::SeisFuera);
-    EXPECT_EQ(f.e.CuentaSeisFuera, 12);
+    EXPECT_EQ(f.e.Turno.CuentaSeisFuera, 12);
 }
 
 TEST(PanelNormas, LaTerceraPreguntaSoloCuandoSeEmpiezaContando) {

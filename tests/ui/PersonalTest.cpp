@@ -41,7 +41,7 @@ class SelectorGeneral : public ::testing::TestWithParam<CasoSelector> {};
 TEST_P(SelectorGeneral, CadaClicCambiaElAjusteConSusSonidos) {
     const CasoSelector& c = GetParam();
     FixturePersonal f;
-    f.e.PartidaEnCurso = true;  // none of these is locked by a game
+    f.e.Turno.PartidaEnCurso = true;  // none of these is locked by a game
     Personal& v = f.Abre();
     const int antes = f.e.Config.*c.Valor;
     ASSERT_EQ(antes, 1) << "the defaults are the first option";
@@ -86,10 +86,10 @@ TEST(Personal, ElSentidoCambiaElPasoDeTurnoYLaImagen) {
     EXPECT_TRUE(MismaZona(v.Sup(), 152 + medio.X, 177 + medio.Y, *Imagenes().TableInv, medio));
     f.ClicInterruptor(Personal::Sentido.X, Personal::Sentido.Y);
     EXPECT_EQ(f.e.Config.SentidoJuego, SentidoDirecto);
-    EXPECT_EQ(f.e.PasoTurno, -1);
+    EXPECT_EQ(f.e.Turno.PasoTurno, -1);
     EXPECT_TRUE(MismaZona(v.Sup(), 152 + medio.X, 177 + medio.Y, *Imagenes().TableDir, medio));
     f.ClicInterruptor(Personal::Sentido.X, Personal::Sentido.Y);
-    EXPECT_EQ(f.e.PasoTurno, 1);
+    EXPECT_EQ(f.e.Turno.PasoTurno, 1);
 }
 
 // "Tipo de juego" steps through Automático, Manual and Maestro, each shown
@@ -116,7 +116,7 @@ class RechazoEnPartida : public ::testing::TestWithParam<int> {};
 TEST_P(RechazoEnPartida, ConPartidaSeRechazaYNadaCambia) {
     const int k = GetParam();
     FixturePersonal f;
-    f.e.PartidaEnCurso = true;
+    f.e.Turno.PartidaEnCurso = true;
     Personal& v = f.Abre();
     const Ajustes antes = f.e.Config;
     const Superficie dibujo = v.Sup();
@@ -129,7 +129,7 @@ TEST_P(RechazoEnPartida, ConPartidaSeRechazaYNadaCambia) {
     EXPECT_TRUE(v.Sup() == dibujo) << "the switch did not move";
 
     // After the game the same click changes the setting.
-    f.e.PartidaEnCurso = false;
+    f.e.Turno.PartidaEnCurso = false;
     if (k == 0) f.ClicInterruptor(Personal::Sentido.X, Personal::Sentido.Y);
     else f.ClicInterruptor(v.EstadoX(k), v.EstadoY(k));
     EXPECT_EQ(f.avisos.size(), 1u);

@@ -35,15 +35,15 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
         if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !m.Ctx.Partida->TieneOrden() &&
             !m.escritorio.SalidaPedida())
             m.pantalla.Tecla(' ');
-        if (e.NumJugada == 30) m.escritorio.PideSalida();
+        if (e.Turno.NumJugada == 30) m.escritorio.PideSalida();
     };
     std::string guardado;
     int escrituras = 0;
     PreparaPartida(j);
-    e.PartidaEnCurso = true;
-    e.JugadorActual = 1;
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 1;
     JugadorAnterior(e);
-    e.NumJugada = 0;
+    e.Turno.NumJugada = 0;
     BuclePrograma bucle(m.Ctx, j);
     bucle.Arranca(BuclePartida(j));
     bucle.Ejecuta([&] {
@@ -52,14 +52,14 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
     });
 
     ASSERT_EQ(escrituras, 1);
-    EXPECT_FALSE(e.PartidaEnCurso) << "abandoned once written";
+    EXPECT_FALSE(e.Turno.PartidaEnCurso) << "abandoned once written";
     ParGbl leido;
     InterfazAutomatica muda;
     Aleatorio otro(1);
     Juego lectura{leido, muda, otro};
     EXPECT_EQ(LeeConfiguracionDeTexto(lectura, guardado), 0);
-    EXPECT_TRUE(leido.PartidaEnCurso) << "the postponed game survived the reading";
-    EXPECT_GE(leido.NumJugada, 30);
+    EXPECT_TRUE(leido.Turno.PartidaEnCurso) << "the postponed game survived the reading";
+    EXPECT_GE(leido.Turno.NumJugada, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pausa, SalidaEnPartida, ::testing::Values(Encendido, Apagado));
@@ -85,12 +85,12 @@ TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
     ui.AlTerminarPartida = [&] { ++terminadas; };
     Aleatorio azar(3);
     Juego j{e, ui, azar};
-    VaciaTablero(e);
-    e.PartidaEnCurso = true;
-    e.JugadorActual = 2;
-    e.NumJugada = 1;
-    e.FichasEnEspera[2] = 0;
-    e.FichasEnMeta[2] = NumFichas;
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 2;
+    e.Turno.NumJugada = 1;
+    e.Tablero.FichasEnEspera[2] = 0;
+    e.Tablero.FichasEnMeta[2] = NumFichas;
     bool cerrada = false;
     m.pantalla.AlVaciarse = [&] {
         const auto* d = dynamic_cast<const Mensajes*>(m.escritorio.Cima());
@@ -110,7 +110,7 @@ TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
     EXPECT_TRUE(cerrada) << titulo << " never showed";
     EXPECT_EQ(escrituras, 1);
     EXPECT_EQ(terminadas, 1);
-    EXPECT_FALSE(e.PartidaEnCurso);
+    EXPECT_FALSE(e.Turno.PartidaEnCurso);
     const std::vector<std::string> registros = LeeHistorico(his);
     ASSERT_EQ(registros.size(), 1u);
     EXPECT_EQ(InterpretaRegistro(registros[0]).Ganador, e.Config.NombreJugador[2]);
@@ -163,8 +163,8 @@ TEST(SalidaEnPausa, ElFinCortaLaPausa) {
 TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
     MesaPrueba m;
     EsperaTirada(m, 1);
-    m.e.NumJugada = 5;
-    m.e.GrabadoraEncendida = true;
+    m.e.Turno.NumJugada = 5;
+    m.e.Grabadora.GrabadoraEncendida = true;
     std::vector<std::string> titulos, textos;
     m.pantalla.AlVaciarse = [&] {  // notes the message and acknowledges it
         if (const auto* d = dynamic_cast<const Mensajes*>(m.escritorio.Cima())) {
@@ -179,7 +179,7 @@ TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
     EXPECT_EQ(textos[0], "Antes de abandonar el programa debe apagar la Grabadora de jugadas.");
     EXPECT_FALSE(m.escritorio.SalidaPedida());
 
-    m.e.GrabadoraEncendida = false;
+    m.e.Grabadora.GrabadoraEncendida = false;
     m.mesa->EjecutaComando(Comando::Salir);
     Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
     ASSERT_EQ(titulos.size(), 2u);

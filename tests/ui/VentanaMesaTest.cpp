@@ -97,11 +97,11 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     // A person's move: green over a movable piece, red over another, white elsewhere.
     e = ParGbl{};
     e.Config.VelocidadJuego = 100;
-    VaciaTablero(e);
-    e.PartidaEnCurso = true;
-    e.JugadorActual = 1;
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 1;
     AguardaJugada(m);
-    e.Elegida.FichaMovible = {false, false, false, false, true};
+    e.Turno.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion movible = m.Centro(0, 1, 4, 0), otra = m.Centro(0, 1, 1, 0);
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoRoja) << "the top piece of the box is piece 1, which may not move";
@@ -109,7 +109,7 @@ TEST(VentanaMesa, PunteroDeCadaEstado) {
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca) << "only the box's last slot stands for its pieces";
     m.mesa->MueveSobreTablero(300, 30);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoBlanca);
-    e.Elegida.FichaMovible[1] = true;
+    e.Turno.Elegida.FichaMovible[1] = true;
     m.mesa->MueveSobreTablero(movible.PosX, movible.PosY);
     EXPECT_EQ(m.mesa->EstadoCursor, EstadoPuntero::ManoVerde);
     EXPECT_EQ(m.pantalla.Punteros.back(), "ManoVerde");
@@ -133,7 +133,7 @@ TEST(VentanaMesa, ClicIzquierdoTiraYElDerechoCambiaDeModo) {
 TEST(VentanaMesa, LaGrabadoraEncendidaIgnoraElTablero) {
     MesaPrueba m;
     EsperaTirada(m, 1);
-    m.e.GrabadoraEncendida = true;
+    m.e.Grabadora.GrabadoraEncendida = true;
     m.Clic(300, 300);
     m.Tecla('x');
     EXPECT_FALSE(m.partida.Toma());
@@ -142,21 +142,21 @@ TEST(VentanaMesa, LaGrabadoraEncendidaIgnoraElTablero) {
 TEST(VentanaMesa, UnaPersonaMueveLaFichaQuePulsa) {
     MesaPrueba m;
     ParGbl& e = m.e;
-    VaciaTablero(e);
-    e.PartidaEnCurso = true;
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
     e.Config.TipoJugador[2] = Persona;
-    e.JugadorActual = 2;
+    e.Turno.JugadorActual = 2;
     AguardaJugada(m);
-    e.Cuenta = 5;
-    e.Elegida.FichaMovible = {false, false, false, false, true};
+    e.Turno.Cuenta = 5;
+    e.Turno.Elegida.FichaMovible = {false, false, false, false, true};
     const Posicion p = m.Centro(0, 2, 4, 0);
     m.Clic(300, 20);
     EXPECT_FALSE(m.partida.Toma()) << "a click elsewhere does nothing";
     m.Clic(p.PosX, p.PosY);
     EXPECT_EQ(m.partida.Toma(), Orden::Jugada(4));
     TomaJugada(e, 4);
-    EXPECT_EQ(e.FichaJugada, 4);
-    EXPECT_EQ(e.CasillaDestino, CasillaSalida[2]);
+    EXPECT_EQ(e.Turno.FichaJugada, 4);
+    EXPECT_EQ(e.Turno.CasillaDestino, CasillaSalida[2]);
 }
 
 namespace {
@@ -178,9 +178,9 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     ParGbl& e = m.e;
     EsperaTirada(m, 2);
     auto pon = [&](int p, int f, int casilla) {
-        --e.FichasEnEspera[p];
-        e.PosicionFicha[p][f] = casilla;
-        e.Casilla[casilla][e.Casilla[casilla][1] == 0 ? 1 : 2] = CodigoFicha(p, f);
+        --e.Tablero.FichasEnEspera[p];
+        e.Tablero.PosicionFicha[p][f] = casilla;
+        e.Tablero.Casilla[casilla][e.Tablero.Casilla[casilla][1] == 0 ? 1 : 2] = CodigoFicha(p, f);
     };
     pon(1, 1, 30);
     pon(3, 1, 10);
@@ -192,7 +192,7 @@ TEST_P(SoltarFicha, ReglasDeColocacion) {
     m.escritorio.Atiende(0);
     ASSERT_TRUE(m.mesa->Levantada());
     ASSERT_EQ(m.mesa->Levantada()->Jugador, 1);
-    ASSERT_EQ(e.JugadorActual, 2) << "the roll stays Azul's";
+    ASSERT_EQ(e.Turno.JugadorActual, 2) << "the roll stays Azul's";
     double x, y;
     const Geometria& g = m.mesa->G();
     if (s.Destino < 0) {
@@ -239,12 +239,12 @@ TEST(VentanaMesa, Teclas) {
     EXPECT_EQ(m.partida.Toma(), Orden::Tirada()) << "a capital I is any other key";
 
     AguardaJugada(m);
-    m.e.Elegida.Ficha = 2, m.e.Elegida.Origen = 0, m.e.Elegida.Destino = 5;
+    m.e.Turno.Elegida.Ficha = 2, m.e.Turno.Elegida.Origen = 0, m.e.Turno.Elegida.Destino = 5;
     m.Tecla(' ');
     EXPECT_EQ(m.partida.Toma(), Orden::Jugada()) << "the move choice's move";
     EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno) << "during a game a key starts nothing";
 
-    m.e.PartidaEnCurso = false;
+    m.e.Turno.PartidaEnCurso = false;
     m.Tecla('x');
     EXPECT_EQ(m.mesa->Pendiente, Pedido::NuevaPartida) << "with no game a key acts as button 2";
 }
