@@ -2,6 +2,7 @@
 
 #include "core/Acciones.h"
 #include "core/Grabadora.h"
+#include "core/Permisos.h"
 #include "ui/Mensajes.h"
 
 namespace parchis {
@@ -84,8 +85,9 @@ void BuclePrograma::Paso() {
         d.Atiende(Escritorio::EsperaInactiva);
         return;
     }
-    Ventana* cima = d.Cima();
-    if (Base && cima && cima != Base && cima != dialogo_) {
+    const Ventana* cima = d.Cima();
+    const Momento ahora{ctx_.Estado, conductor_->Esperando(), Base && cima && cima != Base && cima != dialogo_};
+    if (!PartidaSigue(ahora)) {
         d.Atiende(Escritorio::EsperaInactiva);
         return;
     }

@@ -1,23 +1,10 @@
 #include "core/Acciones.h"
 
+#include "core/Permisos.h"
+
 namespace parchis {
 
 namespace {
-
-bool BotonAdmitido(const ParGbl& e, BotonGrabadora b) {
-    using B = BotonGrabadora;
-    const bool on = e.Grabadora.GrabadoraEncendida;
-    switch (b) {
-        case B::EncenderApagar: return on || e.Turno.NumJugada > 1;
-        case B::Retroceder: return on && e.Turno.NumJugada >= 2;
-        case B::Avanzar: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
-        case B::RetrocesoAutomatico:
-        case B::AvanceAutomatico:
-        case B::Restaurar: return on;
-        case B::Ninguno: return false;
-    }
-    return false;
-}
 
 bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo; }
 
@@ -26,15 +13,17 @@ bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo;
 bool OrdenAdmitida(const ParGbl& e, const Espera& w, const Orden& o) {
     using T = Orden::Tipo;
     if (!e.Turno.PartidaEnCurso || !AdmiteOrden(w, o)) return false;
+    const Momento m{e, w};
     switch (o.Que) {
-        case T::Tira: return !e.Grabadora.GrabadoraEncendida;
+        case T::Tira: return PermisoTablero(m, AccionTablero::Tirar).Actua;
         case T::Desplaza:
-            return !e.Grabadora.GrabadoraEncendida && EnRango(o.Jugador, 1, NumJugadores) && EnRango(o.Ficha, 1, NumFichas) &&
-                   e.Tablero.PosicionFicha[o.Jugador][o.Ficha] == o.Desde && EnRango(o.Hasta, 0, NumCasillas) &&
-                   o.Hasta != o.Desde;
-        // An automatic mode's button, pressed again while it runs, stops it.
-        case T::Grabadora: return w.Que == Espera::Tipo::Automatico || BotonAdmitido(e, o.Boton);
-        case T::Juega: return o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Turno.Elegida.FichaMovible[o.Ficha]);
+            return PermisoTablero(m, AccionTablero::Desplazar).Actua && EnRango(o.Jugador, 1, NumJugadores) &&
+                   EnRango(o.Ficha, 1, NumFichas) && e.Tablero.PosicionFicha[o.Jugador][o.Ficha] == o.Desde &&
+                   EnRango(o.Hasta, 0, NumCasillas) && o.Hasta != o.Desde;
+        case T::Grabadora: return PermisoGrabadora(m, o.Boton).Actua;
+        case T::Juega:
+            return PermisoTablero(m, AccionTablero::Jugar).Actua &&
+                   (o.Ficha == 0 || (EnRango(o.Ficha, 1, NumFichas) && e.Turno.Elegida.FichaMovible[o.Ficha]));
         case T::Tutor: return true;
     }
     return false;
@@ -58,6 +47,9 @@ void TomaJugada(ParGbl& e, int ficha) {
 
 void AbandonaPartida(ParGbl& e) { e.Turno.PartidaEnCurso = false; }
 
-void CambianAjustes(ParGbl& e) { e.AplicaAjustes(); }
+void CambiaAjustes(ParGbl& e, const Ajustes& nuevos) {
+    e.Config = nuevos;
+    e.AplicaAjustes();
+}
 
 }  // namespace parchis

@@ -20,7 +20,8 @@ void TomaJugada(ParGbl& e, int ficha);
 
 // Stops the running game at the turn loop's next check.
 void AbandonaPartida(ParGbl& e);
-// The settings changed: the values that follow them are made again.
-void CambianAjustes(ParGbl& e);
+// The settings become `nuevos` (the settings window's copy), and the
+// values that follow them are made again.
+void CambiaAjustes(ParGbl& e, const Ajustes& nuevos);
 
 }  // namespace parchis

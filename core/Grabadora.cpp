@@ -103,22 +103,6 @@ Tarea<> Restaura(Juego& j) {
 
 }  // namespace
 
-bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b) {
-    const bool on = e.Grabadora.GrabadoraEncendida, automatico = w.Que == Espera::Tipo::Automatico;
-    // While an automatic mode runs, only its own button acts.
-    if (automatico) return static_cast<int>(b) == w.Unidades;
-    switch (b) {
-        case B::EncenderApagar: return w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
-        case B::Retroceder: return on && e.Turno.NumJugada > 1;
-        case B::Avanzar: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
-        case B::RetrocesoAutomatico: return on && e.Turno.NumJugada >= 2;
-        case B::AvanceAutomatico: return on && e.Turno.NumJugada < e.Grabadora.NumJugadaGrabadora;
-        case B::Restaurar: return on && e.Turno.NumJugada != e.Grabadora.NumJugadaGrabadora;
-        case B::Ninguno: return false;
-    }
-    return false;
-}
-
 Tarea<> VuelveAlPresente(Juego& j, bool animada) {
     ParGbl& e = j.Estado;
     if (!e.Grabadora.GrabadoraEncendida) co_return;

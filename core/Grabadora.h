@@ -8,10 +8,6 @@
 
 namespace parchis {
 
-// Whether button b may act now, the game waiting as `w` (and so shows the
-// pointing hand).
-bool BotonGrabadoraActivo(const ParGbl& e, const Espera& w, BotonGrabadora b);
-
 // Carries out button b with its sounds, lit buttons and animation.
 Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b);
 

@@ -2,7 +2,7 @@
 // roll wait takes a roll, a displacement by hand or a recorder button; the
 // wait for a person's move takes a piece or the tutor. Windows, keys and a
 // headless player make orders; the loop's conductor hands them to the
-// waiting task (core/Tarea.h), and core/Ordenes.h says which fit now.
+// waiting task (core/Tarea.h), and OrdenAdmitida (core/Acciones.h) says which fit now.
 #pragma once
 
 #include "core/Estado.h"

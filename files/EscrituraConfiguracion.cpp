@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "core/Permisos.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
 
@@ -74,7 +75,7 @@ std::string TextoConfiguracion(const ParGbl& e) {
     t += "\"" + FinRegistro;
 
     // No completed move: nothing to continue.
-    const bool enCurso = e.Turno.PartidaEnCurso && e.Turno.NumJugada >= 2;
+    const bool enCurso = PartidaAplazable(e.Turno);
     const int cuenta = enCurso ? e.Turno.NumJugada - 1 : e.Turno.NumJugada;
     const auto registro = [&](int i) {
         return i >= 0 && static_cast<size_t>(i) < e.Historial.Jugadas.size() ? e.Historial.Jugadas[static_cast<size_t>(i)]

@@ -17,15 +17,14 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
     struct Fila {
         Comando Orden;
         const char* Ayuda;
-        bool (VentanaMesa::*Disponible)() const;  // null: always
     };
     static constexpr std::array<Fila, NumComandos> filas{{
-        {Comando::Ayuda, " Ayuda de la aplicación ", nullptr},
-        {Comando::NuevaPartida, " Comenzar nueva partida ", nullptr},
-        {Comando::Personal, " Personalizar la aplicación ", &VentanaMesa::PersonalDisponible},
-        {Comando::Historico, " Histórico de partidas ", nullptr},
-        {Comando::Tutor, " Tutor de juego ", &VentanaMesa::TutorDisponible},
-        {Comando::Salir, " Salir de la aplicación ", nullptr},
+        {Comando::Ayuda, " Ayuda de la aplicación "},
+        {Comando::NuevaPartida, " Comenzar nueva partida "},
+        {Comando::Personal, " Personalizar la aplicación "},
+        {Comando::Historico, " Histórico de partidas "},
+        {Comando::Tutor, " Tutor de juego "},
+        {Comando::Salir, " Salir de la aplicación "},
     }};
     std::vector<FilaBoton> r;
     for (const Fila& f : filas) {
@@ -37,7 +36,11 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
         b.Zona = {pos[0], pos[1], m.LadoBoton, m.LadoBoton};
         b.Ayuda = f.Ayuda;
         b.Tema = VentanaMesa::TemaBotones;
-        if (f.Disponible) b.Disponible = [&mesa, d = f.Disponible] { return (mesa.*d)(); };
+        // A refusal with a reason still takes the click, to give it.
+        b.Disponible = [&mesa, c = f.Orden] {
+            const Permiso p = PermisoComando(mesa.Ctx().Ahora(), c);
+            return p.Actua || p.Motivo;
+        };
         b.Accion = [&mesa, c = f.Orden] {
             if (mesa.AlComando) mesa.AlComando(c);
         };
@@ -51,14 +54,15 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
 
 int VentanaMesa::BotonEn(double x, double y) const { return botones_.BotonEn(x, y) + 1; }
 
-bool VentanaMesa::TutorDisponible() const {
-    const ParGbl& e = ctx_.Estado;
-    return e.Config.TipoJugador[e.Turno.JugadorActual] == Persona && ctx_.Admite(Orden::DelTutor());
-}
-
-bool VentanaMesa::PersonalDisponible() const {
-    const ParGbl& e = ctx_.Estado;
-    return !e.Grabadora.GrabadoraEncendida && ctx_.Esperando().Que != Espera::Tipo::Jugada;
+bool VentanaMesa::Permite(Comando c, std::function<void()> trasNegativa) {
+    const Permiso p = PermisoComando(ctx_.Ahora(), c);
+    if (p.Actua) return true;
+    if (p.Motivo)
+        Mensaje(ctx_, p.Motivo->Titulo, p.Motivo->Texto, p.Motivo->Lineas, 1,
+                [t = std::move(trasNegativa)](bool) {
+                    if (t) t();
+                });
+    return false;
 }
 
 void VentanaMesa::MueveSobreBoton() { UltimoPunteroX = 999; }
@@ -66,7 +70,6 @@ void VentanaMesa::MueveSobreBoton() { UltimoPunteroX = 999; }
 // A command's window opens on top and holds the game until it closes; the
 // button is drawn up again then.
 void VentanaMesa::EjecutaComando(Comando c) {
-    ParGbl& e = ctx_.Estado;
     const int i = NumeroDe(c);
     auto suelta = [this, i] { MuestraPulsado(i, false); };
     switch (c) {
@@ -77,7 +80,7 @@ void VentanaMesa::EjecutaComando(Comando c) {
             break;
         case Comando::NuevaPartida: BotonNuevaPartida(); break;
         case Comando::Personal:
-            if (!PersonalDisponible()) return;
+            if (!Permite(c)) return;
             MuestraPulsado(i, true);
             ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
             if (!AbrePersonal) {
@@ -103,14 +106,11 @@ void VentanaMesa::EjecutaComando(Comando c) {
             break;
         case Comando::Tutor:
             // The move wait shows the hand, then draws the button up (FinTutor).
-            if (!TutorDisponible() || !ctx_.Ordena(Orden::DelTutor())) return;
+            if (!Permite(c) || !ctx_.Ordena(Orden::DelTutor())) return;
             MuestraPulsado(i, true);
             break;
         case Comando::Salir:
-            if (e.Grabadora.GrabadoraEncendida) {
-                Mensaje(ctx_, "Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.", 2, 1);
-                return;
-            }
+            if (!Permite(c)) return;
             ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
             MuestraPulsado(i, true);
             ConfirmaSalida(ctx_, [this, suelta](bool si) {
@@ -127,17 +127,10 @@ void VentanaMesa::EjecutaComando(Comando c) {
 }
 
 void VentanaMesa::BotonNuevaPartida() {
-    ParGbl& e = ctx_.Estado;
     const int i = NumeroDe(Comando::NuevaPartida);
     MuestraPulsado(i, true);
-    bool alguno = false;
-    for (int p = 1; p <= NumJugadores; ++p) alguno = alguno || e.Config.EstadoJugador[p] == Activo;
-    if (!alguno) {
-        // Only a settings file can leave everybody out; the draw would have nobody to roll.
-        Mensaje(ctx_, "Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.",
-                2, 1, [this, i](bool) { MuestraPulsado(i, false); });
-        return;
-    }
+    // Only a settings file can leave everybody out; the draw would have nobody to roll.
+    if (!Permite(Comando::NuevaPartida, [this, i] { MuestraPulsado(i, false); })) return;
     ConfirmaNuevaPartida(ctx_, [this, i](bool si) {
         if (!si) {
             MuestraPulsado(i, false);

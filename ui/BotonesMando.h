@@ -4,16 +4,12 @@
 
 #include <vector>
 
+#include "core/Permisos.h"
 #include "ui/TablaBotones.h"
 
 namespace parchis {
 
 class VentanaMesa;
-
-// The commands, numbered as their buttons.
-enum class Comando { Ayuda = 1, NuevaPartida, Personal, Historico, Tutor, Salir };
-constexpr int NumComandos = 6;
-constexpr int NumeroDe(Comando c) { return static_cast<int>(c); }
 
 // The rows of the six buttons on the panel Pic_Botones, in button order:
 // picture, tooltip, help topic, whether it acts now, and its command, sent

@@ -4,6 +4,7 @@
 
 #include "core/Acciones.h"
 #include "core/Estado.h"
+#include "core/Permisos.h"
 #include "core/Tarea.h"
 #include "resources/Pausa.h"
 #include "resources/Sonido.h"
@@ -31,6 +32,8 @@ struct Contexto {
     // Gives the waiting game an order, when it fits now.
     bool Ordena(const Orden& o) { return Partida && DaOrden(*Partida, Estado, o); }
     bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
+    // The moment the table of what is allowed is read at.
+    Momento Ahora() const { return {Estado, Esperando()}; }
 };
 
 }  // namespace parchis

@@ -47,7 +47,7 @@ BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) const {
 void Grabadora::Mueve(double x, double y) {
     const ParGbl& e = mesa_.Ctx().Estado;
     const BotonGrabadora b = BotonEn(x, y, true);
-    const int activo = BotonGrabadoraActivo(e, mesa_.Ctx().Esperando(), b) ? 1 : 0;
+    const int activo = PermisoGrabadora(mesa_.Ctx().Ahora(), b).Mano ? 1 : 0;
     if (activo != activoMostrado_) {
         activoMostrado_ = activo;
         panel_.Puntero = activo ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};

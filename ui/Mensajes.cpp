@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/Permisos.h"
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
@@ -191,7 +192,7 @@ void Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto,
 
 void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar) {
     if (!ctx.Estado.Turno.PartidaEnCurso) return alContestar(true);
-    if (ctx.Estado.Turno.NumJugada < 2)
+    if (!PartidaAplazable(ctx.Estado.Turno))
         return Mensaje(ctx, "Salir del programa", "¿Desea abandonar la partida que está jugando?", 1, 2,
                        std::move(alContestar));
     Mensaje(ctx, "Posponer la partida en curso",

@@ -12,20 +12,23 @@ constexpr int GrupoX = 157, GrupoY = 77, GrupoAncho = 316, GrupoAlto = 218;
 
 }  // namespace
 
-PanelNormas::PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso)
+PanelNormas::PanelNormas(Contexto& ctx, Ajustes& copia, std::function<void()> alCambiar, const TablaOpciones& opciones,
+                         PasoDiferido& paso)
     : E(ctx.Pantalla.EscalaPantalla()),
       // Made when the panel is first opened: most visits to the settings
       // window never open it.
       PicNormas("Pic_Normas", 0, 0, GrisFondo),
       PicSalirNormas("Pic_SalirNormas", E(LadoSalir), E(LadoSalir), GrisFondo),
       ctx_(ctx),
+      copia_(copia),
+      alCambiar_(std::move(alCambiar)),
       opciones_(opciones),
       paso_(paso) {
     PicNormas.Visible = false;
     PicSalirNormas.Visible = false;
 }
 
-bool PanelNormas::TerceraVisible() const { return ctx_.Estado.Config.NormaSalida == SalidaContando; }
+bool PanelNormas::TerceraVisible() const { return copia_.NormaSalida == SalidaContando; }
 
 void PanelNormas::DibujaPregunta(const Pregunta& p, int valor) {
     DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor), E);
@@ -58,7 +61,7 @@ void PanelNormas::Abre() {
     sup.CajaLlena(E(GrupoX) + off - E(2), E(GrupoY), E(GrupoX) + off + w + E(2), E(GrupoY + 2), GrisFondo);
     sup.Texto(E(GrupoX) + off, E(GrupoY - 5), grupo, f.Grupo, BlancoLuz);
     sup.Texto(E(GrupoX) + off - E(1), E(GrupoY - 6), grupo, f.Grupo, AzulTitulo);
-    const Ajustes& a = ctx_.Estado.Config;
+    const Ajustes& a = copia_;
     DibujaPregunta(Salida, a.NormaSalida);
     DibujaPregunta(CincoObligatorio, a.NormaCincoObligatorio);
     if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
@@ -69,17 +72,16 @@ void PanelNormas::Cierra() { PicNormas.Visible = PicSalirNormas.Visible = false;
 
 void PanelNormas::Pulsa(double x, double y) {
     const double px = x / E.E, py = y / E.E;  // the layout's pixels
-    ParGbl& e = ctx_.Estado;
-    Ajustes& a = e.Config;
+    Ajustes& a = copia_;
     Superficie& s = PicNormas.Sup;
     const auto pulsa = [&](const Pregunta& p, int& valor, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, p.Fila, opciones_, paso_, std::move(despues), E);
+        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, alCambiar_, p.Fila, opciones_, paso_, std::move(despues), E);
     };
     if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py))
-        pulsa(SeisFuera, a.NormaSeisFuera, [&e] { CambianAjustes(e); });  // CuentaSeisFuera follows at once
+        pulsa(SeisFuera, a.NormaSeisFuera);
     if (EnInterruptor(Salida.X, Salida.Y, px, py)) {
         pulsa(Salida, a.NormaSalida, [this, &s] {
-            const Ajustes& a = ctx_.Estado.Config;
+            const Ajustes& a = copia_;
             if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
             else PincelEscalado{s, E}.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
         });

@@ -13,8 +13,10 @@ namespace parchis {
 
 class PanelNormas {
 public:
-    // `paso` is the settings window's timed step, which its switches use.
-    PanelNormas(Contexto& ctx, const TablaOpciones& opciones, PasoDiferido& paso);
+    // `paso` is the settings window's timed step, which its switches use;
+    // they change `copia`, the window's settings, and then call `alCambiar`.
+    PanelNormas(Contexto& ctx, Ajustes& copia, std::function<void()> alCambiar, const TablaOpciones& opciones,
+                PasoDiferido& paso);
 
     // Places of the panel in the settings window.
     static constexpr int X = 2, Y = 2, Ancho = 631, Alto = 466;
@@ -47,6 +49,8 @@ private:
     bool TerceraVisible() const;
 
     Contexto& ctx_;
+    Ajustes& copia_;
+    std::function<void()> alCambiar_;
     const TablaOpciones& opciones_;
     PasoDiferido& paso_;
 };

@@ -3,6 +3,7 @@
 
 #include "board/Geometria.h"
 #include "core/Acciones.h"
+#include "core/Permisos.h"
 #include "files/Configuracion.h"
 #include "resources/Imagenes.h"
 #include "resources/Punteros.h"
@@ -16,14 +17,6 @@ namespace parchis {
 
 namespace {
 
-
-const std::string TituloImprocedente = "Selección improcedente";
-const std::string TextoSentido =
-    "No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. Cuando finalice esta "
-    "partida, podrá realizar dicho cambio.";
-const std::string TextoEstado =
-    "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  partida.  Cuando  "
-    "finalice  esta  partida, podrá realizar dicho cambio.";
 
 PunteroControl ManoIndice() { return {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}; }
 
@@ -39,10 +32,11 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
               MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
       E(ctx.Pantalla.EscalaPantalla()),
       Medidas(MedidasPersonal::Escalada(E)),
+      copia_(ctx.Estado.Config),
       TxtNombre{Nombre(0, E), Nombre(1, E), Nombre(2, E), Nombre(3, E), Nombre(4, E)},
       BotNormas("Bot_Normas", Medidas.Normas.Ancho, Medidas.Normas.Alto, GrisFondo),
       PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
-      Normas(ctx, Opciones, paso_),
+      Normas(ctx, copia_, [this] { Aplica(); }, Opciones, paso_),
       ctx_(ctx),
       enlaces_(std::move(enlaces)) {
     SeCierraAlSalir = true;
@@ -70,7 +64,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
     Controles.push_back(&Normas.PicSalirNormas);
 
     DibujaPanel();
-    for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].PonTexto(ctx_.Estado.Config.NombreJugador[k]);
+    for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].PonTexto(copia_.NombreJugador[k]);
 
     BotNormas.X = Medidas.Normas.X, BotNormas.Y = Medidas.Normas.Y;
     BotNormas.Ayuda = "Normas de juego";
@@ -104,7 +98,7 @@ Deslizador Personal::Velocidad() { return {456, 266, 474, " Velocidad de juego "
 void Personal::DibujaPanel() {
     Superficie& sup = Sup();
     PincelEscalado s{sup, E};
-    const Ajustes& a = ctx_.Estado.Config;
+    const Ajustes& a = copia_;
     constexpr MedidasPersonal m{};
     s.Caja(7, 7, 7 + 405, 7 + 455, BlancoLuz);
     s.Caja(6, 6, 6 + 405, 6 + 455, GrisSombra);
@@ -165,6 +159,11 @@ void Personal::Enfoca(int k) {
 }
 
 void Personal::Atiende(const Evento& e) {
+    AtiendeEvento(e);
+    Aplica();
+}
+
+void Personal::AtiendeEvento(const Evento& e) {
     // The controls take the screen's pixels; the drawn parts' tests the layout's.
     const double px = e.X, py = e.Y, lx = px / E.E, ly = py / E.E;
     // A switch still held down comes up before anything else is done.
@@ -203,14 +202,14 @@ void Personal::Atiende(const Evento& e) {
 }
 
 void Personal::Pulsa(double px, double py) {
-    ParGbl& e = ctx_.Estado;
-    Ajustes& a = e.Config;
+    Ajustes& a = copia_;
+    const Momento ahora = ctx_.Ahora();
     Superficie& s = Sup();
     const auto pulsa = [&](int x, int y, int& valor, int fila, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, fila, Opciones, paso_, std::move(despues), E);
+        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, [this] { Aplica(); }, fila, Opciones, paso_, std::move(despues), E);
     };
     for (int k = 1; k <= NumJugadores; ++k)
-        if (a.EstadoJugador[k] == Activo && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
+        if (PermisoAjuste(ahora, a, ControlAjuste::Nivel, k).Actua && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
             ArrastraNivel[k] = true;
             UltimoX = Nearest(px);
             return;
@@ -218,11 +217,9 @@ void Personal::Pulsa(double px, double py) {
     if (EnInterruptor(Pausa.X, Pausa.Y, px, py)) return pulsa(Pausa.X, Pausa.Y, a.PausaEntreJugadas, Pausa.Fila);
     if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
     if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
-        if (e.Turno.PartidaEnCurso) return Refusa(TextoSentido);
-        return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this, &e] {
-            CambianAjustes(e);  // PasoTurno follows the direction
-            DibujaPanel();
-        });
+        const Permiso p = PermisoAjuste(ahora, a, ControlAjuste::Sentido);
+        if (!p.Actua) return Refusa(*p.Motivo);
+        return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this] { DibujaPanel(); });
     }
     if (EnInterruptor(SonidoSel.X, SonidoSel.Y, px, py)) return pulsa(SonidoSel.X, SonidoSel.Y, a.Sonido, SonidoSel.Fila);
     if (EnInterruptor(Informacion.X, Informacion.Y, px, py)) {
@@ -231,11 +228,12 @@ void Personal::Pulsa(double px, double py) {
         });
     }
     for (int k = 1; k <= NumJugadores; ++k)
-        if (a.EstadoJugador[k] == Activo && EnInterruptor(TipoX(k), TipoY(k), px, py))
+        if (PermisoAjuste(ahora, a, ControlAjuste::Tipo, k).Actua && EnInterruptor(TipoX(k), TipoY(k), px, py))
             return pulsa(TipoX(k), TipoY(k), a.TipoJugador[k], 6);
     for (int k = 1; k <= NumJugadores; ++k)
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
-            if (e.Turno.PartidaEnCurso) return Refusa(TextoEstado);
+            const Permiso p = PermisoAjuste(ahora, a, ControlAjuste::EstadoJugador, k);
+            if (!p.Actua) return Refusa(*p.Motivo);
             return pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7, [this] { DibujaPanel(); });
         }
     if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {
@@ -254,14 +252,14 @@ void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, dou
 }
 
 void Personal::Mueve(double px, double py) {
-    Ajustes& a = ctx_.Estado.Config;
+    Ajustes& a = copia_;
     for (int k = 1; k <= NumJugadores; ++k) ArrastraPaso(ArrastraNivel[k], a.NivelJugador[k], Nivel(k), px, py);
     ArrastraPaso(ArrastraVelocidad, a.VelocidadJuego, Velocidad(), px, py);
     PonMano(SobrePulsable(px, py));
 }
 
 bool Personal::SobrePulsable(double px, double py) const {
-    const Ajustes& a = ctx_.Estado.Config;
+    const Ajustes& a = copia_;
     for (int k = 1; k <= NumJugadores; ++k) {
         if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) return true;
         if (a.EstadoJugador[k] != Activo) continue;
@@ -292,9 +290,10 @@ void Personal::NombreCambiado(int k) {
     CampoTexto& campo = TxtNombre[k];
     const int cursor = campo.Cursor();
     campo.PonTexto(NormalizaNombre(campo.Texto()));
-    ctx_.Estado.Config.NombreJugador[k] = campo.Texto();
+    copia_.NombreJugador[k] = campo.Texto();
     campo.PonCursor(cursor);
     normalizando_ = false;
+    Aplica();
 }
 
 void Personal::Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones) {
@@ -302,21 +301,19 @@ void Personal::Aviso(const std::string& titulo, const std::string& texto, int li
     else parchis::Mensaje(ctx_, titulo, texto, lineas, botones);
 }
 
-void Personal::Refusa(const std::string& texto) { Aviso(TituloImprocedente, texto, 3, 1); }
+void Personal::Refusa(const Negativa& n) { Aviso(n.Titulo, n.Texto, n.Lineas, 1); }
+
+void Personal::Aplica() {
+    if (copia_ != ctx_.Estado.Config) CambiaAjustes(ctx_.Estado, copia_);
+}
 
 void Personal::AbreNormas() { Normas.Abre(); }
 
 void Personal::Sale() {
     ctx_.TocaSonido(Clip::Acepta);
-    const Ajustes& a = ctx_.Estado.Config;
-    bool alguno = false;
-    for (int k = 1; k <= NumJugadores; ++k) alguno = alguno || a.EstadoJugador[k] == Activo;
-    if (!alguno) {
-        Aviso("Datos incorrectos", "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2, 1);
-        return;
-    }
+    const Permiso p = PermisoAceptarAjustes(copia_);
+    if (!p.Actua) return Refusa(*p.Motivo);
     AlCerrarse();
-    CambianAjustes(ctx_.Estado);
     if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
     if (enlaces_.DibujaNombres) enlaces_.DibujaNombres();
     Cierra();
@@ -326,9 +323,10 @@ void Personal::AlCerrarse() {
     paso_.Completa();
     Enfoca(0);
     ctx_.Pantalla.Salida().EntradaTexto(false);
-    std::array<std::string, 5>& nombres = ctx_.Estado.Config.NombreJugador;
+    std::array<std::string, 5>& nombres = copia_.NombreJugador;
     for (int k = 1; k <= NumJugadores; ++k)
         if (nombres[k].empty()) nombres[k] = NombreColor[k];
+    Aplica();
 }
 
 void AbrePersonal(Contexto& ctx, VentanaMesa& mesa, std::function<void()> alCerrar) {

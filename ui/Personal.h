@@ -74,6 +74,9 @@ public:
 
 private:
     PasoDiferido paso_;  // before the rules panel, which uses it
+    // The settings as the window shows them; the game takes them at each
+    // change (Aplica), so sounds, tooltips and the game speed follow at once.
+    Ajustes copia_;
 
 public:
     std::array<CampoTexto, 5> TxtNombre;
@@ -119,7 +122,9 @@ private:
     void Sale();          // Pic_Salir's click
     void AbreNormas();    // Bot_Normas's click
     void NombreCambiado(int k);
-    void Refusa(const std::string& texto);
+    void Refusa(const Negativa& n);
+    void Aplica();
+    void AtiendeEvento(const Evento& e);
     void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
     void DibujaBotonNormas(bool pulsado);
     void Enfoca(int k);  // 0: no name field has the focus

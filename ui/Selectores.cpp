@@ -118,11 +118,13 @@ int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {
     return std::all_of(t.begin(), t.end(), [](char ch) { return ch == ' '; }) ? 1 : v;
 }
 
-void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
+void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor,
+                   const std::function<void()>& alCambiar, int fila,
                    const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues,
                    const Escala& e) {
     paso.Completa();
     valor = SiguienteValor(opciones, fila, valor);
+    if (alCambiar) alCambiar();
     PonInterruptor(s, x, y, true, e);
     PincelEscalado{s, e}.CajaLlena(x + 37, y + 13, x + 37 + forma.AnchoBorrado(), y + 28, GrisFondo);
     ctx.TocaSonido(Clip::InterruptorBaja);

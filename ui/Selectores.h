@@ -75,10 +75,13 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
 bool EnInterruptor(int x, int y, double px, double py);
 
 // A click on a selector's switch: the value advances (1, 2, 1, ...) at
-// once, the switch is shown pressed for a moment with clips 2 and 3 around
-// the pause, and the new option text is printed; `despues` follows. The
-// moment is the timed step `paso` of the window.
-void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor, int fila,
+// once and `alCambiar` runs (the window hands its copy of the settings to
+// the game, so the clips below already follow a new sound setting), the
+// switch is shown pressed for a moment with clips 2 and 3 around the pause,
+// and the new option text is printed; `despues` follows. The moment is the
+// timed step `paso` of the window.
+void PulsaSelector(Contexto& ctx, Superficie& s, FormaSelector forma, int x, int y, int& valor,
+                   const std::function<void()>& alCambiar, int fila,
                    const TablaOpciones& opciones, PasoDiferido& paso, std::function<void()> despues = {},
                    const Escala& e = {});
 

@@ -97,8 +97,9 @@ public:
     // button 1's help goes to AbreAyuda, 3 and 4 to the hooks below.
     void EjecutaComando(Comando c);
     // Whether buttons 3 and 5 act now.
-    bool PersonalDisponible() const;
-    bool TutorDisponible() const;
+    // Whether command c acts now; a refusal with a reason shows it, then
+    // runs `trasNegativa`.
+    bool Permite(Comando c, std::function<void()> trasNegativa = {});
 
     // Drawing the game.
     // The whole board again; a piece being carried by hand is left out.

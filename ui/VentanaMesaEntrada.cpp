@@ -5,6 +5,7 @@
 
 #include "core/Acciones.h"
 #include "core/Desplazamiento.h"
+#include "core/Permisos.h"
 #include "resources/Clips.h"
 #include "ui/Mensajes.h"
 #include "ui/VentanaMesa.h"
@@ -38,10 +39,9 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
         EstadoCursor = P::Normal;
         return;
     }
-    const Espera& w = ctx_.Esperando();
-    const bool enTirada = w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
+    const Momento ahora = ctx_.Ahora();
     P nuevo = P::Normal;
-    if (w.Que == Espera::Tipo::Jugada) {
+    if (PermisoTablero(ahora, AccionTablero::Jugar).Actua) {
         nuevo = P::ManoBlanca;
         const int J = e.Turno.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
@@ -52,7 +52,7 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
         }
         if (EstadoCursor != nuevo) PonEstadoCursor(nuevo);
     }
-    if (enTirada && !e.Grabadora.GrabadoraEncendida) {
+    if (PermisoTablero(ahora, AccionTablero::Tirar).Actua) {
         nuevo = DadoDe(e.Turno.JugadorActual);
         if (manoAbierta_) nuevo = P::ManoAbierta;
         if (levantada_) nuevo = ManoCerradaDe(levantada_->Jugador);
@@ -71,7 +71,8 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
     PunteroX = Nearest(x);
     PunteroY = Nearest(y);
     BotonRaton = boton;
-    if (!manoAbierta_ || boton != BotonIzquierdo || e.Grabadora.GrabadoraEncendida) return;
+    if (!manoAbierta_ || boton != BotonIzquierdo || !PermisoTablero(ctx_.Ahora(), AccionTablero::Desplazar).Actua)
+        return;
     // The later piece in this order wins when two hit boxes overlap.
     int jugador = 0, ficha = 0, origen = 0, slot = 0;
     for (int i = 1; i <= NumJugadores; ++i) {
@@ -93,7 +94,7 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
             origen = s;
         }
     }
-    if (jugador == 0 || ctx_.Esperando().Que != Espera::Tipo::Tirada) return;
+    if (jugador == 0) return;
     manoAbierta_ = false;
     levantada_ = FichaLevantada{jugador, ficha, origen};
     RedibujaTablero(FichaFuera{jugador, origen, slot});
@@ -103,7 +104,7 @@ void VentanaMesa::PulsaEnTablero(int boton, double x, double y) {
 void VentanaMesa::SueltaEnTablero(double x, double y) {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    if (!levantada_ || e.Grabadora.GrabadoraEncendida) return;
+    if (!levantada_ || !PermisoTablero(ctx_.Ahora(), AccionTablero::Desplazar).Actua) return;
     const FichaLevantada f = *levantada_;
     const int J = f.Jugador;
     const bool enCuadro = g.CuadroX[J] <= x && x <= g.CuadroX[J] + g.LadoCuadro && g.CuadroY[J] <= y &&
@@ -128,8 +129,8 @@ void VentanaMesa::SueltaEnTablero(double x, double y) {
 void VentanaMesa::ClicEnTablero() {
     ParGbl& e = ctx_.Estado;
     const Geometria& g = G();
-    const Espera& w = ctx_.Esperando();
-    if (w.Que == Espera::Tipo::Jugada && BotonRaton == BotonIzquierdo) {
+    const Momento ahora = ctx_.Ahora();
+    if (PermisoTablero(ahora, AccionTablero::Jugar).Actua && BotonRaton == BotonIzquierdo) {
         const int J = e.Turno.JugadorActual;
         for (int j = 1; j <= NumFichas; ++j) {
             if (!e.Turno.Elegida.FichaMovible[j]) continue;
@@ -140,7 +141,7 @@ void VentanaMesa::ClicEnTablero() {
         }
         return;
     }
-    if (w.Que == Espera::Tipo::Tirada && w.Unidades != 0 && !e.Grabadora.GrabadoraEncendida) {
+    if (PermisoTablero(ahora, AccionTablero::Tirar).Actua) {
         if (BotonRaton != BotonIzquierdo) {
             // Another non-left click closes the hand: a piece held goes back.
             const bool sostenida = levantada_.has_value();
@@ -159,7 +160,7 @@ void VentanaMesa::PulsaTecla(int c) {
         ctx_.Pantalla.Salida().Minimiza();
         return;
     }
-    if (c == 'i' || e.Grabadora.GrabadoraEncendida) return;
+    if (c == 'i' || !PermisoTablero(ctx_.Ahora(), AccionTablero::Teclas).Actua) return;
     // Whichever the game waits for: its roll (unless the hand is out), or the
     // move a computer would make.
     if (manoAbierta_ || levantada_ || !ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());

@@ -14,48 +14,6 @@ using namespace parchis::prueba;
 
 namespace {
 
-struct Estados {
-    const char* Caso;
-    bool EnTirada, Encendida;  // a roll awaited
-    int NumJugada, NumJugadaGrabadora;
-    bool RetrocesoEnMarcha, AvanceEnMarcha;  // an automatic mode running
-    // on/off, back, forward, auto rewind, auto advance, restore
-    bool Activos[6];
-};
-
-class ActivosGrabadora : public ::testing::TestWithParam<Estados> {};
-
-}  // namespace
-
-TEST_P(ActivosGrabadora, CadaBotonCuandoPuedeActuar) {
-    const Estados c = GetParam();
-    ParGbl e;
-    // A running automatic mode is the game's wait between two of its steps.
-    const auto automatico = [](BotonGrabadora b) { return Espera{Espera::Tipo::Automatico, static_cast<int>(b)}; };
-    const Espera w = c.RetrocesoEnMarcha ? automatico(BotonGrabadora::RetrocesoAutomatico)
-                     : c.AvanceEnMarcha  ? automatico(BotonGrabadora::AvanceAutomatico)
-                     : c.EnTirada    ? Espera{Espera::Tipo::Tirada, 1}
-                                     : Espera{};
-    e.Grabadora.GrabadoraEncendida = c.Encendida;
-    e.Turno.NumJugada = c.NumJugada;
-    e.Grabadora.NumJugadaGrabadora = c.NumJugadaGrabadora;
-    for (int b = 0; b < 6; ++b)
-        EXPECT_EQ(BotonGrabadoraActivo(e, w, static_cast<BotonGrabadora>(b)), c.Activos[b]) << c.Caso << ", button " << b;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, ActivosGrabadora,
-    ::testing::Values(
-        Estados{"off, a roll awaited", true, false, 5, 0, false, false, {true, false, false, false, false, false}},
-        Estados{"off, no roll awaited", false, false, 5, 0, false, false, {false, false, false, false, false, false}},
-        Estados{"on at the present", true, true, 5, 5, false, false, {true, true, false, true, false, false}},
-        Estados{"on, rewound", true, true, 3, 5, false, false, {true, true, true, true, true, true}},
-        Estados{"on at the first record", true, true, 1, 5, false, false, {true, false, true, false, true, true}},
-        Estados{"automatic rewind running", true, true, 3, 5, true, false, {false, false, false, true, false, false}},
-        Estados{"automatic advance running", true, true, 3, 5, false, true, {false, false, false, false, true, false}}));
-
-namespace {
-
 // The recorder's view as a record: the lit buttons, the selected line.
 struct VistaGrabadora : InterfazGrabada {
     int Seleccionada = -1;

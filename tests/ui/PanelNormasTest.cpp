@@ -130,11 +130,12 @@ TEST(PanelNormas, AlReabrirMuestraLoUltimoElegido) {
     ASSERT_TRUE(f.v->Normas.Visible());
     EXPECT_TRUE(f.Panel() == antes);
     // A panel drawn from the same settings by a new window is the same.
-    FixtureNormas g;
+    FixturePersonal g;
     g.e.Config = f.e.Config;
-    g.Clic(564 + 28, 399 + 28);
-    g.Clic(490 + 20, 360 + 20);
-    EXPECT_TRUE(g.Panel() == antes);
+    g.Abre();
+    g.Clic(490 + 20, 360 + 20);  // Bot_Normas
+    ASSERT_TRUE(g.v->Normas.Visible());
+    EXPECT_TRUE(g.v->Normas.PicNormas.Sup == antes);
 }
 
 TEST(PanelNormas, ElPunteroEsLaManoSobreSusInterruptores) {

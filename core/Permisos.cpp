@@ -1,0 +1,132 @@
+#include "core/Permisos.h"
+
+namespace parchis {
+
+namespace {
+
+constexpr Negativa SalirConGrabadora{"Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.",
+                                     2};
+constexpr Negativa NingunActivo{"Datos incorrectos",
+                                "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2};
+constexpr Negativa SentidoEnPartida{"Selección improcedente",
+                                    "No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. "
+                                    "Cuando finalice esta partida, podrá realizar dicho cambio.",
+                                    3};
+constexpr Negativa EstadoEnPartida{"Selección improcedente",
+                                   "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  "
+                                   "partida.  Cuando  finalice  esta  partida, podrá realizar dicho cambio.",
+                                   3};
+
+constexpr Permiso Si{true, true};
+constexpr Permiso No{};
+Permiso Rehusa(const Negativa& n) { return {false, true, &n}; }
+Permiso SiNo(bool s) { return s ? Si : No; }
+
+bool HayActivo(const Ajustes& a) {
+    for (int p = 1; p <= NumJugadores; ++p)
+        if (a.EstadoJugador[p] == Activo) return true;
+    return false;
+}
+
+// The roll wait of a player, the recorder off: the board takes the roll and
+// the hand.
+bool TiradaAbierta(const Momento& m) {
+    const Espera& w = m.Esperando;
+    return m.Estado.Turno.PartidaEnCurso && w.Que == Espera::Tipo::Tirada && w.Unidades != 0 &&
+           !m.Estado.Grabadora.GrabadoraEncendida;
+}
+
+}  // namespace
+
+Permiso PermisoComando(const Momento& m, Comando c) {
+    const ParGbl& e = m.Estado;
+    switch (c) {
+        case Comando::Ayuda:
+        case Comando::Historico: return Si;
+        case Comando::NuevaPartida: return HayActivo(e.Config) ? Si : Rehusa(NingunActivo);
+        case Comando::Personal:
+            return SiNo(!e.Grabadora.GrabadoraEncendida && m.Esperando.Que != Espera::Tipo::Jugada);
+        case Comando::Tutor:
+            return SiNo(e.Turno.PartidaEnCurso && m.Esperando.Que == Espera::Tipo::Jugada &&
+                        e.Config.TipoJugador[e.Turno.JugadorActual] == Persona);
+        case Comando::Salir: return e.Grabadora.GrabadoraEncendida ? Rehusa(SalirConGrabadora) : Si;
+    }
+    return No;
+}
+
+// The hand shows where a press changes something; a press acts wherever
+// the button has a meaning at the roll wait (Restaurar at the present
+// answers with its own message, an automatic mode at its end just lights
+// and goes out).
+Permiso PermisoGrabadora(const Momento& m, BotonGrabadora b) {
+    using B = BotonGrabadora;
+    const ParGbl& e = m.Estado;
+    const Espera& w = m.Esperando;
+    const bool on = e.Grabadora.GrabadoraEncendida;
+    const int n = e.Turno.NumJugada, presente = e.Grabadora.NumJugadaGrabadora;
+    // While an automatic mode runs, only its own button acts: it stops it.
+    if (w.Que == Espera::Tipo::Automatico) return SiNo(b != B::Ninguno && static_cast<int>(b) == w.Unidades);
+    bool actua = false, mano = false;
+    switch (b) {
+        case B::EncenderApagar:
+            actua = on || n > 1;
+            mano = w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
+            break;
+        case B::Retroceder: actua = mano = on && n > 1; break;
+        case B::Avanzar: actua = mano = on && n < presente; break;
+        case B::RetrocesoAutomatico:
+            actua = on;
+            mano = on && n >= 2;
+            break;
+        case B::AvanceAutomatico:
+            actua = on;
+            mano = on && n < presente;
+            break;
+        case B::Restaurar:
+            actua = on;
+            mano = on && n != presente;
+            break;
+        case B::Ninguno: break;
+    }
+    const bool tirada = e.Turno.PartidaEnCurso && w.Que == Espera::Tipo::Tirada && w.Unidades != 0;
+    return {actua && tirada, mano};
+}
+
+Permiso PermisoTablero(const Momento& m, AccionTablero a) {
+    const ParGbl& e = m.Estado;
+    switch (a) {
+        case AccionTablero::Tirar:
+        case AccionTablero::Desplazar: return SiNo(TiradaAbierta(m));
+        case AccionTablero::Jugar:
+            return SiNo(e.Turno.PartidaEnCurso && m.Esperando.Que == Espera::Tipo::Jugada &&
+                        !e.Grabadora.GrabadoraEncendida);
+        case AccionTablero::Teclas: return SiNo(!e.Grabadora.GrabadoraEncendida);
+    }
+    return No;
+}
+
+Permiso PermisoAjuste(const Momento& m, const Ajustes& copia, ControlAjuste c, int jugador) {
+    const bool enPartida = m.Estado.Turno.PartidaEnCurso;
+    const bool activo = jugador >= 1 && jugador <= NumJugadores && copia.EstadoJugador[jugador] == Activo;
+    switch (c) {
+        case ControlAjuste::Tipo:
+        case ControlAjuste::Nivel: return SiNo(activo);
+        case ControlAjuste::Nombre: return {true, false};
+        case ControlAjuste::EstadoJugador: return enPartida ? Rehusa(EstadoEnPartida) : Si;
+        case ControlAjuste::Sentido: return enPartida ? Rehusa(SentidoEnPartida) : Si;
+        case ControlAjuste::Pausa:
+        case ControlAjuste::Tutor:
+        case ControlAjuste::Sonido:
+        case ControlAjuste::Informacion:
+        case ControlAjuste::Velocidad: return Si;
+    }
+    return No;
+}
+
+Permiso PermisoAceptarAjustes(const Ajustes& copia) { return HayActivo(copia) ? Si : Rehusa(NingunActivo); }
+
+bool PartidaSigue(const Momento& m) { return !m.VentanaEncima; }
+
+bool PartidaAplazable(const EstadoTurno& t) { return t.PartidaEnCurso && t.NumJugada >= 2; }
+
+}  // namespace parchis
