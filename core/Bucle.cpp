@@ -300,7 +300,7 @@ Tarea<> BuclePartida(Juego& j) {
                 break;
             }
             case Paso::Elige: {  // the move chosen, or awaited
-                EligeJugada(e);
+                AnotaEleccion(e);
                 if (PiensaElMaestro(e)) co_await PiensaMaestro(j);
                 const Decision d = Elegida(e);
                 paso = Paso::Detiene;

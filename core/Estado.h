@@ -108,6 +108,9 @@ struct EleccionJugada {
     // without scoring).
     std::array<double, 5> Valoracion{};
     bool Valorada = false;
+    // The turn's JugadaExtra after this choice: 1 for the first piece of a
+    // double exit, 2 for its second.
+    int JugadaExtra = 0;
 };
 
 // The game's state, split by concern. Procedures take the part they work
@@ -148,7 +151,7 @@ struct EstadoTurno {
     int NumJugada = 0;
 
 
-    // The move choice of this pass (EligeJugada), which the move wait shows.
+    // The move choice of this pass (AnotaEleccion), which the move wait shows.
     EleccionJugada Elegida;
 };
 

@@ -142,7 +142,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     // The kept move: EligeJugada's at the reference level.
     ParGbl referencia = e;
     referencia.Config.NivelJugador[J] = o.NivelReferencia;
-    EligeJugada(referencia);
+    AnotaEleccion(referencia);
 
     // One candidate per origin square: two pieces on one square make the same move.
     std::vector<Candidata> c;

@@ -33,32 +33,33 @@ namespace {
 // The pieces in a mask of bits 1..4 (no popcount instruction on every machine).
 int CuentaFichas(unsigned m) { return (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4 & 1); }
 
-void Elige(ParGbl& e, int ficha, int origen, int destino) {
-    e.Turno.Elegida.Ficha = ficha;
-    e.Turno.Elegida.Origen = origen;
-    e.Turno.Elegida.Destino = destino;
-    e.Turno.Elegida.NumJugadasPosibles = 1;
+void Elige(EleccionJugada& r, int ficha, int origen, int destino) {
+    r.Ficha = ficha;
+    r.Origen = origen;
+    r.Destino = destino;
+    r.NumJugadasPosibles = 1;
 }
 
 }  // namespace
 
-bool FiltraJugadas(ParGbl& e) {
+bool FiltraJugadas(const ParGbl& e, EleccionJugada& r) {
     const int J = e.Turno.JugadorActual;
     const Ajustes& a = e.Config;
-    for (int k = 1; k <= NumFichas; ++k) e.Turno.Elegida.FichaMovible[k] = true;
-    e.Turno.FichaJugada = 0;
+    r = EleccionJugada{};
+    r.JugadaExtra = e.Turno.JugadaExtra;
+    for (int k = 1; k <= NumFichas; ++k) r.FichaMovible[k] = true;
 
     // First-throw exits and the double exit.
-    if ((e.Tablero.FichasEnEspera[J] == 4 && a.NormaSalida == SalidaContando) || e.Turno.JugadaExtra == 1) {
-        if (a.NormaCincoConCuatro == CincoCuentaCinco || (e.Turno.JugadaExtra == 0 && e.Turno.Dado != 5)) {
+    if ((e.Tablero.FichasEnEspera[J] == 4 && a.NormaSalida == SalidaContando) || r.JugadaExtra == 1) {
+        if (a.NormaCincoConCuatro == CincoCuentaCinco || (r.JugadaExtra == 0 && e.Turno.Dado != 5)) {
             // Counts on from the exit square with no blocking test.
-            Elige(e, 1, 0, Avanza(CasillaSalida[J], e.Turno.Cuenta, J));
-        } else if (e.Turno.JugadaExtra != 0) {
-            Elige(e, 2, 0, CasillaSalida[J]);
-            e.Turno.JugadaExtra = 2;
+            Elige(r, 1, 0, Avanza(CasillaSalida[J], e.Turno.Cuenta, J));
+        } else if (r.JugadaExtra != 0) {
+            Elige(r, 2, 0, CasillaSalida[J]);
+            r.JugadaExtra = 2;
         } else {
-            Elige(e, 1, 0, CasillaSalida[J]);
-            e.Turno.JugadaExtra = 1;
+            Elige(r, 1, 0, CasillaSalida[J]);
+            r.JugadaExtra = 1;
         }
         return true;
     }
@@ -67,7 +68,7 @@ bool FiltraJugadas(ParGbl& e) {
     if (e.Tablero.FichasEnEspera[J] >= 1 && a.NormaCincoObligatorio == CincoObligaSalir && e.Turno.Dado == 5 && PuedeMover(e, J, 5, 0)) {
         for (int k = NumFichas; k >= 1; --k)
             if (e.Tablero.PosicionFicha[J][k] == 0) {
-                Elige(e, k, 0, CasillaSalida[J]);
+                Elige(r, k, 0, CasillaSalida[J]);
                 return true;
             }
     }
@@ -102,33 +103,33 @@ bool FiltraJugadas(ParGbl& e) {
     }
     // A six must open the player's one barrier when it can.
     if (e.Turno.Dado == 6 && barreras == 1 && (movibles >> b1 & 1)) movibles = 1u << b1;
-    e.Turno.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
+    r.NumJugadasPosibles = CuentaFichas(movibles);
 
     // Two movable pieces that are the two pieces of one barrier make one move.
-    if (e.Turno.Elegida.NumJugadasPosibles == 2 && barreras > 0) {
+    if (r.NumJugadasPosibles == 2 && barreras > 0) {
         if (barreras == 1) {
             if (movibles >> b1 & 1) movibles = 1u << b1;
         } else {
             movibles = 1u << (movibles >> b3 & 1 ? b3 : b1);
         }
-        e.Turno.Elegida.NumJugadasPosibles = CuentaFichas(movibles);
+        r.NumJugadasPosibles = CuentaFichas(movibles);
     }
-    for (int k = 1; k <= NumFichas; ++k) e.Turno.Elegida.FichaMovible[k] = movibles >> k & 1;
+    for (int k = 1; k <= NumFichas; ++k) r.FichaMovible[k] = movibles >> k & 1;
 
-    if (e.Turno.Elegida.NumJugadasPosibles == 0) {
-        e.Turno.Elegida.Ficha = 0;
-        e.Turno.Elegida.Origen = 0;
-        e.Turno.Elegida.Destino = 0;
+    if (r.NumJugadasPosibles == 0) {
+        r.Ficha = 0;
+        r.Origen = 0;
+        r.Destino = 0;
         return true;
     }
     const int primera = __builtin_ctz(movibles);
-    if (e.Turno.Elegida.NumJugadasPosibles == 1) {
-        Elige(e, primera, e.Tablero.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Turno.Cuenta));
+    if (r.NumJugadasPosibles == 1) {
+        Elige(r, primera, e.Tablero.PosicionFicha[J][primera], DestinoFicha(e, J, primera, e.Turno.Cuenta));
         return true;
     }
     // Every movable piece is waiting, and all waiting pieces are movable.
-    if ((movibles & ~enEspera) == 0 && e.Turno.Elegida.NumJugadasPosibles == e.Tablero.FichasEnEspera[J]) {
-        Elige(e, primera, 0, CasillaSalida[J]);
+    if ((movibles & ~enEspera) == 0 && r.NumJugadasPosibles == e.Tablero.FichasEnEspera[J]) {
+        Elige(r, primera, 0, CasillaSalida[J]);
         return true;
     }
     return false;

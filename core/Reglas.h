@@ -33,20 +33,24 @@ inline bool PuedeMoverEnCamino(const ParGbl& e, Conjunto barreras, int jugador, 
 }
 
 
-// The legal-move filter: sets Elegida's FichaMovible, NumJugadasPosibles and,
-// when the move is forced or there is no choice, its Ficha/Origen/Destino
-// (and JugadaExtra for a double exit). Returns true when the filter settled the
-// move, false when the scoring must choose among the movable pieces.
-bool FiltraJugadas(ParGbl& e);
+// The legal-move filter: makes `r` afresh with FichaMovible,
+// NumJugadasPosibles and, when the move is forced or there is no choice,
+// Ficha/Origen/Destino (and JugadaExtra, 1 or 2 for a double exit). Returns
+// true when the filter settled the move, false when the scoring must choose
+// among the movable pieces.
+bool FiltraJugadas(const ParGbl& e, EleccionJugada& r);
 
-// The computer player's scoring among the movable pieces left by the
-// filter: sets Elegida's Ficha/Origen/Destino and Valoracion.
-void ValoraJugadas(ParGbl& e);
+// The computer player's scoring among the movable pieces the filter left
+// in `r`: sets its Ficha/Origen/Destino and Valoracion.
+void ValoraJugadas(const ParGbl& e, EleccionJugada& r);
 
 // The whole move choice for JugadorActual with Dado and Cuenta: the filter,
-// then the scoring when more than one piece may move. Gives the choice, which
-// stays in the turn (Elegida) for the move wait to show.
-EleccionJugada EligeJugada(ParGbl& e);
+// then the scoring when more than one piece may move. Reads `e` only.
+[[nodiscard]] EleccionJugada EligeJugada(const ParGbl& e);
+
+// The turn keeps the move choice: Elegida for the move wait to show, the
+// double exit's JugadaExtra, and no piece played yet.
+void AnotaEleccion(ParGbl& e);
 
 // Destination of piece `ficha` of `jugador` counting `cuenta`: the exit
 // square from the waiting box, Avanza otherwise.

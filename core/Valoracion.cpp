@@ -297,33 +297,39 @@ TerminosValoracion ValoraFicha(const ParGbl& e, int ficha) {
     return r;
 }
 
-void ValoraJugadas(ParGbl& e) {
+void ValoraJugadas(const ParGbl& e, EleccionJugada& r) {
     Contexto c(e);
     double mejor = C::SinValor;
-    e.Turno.Elegida.Ficha = 0;
-    e.Turno.Elegida.Origen = 0;
-    e.Turno.Elegida.Destino = 0;
+    r.Ficha = 0;
+    r.Origen = 0;
+    r.Destino = 0;
     for (int k = 1; k <= NumFichas; ++k) {
-        e.Turno.Elegida.Valoracion[k] = C::SinValor;
-        if (!e.Turno.Elegida.FichaMovible[k]) continue;
+        r.Valoracion[k] = C::SinValor;
+        if (!r.FichaMovible[k]) continue;
         const int origen = e.Tablero.PosicionFicha[c.J][k];
         const int destino = DestinoDe(c, origen);
         const double v = Valora<false>(c, k, origen, destino, nullptr);
-        e.Turno.Elegida.Valoracion[k] = v;
+        r.Valoracion[k] = v;
         if (v > mejor) {  // strictly: a tie keeps the lower piece
             mejor = v;
-            e.Turno.Elegida.Ficha = k;
-            e.Turno.Elegida.Origen = origen;
-            e.Turno.Elegida.Destino = destino;
+            r.Ficha = k;
+            r.Origen = origen;
+            r.Destino = destino;
         }
     }
-    e.Turno.Elegida.Valorada = true;
+    r.Valorada = true;
 }
 
-EleccionJugada EligeJugada(ParGbl& e) {
-    e.Turno.Elegida.Valorada = false;
-    if (!FiltraJugadas(e)) ValoraJugadas(e);
-    return e.Turno.Elegida;
+EleccionJugada EligeJugada(const ParGbl& e) {
+    EleccionJugada r;
+    if (!FiltraJugadas(e, r)) ValoraJugadas(e, r);
+    return r;
+}
+
+void AnotaEleccion(ParGbl& e) {
+    e.Turno.Elegida = EligeJugada(e);
+    e.Turno.JugadaExtra = e.Turno.Elegida.JugadaExtra;
+    e.Turno.FichaJugada = 0;
 }
 
 }  // namespace parchis

@@ -81,7 +81,7 @@ int Elige(const std::vector<std::string>& args) {
     const int cuentaNatural = dado == 6 && e.Tablero.FichasEnEspera[jugador] == 0 ? e.Turno.CuentaSeisFuera : dado;
     e.Turno.Cuenta = static_cast<int>(a.Entero("--cuenta", 0, 20, cuentaNatural));
     e.Turno.JugadaExtra = extra;
-    EligeJugada(e);
+    AnotaEleccion(e);
 
     std::string movibles = "[";
     std::string valoracion = "[";

@@ -40,13 +40,14 @@ ParGbl Posicion(const Colocacion& fichas, int jugador, int dado) {
 }
 
 void Mide(benchmark::State& state, ParGbl e) {
-    if (FiltraJugadas(e)) {
+    EleccionJugada filtro;
+    if (FiltraJugadas(e, filtro)) {
         state.SkipWithError("the filter settles this position: nothing to score");
         return;
     }
     for (auto _ : state) {
-        EligeJugada(e);
-        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
+        const EleccionJugada r = EligeJugada(e);
+        benchmark::DoNotOptimize(r.Ficha);
     }
 }
 
@@ -114,8 +115,8 @@ const std::vector<ParGbl>& PosicionesDePartidas() {
                 t.Turno.Dado = 1 + static_cast<int>(b / 20 % 6);
                 t.Turno.Cuenta = t.Turno.Dado == 6 && t.Tablero.FichasEnEspera[t.Turno.JugadorActual] == 0 ? t.Turno.CuentaSeisFuera : t.Turno.Dado;
                 t.Turno.JugadaExtra = 0;
-                ParGbl prueba = t;
-                if (!FiltraJugadas(prueba)) v.push_back(t);
+                EleccionJugada r;
+                if (!FiltraJugadas(t, r)) v.push_back(t);
             }
         }
         return v;
@@ -127,10 +128,9 @@ void BM_EligeJugada_MezclaDePartidas(benchmark::State& state) {
     std::vector<ParGbl> posiciones = PosicionesDePartidas();
     size_t i = 0;
     for (auto _ : state) {
-        ParGbl& e = posiciones[i];
+        const EleccionJugada r = EligeJugada(posiciones[i]);
         i = (i + 1) & (posiciones.size() - 1);
-        EligeJugada(e);
-        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
+        benchmark::DoNotOptimize(r.Ficha);
     }
 }
 BENCHMARK(BM_EligeJugada_MezclaDePartidas);
@@ -138,13 +138,14 @@ BENCHMARK(BM_EligeJugada_MezclaDePartidas);
 // The scoring alone on the same mix (the filter's share is the difference).
 void BM_ValoraJugadas_MezclaDePartidas(benchmark::State& state) {
     std::vector<ParGbl> posiciones = PosicionesDePartidas();
-    for (ParGbl& e : posiciones) FiltraJugadas(e);
+    std::vector<EleccionJugada> filtradas(posiciones.size());
+    for (size_t k = 0; k < posiciones.size(); ++k) FiltraJugadas(posiciones[k], filtradas[k]);
     size_t i = 0;
     for (auto _ : state) {
-        ParGbl& e = posiciones[i];
+        EleccionJugada r = filtradas[i];
+        ValoraJugadas(posiciones[i], r);
         i = (i + 1) & (posiciones.size() - 1);
-        ValoraJugadas(e);
-        benchmark::DoNotOptimize(e.Turno.Elegida.Ficha);
+        benchmark::DoNotOptimize(r.Ficha);
     }
 }
 BENCHMARK(BM_ValoraJugadas_MezclaDePartidas);

@@ -51,12 +51,12 @@ TEST(Maestro, TomaLaJugadaQueGanaEnElActo) {
     Turno(e, 1, 1);
     e.Turno.NumJugada = 1;
     e.Turno.PartidaEnCurso = true;
-    EligeJugada(e);
+    AnotaEleccion(e);
     ASSERT_EQ(e.Turno.Elegida.NumJugadasPosibles, 2);
     // EligeJugada at the Maestro's reference level takes the capture.
     ParGbl ochenta = e;
     ochenta.Config.NivelJugador[1] = 80;
-    EligeJugada(ochenta);
+    AnotaEleccion(ochenta);
     ASSERT_EQ(ochenta.Turno.Elegida.Ficha, 4);
 
     const ParGbl antes = e;
@@ -163,7 +163,7 @@ TEST(Maestro, DetenidoDevuelveLaJugadaGuardada) {
     Turno(e, 1, 1);
     e.Turno.NumJugada = 1;
     e.Turno.PartidaEnCurso = true;
-    EligeJugada(e);
+    AnotaEleccion(e);
     const std::atomic<bool> detener{true};
     OpcionesMaestro o = Pocas(1000, 2);
     o.Detener = &detener;

@@ -80,8 +80,12 @@ struct Eleccion {
     int ficha, origen, destino, posibles, jugadaExtra;
 };
 
+// The turn keeps the filter's outcome, as AnotaEleccion does.
 Eleccion Filtra(ParGbl& e, bool* decidido = nullptr) {
-    const bool d = FiltraJugadas(e);
+    EleccionJugada r;
+    const bool d = FiltraJugadas(e, r);
+    e.Turno.Elegida = r;
+    e.Turno.JugadaExtra = r.JugadaExtra;
     if (decidido) *decidido = d;
     return {e.Turno.Elegida.Ficha, e.Turno.Elegida.Origen, e.Turno.Elegida.Destino, e.Turno.Elegida.NumJugadasPosibles, e.Turno.JugadaExtra};
 }

@@ -80,7 +80,7 @@ TEST(EjemploUno, EleccionEnCadaNivel) {
     };
     for (const auto& c : casos) {
         ParGbl e = EjemploUno(c.nivel);
-        EligeJugada(e);
+        AnotaEleccion(e);
         ASSERT_TRUE(e.Turno.Elegida.Valorada) << c.nivel;
         EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 2);
         EXPECT_NEAR(e.Turno.Elegida.Valoracion[1], c.valoracion1, Precision) << c.nivel;
@@ -105,7 +105,7 @@ TEST(EjemploDos, EleccionEnCadaNivel) {
     };
     for (const auto& c : casos) {
         ParGbl e = EjemploDos(c.nivel);
-        EligeJugada(e);
+        AnotaEleccion(e);
         ASSERT_TRUE(e.Turno.Elegida.Valorada) << c.nivel;
         EXPECT_EQ(e.Turno.Elegida.NumJugadasPosibles, 4);
         for (int k = 1; k <= 4; ++k) EXPECT_NEAR(e.Turno.Elegida.Valoracion[k], c.valoraciones[k], Precision) << c.nivel << " " << k;
@@ -319,7 +319,7 @@ TEST(Terminos, SinRivalesSoloCuentanLosFijos) {
 
 TEST(Eleccion, NivelCeroEligeLaMasAdelantada) {
     ParGbl e = Posicion({{1, 1, 50}, {1, 2, 20}, {1, 3, 30}}, 1, 4, 4, 0);
-    EligeJugada(e);
+    AnotaEleccion(e);
     ASSERT_TRUE(e.Turno.Elegida.Valorada);
     EXPECT_EQ(e.Turno.Elegida.Ficha, 1);
     EXPECT_EQ(e.Turno.Elegida.Origen, 50);
@@ -333,7 +333,7 @@ TEST(Eleccion, EmpateParaLaFichaMenor) {
     for (int nivel : {0, 100}) {
         ParGbl e = Posicion({{1, 1, 10}, {1, 2, 20}, {1, 4, 40}, {1, 3, 40}}, 1, 3, 3, nivel);
         ASSERT_EQ(e.Tablero.Casilla[40][1], 14);
-        EligeJugada(e);
+        AnotaEleccion(e);
         ASSERT_TRUE(e.Turno.Elegida.Valorada);
         EXPECT_EQ(e.Turno.Elegida.Valoracion[3], e.Turno.Elegida.Valoracion[4]) << nivel;
         EXPECT_GT(e.Turno.Elegida.Valoracion[3], e.Turno.Elegida.Valoracion[2]) << nivel;
@@ -346,7 +346,7 @@ TEST(Eleccion, ElFiltroDecideSinValorar) {
     // One movable piece: the filter settles it and the scores are not made.
     ParGbl e = Posicion({{1, 1, 10}}, 1, 3, 3, 100);
     e.Turno.Elegida.Valorada = true;
-    EligeJugada(e);
+    AnotaEleccion(e);
     EXPECT_FALSE(e.Turno.Elegida.Valorada);
     EXPECT_EQ(e.Turno.Elegida.Ficha, 1);
     EXPECT_EQ(e.Turno.Elegida.Destino, 13);
@@ -358,7 +358,7 @@ TEST(Eleccion, DeterministaYSinTocarElTablero) {
     const auto posicion = e.Tablero.PosicionFicha;
     const auto espera = e.Tablero.FichasEnEspera;
     const auto meta = e.Tablero.FichasEnMeta;
-    EligeJugada(e);
+    AnotaEleccion(e);
     const auto valoraciones = e.Turno.Elegida.Valoracion;
     const int elegida = e.Turno.Elegida.Ficha;
     EXPECT_EQ(e.Tablero.Casilla, casilla);
@@ -371,13 +371,13 @@ TEST(Eleccion, DeterministaYSinTocarElTablero) {
     e.Turno.Elegida.Ficha = 4;
     e.Turno.Elegida.Origen = e.Turno.Elegida.Destino = 99;
     for (int vez = 0; vez < 3; ++vez) {
-        EligeJugada(e);
+        AnotaEleccion(e);
         EXPECT_EQ(e.Turno.Elegida.Valoracion, valoraciones);
         EXPECT_EQ(e.Turno.Elegida.Ficha, elegida);
         EXPECT_EQ(e.Turno.Elegida.Destino, 13);
     }
     ParGbl copia = EjemploUno(100);
-    EligeJugada(copia);
+    AnotaEleccion(copia);
     EXPECT_EQ(copia.Turno.Elegida.Valoracion, valoraciones);
 }
 
@@ -512,22 +512,23 @@ TEST(Equivalencia, MismosValoresQueLaLecturaPasoAPaso) {
                 ASSERT_EQ(v.Ataque, lit.Ataque[m][k]) << "position " << n << " square " << s << " mode " << m;
                 ASSERT_EQ(v.Riesgo, lit.Riesgo[m][k]) << "position " << n << " square " << s << " mode " << m;
             }
-        if (FiltraJugadas(e)) continue;
+        EleccionJugada r;
+        if (FiltraJugadas(e, r)) continue;
         ++valoradas;
-        ValoraJugadas(e);
+        ValoraJugadas(e, r);
         double mejor = -999;
         int elegida = 0;
         for (int k = 1; k <= 4; ++k) {
-            const double v = e.Turno.Elegida.FichaMovible[k] ? lit.Valora(k) : -999;
-            ASSERT_EQ(e.Turno.Elegida.Valoracion[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
+            const double v = r.FichaMovible[k] ? lit.Valora(k) : -999;
+            ASSERT_EQ(r.Valoracion[k], v) << "position " << n << " piece " << k;  // the same double, bit for bit
             if (v > mejor) {
                 mejor = v;
                 elegida = k;
             }
         }
-        ASSERT_EQ(e.Turno.Elegida.Ficha, elegida) << "position " << n;
-        ASSERT_EQ(e.Turno.Elegida.Origen, e.Tablero.PosicionFicha[J][elegida]);
-        ASSERT_EQ(e.Turno.Elegida.Destino, DestinoFicha(e, J, elegida, e.Turno.Cuenta));
+        ASSERT_EQ(r.Ficha, elegida) << "position " << n;
+        ASSERT_EQ(r.Origen, e.Tablero.PosicionFicha[J][elegida]);
+        ASSERT_EQ(r.Destino, DestinoFicha(e, J, elegida, e.Turno.Cuenta));
     }
     EXPECT_GT(valoradas, 2000) << "too few positions reached the scoring";
 }
