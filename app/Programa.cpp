@@ -10,6 +10,7 @@
 #include "core/Acciones.h"
 #include "core/Aleatorio.h"
 #include "core/Grabadora.h"
+#include "files/CargaConfiguracion.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
 #include "files/Historico.h"
@@ -140,7 +141,7 @@ void Aplicacion::UltimoMensaje(const std::string& texto) {
 Tarea<> Aplicacion::Arranque() {
     // Read before the splash, so that an end asked for during it keeps the
     // settings; what the reader says is shown after it.
-    LeeConfiguracion(juego_, ini_);
+    CargaConfiguracion(juego_, LeeConfiguracion(ini_, estado_));
     leida_ = true;
     aplazadaSinColocar_ = estado_.Turno.PartidaEnCurso;
     copia_.TomaLeida();

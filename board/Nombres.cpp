@@ -3,7 +3,8 @@
 
 #include "board/Colores.h"
 #include "board/Mesa.h"
-#include "core/Juego.h"
+#include "core/Cadenas.h"
+#include "core/Estado.h"
 
 namespace parchis {
 

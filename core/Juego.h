@@ -11,6 +11,7 @@
 #include "core/Estado.h"
 #include "core/Interfaz.h"
 #include "core/Tarea.h"
+#include "core/Cadenas.h"
 #include "core/Maestro.h"
 
 namespace parchis {
@@ -50,6 +51,10 @@ void ComienzaPasada(Juego& j);
 // during that player's roll wait.
 void RegistraJugada(Juego& j, int turnoDesplazado = 0);
 void AnotaJugada(Juego& j, int n);
+// The move list of a postponed game placed on the board: its heading, then
+// every stored record's line.
+inline const std::string CabeceraPartidaAplazada = "Inicio de partida";
+void RehaceListaJugadas(Juego& j);
 std::string LineaJugada(const RegistroJugada& r, int n);
 
 // Move execution of record NumJugada, forward or backward. Without
@@ -66,8 +71,6 @@ void PreparaPartida(Juego& j);
 Tarea<> EmpiezaPartida(Juego& j);
 // What EmpiezaPartida does after the draw.
 Tarea<> JuegaTrasSorteo(Juego& j);
-// The text without leading and trailing spaces.
-std::string SinEspacios(const std::string& s);
 
 // End of game.
 // Points of the winner in hundredths (0..999); 0 when there is no loser.

@@ -52,4 +52,10 @@ void AnotaJugada(Juego& j, int n) {
     if (j.Ui.ConLista()) j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Historial.Jugadas[n], n));
 }
 
+void RehaceListaJugadas(Juego& j) {
+    j.Ui.LimpiaLista(CabeceraPartidaAplazada);
+    if (j.Estado.Turno.PartidaEnCurso)
+        for (int i = 1; i <= j.Estado.Turno.NumJugada; ++i) AnotaJugada(j, i);
+}
+
 }  // namespace parchis

@@ -5,29 +5,41 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/Juego.h"
+#include "core/Estado.h"
 #include "files/EscrituraAtomica.h"
 
 namespace parchis {
 
 inline const std::string TituloErrorCarga = "Error en la carga de datos iniciales";
-inline const std::string CabeceraPartidaAplazada = "Inicio de partida";
 
 // What becomes of a settings file that is not there: the program creates
 // it with the defaults; a tool that only reads leaves it missing.
 enum class FicheroQueFalta { SeCrea, SeDeja };
 
-// Reads the settings file at start-up. Every failure is shown with
-// Ui.Mensaje (except a number too large, error 6) and reading goes on; a file
-// that cannot be opened gives the defaults, and a missing one is created
-// with them unless `falta` says otherwise. A postponed game that
-// contradicts itself is reported once and dropped. Rebuilds the move list.
-// Returns ErrorCarga: the last error number, or 0.
-int LeeConfiguracion(Juego& j, const std::filesystem::path& fichero, FicheroQueFalta falta = FicheroQueFalta::SeCrea);
+// What reading the settings file gives: the state as read, with its range
+// corrections; the texts of the messages it has for the player, in their
+// order, each shown under TituloErrorCarga with 3 lines and button set 1;
+// and ErrorCarga, the last error number or 0.
+struct ConfiguracionLeida {
+    ParGbl Estado;
+    std::vector<std::string> Avisos;
+    int Error = 0;
+};
+
+// Reads the settings file at start-up over `antes`, whose values stay where
+// a record fails. Every failure has its message (except a number too large,
+// error 6) and reading goes on; a file that cannot be opened gives the
+// defaults, and a missing one is created with them unless `falta` says
+// otherwise. A postponed game that contradicts itself is reported once and
+// dropped. Shows nothing: the caller shows the messages and rebuilds the
+// move list from the records (RehaceListaJugadas).
+ConfiguracionLeida LeeConfiguracion(const std::filesystem::path& fichero, const ParGbl& antes,
+                                    FicheroQueFalta falta = FicheroQueFalta::SeCrea);
 
 // The same reading from the bytes of an open file (nothing is created).
-int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes);
+ConfiguracionLeida LeeConfiguracionDeTexto(std::string_view bytes, const ParGbl& antes);
 
 // The defaults of a missing file, with the process-start values of the game.
 void PonValoresPorDefecto(ParGbl& e);

@@ -21,13 +21,11 @@ constexpr int CamposEstado = 15;
 
 class Lector {
 public:
-    Lector(Juego& j, std::string_view bytes) : j_(j), lineas_(bytes) {}
-
-    int ErrorCarga = 0;
+    Lector(ConfiguracionLeida& r, std::string_view bytes) : r_(r), lineas_(bytes) {}
 
     void Falla(int error) {
-        ErrorCarga = error;
-        if (error != Error::Desbordamiento) j_.Ui.Mensaje(TituloErrorCarga, TextoErrorCarga(error), 3, 1);
+        r_.Error = error;
+        if (error != Error::Desbordamiento) r_.Avisos.push_back(TextoErrorCarga(error));
     }
 
     // One read of a record: the fields go one by one into their variables
@@ -62,7 +60,7 @@ public:
     }
 
 private:
-    Juego& j_;
+    ConfiguracionLeida& r_;
     LectorLineas lineas_;
 };
 
@@ -140,10 +138,11 @@ void PonValoresPorDefecto(ParGbl& e) {
     e.Turno.Seises = 0;
 }
 
-int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
-    ParGbl& e = j.Estado;
+ConfiguracionLeida LeeConfiguracionDeTexto(std::string_view bytes, const ParGbl& antes) {
+    ConfiguracionLeida r{antes, {}, 0};
+    ParGbl& e = r.Estado;
     Ajustes& a = e.Config;
-    Lector lector(j, bytes);
+    Lector lector(r, bytes);
 
     // Lines 1 to 4: the players.
     for (int p = 1; p <= NumJugadores; ++p) {
@@ -202,7 +201,7 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
         for (int i = 1; i <= e.Turno.NumJugada; ++i) {
             const auto linea = lector.LeeCadena();
             if (!linea) {
-                lector.ErrorCarga = Error::FinDeFichero;
+                r.Error = Error::FinDeFichero;
                 incompleta = true;
                 break;
             }
@@ -215,20 +214,16 @@ int LeeConfiguracionDeTexto(Juego& j, std::string_view bytes) {
     if (e.Turno.NumJugada > 1 && e.Turno.Seises == 2 && e.Historial.Jugadas[e.Turno.NumJugada - 1].Jugador != e.Turno.JugadorActual) e.Turno.Seises = 0;
 
     if (e.Turno.PartidaEnCurso && (incompleta || !PartidaCoherente(e))) {
-        j.Ui.Mensaje(TituloErrorCarga, TextoPartidaIncoherente, 3, 1);
+        r.Avisos.push_back(TextoPartidaIncoherente);
         DescartaPartida(e);
     }
     if (!e.Turno.PartidaEnCurso) LimpiaFueraDeRango(e);
     RehaceOcupacion(e.Tablero);
     e.AplicaAjustes();
-
-    j.Ui.LimpiaLista(CabeceraPartidaAplazada);
-    if (e.Turno.PartidaEnCurso)
-        for (int i = 1; i <= e.Turno.NumJugada; ++i) AnotaJugada(j, i);
-    return lector.ErrorCarga;
+    return r;
 }
 
-int LeeConfiguracion(Juego& j, const fs::path& fichero, FicheroQueFalta falta) {
+ConfiguracionLeida LeeConfiguracion(const fs::path& fichero, const ParGbl& antes, FicheroQueFalta falta) {
     FILE* f = std::fopen(fichero.c_str(), "rb");
     int error = 0;
     if (!f) {
@@ -245,14 +240,14 @@ int LeeConfiguracion(Juego& j, const fs::path& fichero, FicheroQueFalta falta) {
         }
     }
     if (!f) {
-        j.Ui.Mensaje(TituloErrorCarga, TextoErrorCarga(error), 3, 1);
-        PonValoresPorDefecto(j.Estado);
-        j.Estado.AplicaAjustes();
+        ConfiguracionLeida r{antes, {TextoErrorCarga(error)}, error};
+        PonValoresPorDefecto(r.Estado);
+        r.Estado.AplicaAjustes();
         // A file that is there but cannot be opened is not replaced by the
         // defaults: it may hold a postponed game that is still wanted.
         const bool noEsta = error == Error::FicheroNoEncontrado || error == Error::RutaNoEncontrada;
-        if (noEsta && falta == FicheroQueFalta::SeCrea) GrabaConfiguracion(j.Estado, fichero);
-        return error;
+        if (noEsta && falta == FicheroQueFalta::SeCrea) GrabaConfiguracion(r.Estado, fichero);
+        return r;
     }
     std::string bytes;
     int errorLectura = 0;
@@ -265,9 +260,12 @@ int LeeConfiguracion(Juego& j, const fs::path& fichero, FicheroQueFalta falta) {
         errorLectura = Error::SinMemoria;
     }
     std::fclose(f);
-    if (errorLectura != 0) j.Ui.Mensaje(TituloErrorCarga, TextoErrorCarga(errorLectura), 3, 1);
-    const int resultado = LeeConfiguracionDeTexto(j, bytes);
-    return resultado != 0 ? resultado : errorLectura;
+    ConfiguracionLeida r = LeeConfiguracionDeTexto(bytes, antes);
+    if (errorLectura != 0) {
+        r.Avisos.insert(r.Avisos.begin(), TextoErrorCarga(errorLectura));
+        if (r.Error == 0) r.Error = errorLectura;
+    }
+    return r;
 }
 
 std::string TextoErrorCarga(int error) {

@@ -28,29 +28,10 @@ std::pair<int, int> LeePantalla(const std::string& t) {
     return {ancho, alto};
 }
 
-// The reader's messages, each on one line of stderr; reading goes on.
-class InterfazAvisos : public Interfaz {
-public:
-    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
-        std::string t;
-        for (char ch : texto) {
-            if (ch == '\r') continue;
-            t += ch == '\n' ? ' ' : ch;
-        }
-        std::fprintf(stderr, "parchis-util dibuja: aviso: %s: %s\n", titulo.c_str(), t.c_str());
-        return botones == 2;
-    }
-};
-
 // The settings file into the game state, as the program reads it at
 // start-up, except that a missing file is an error here and is never created.
 void LeeFichero(const std::string& nombre, ParGbl& e) {
-    const std::string bytes = LeeEntrada(nombre);
-    PonValoresPorDefecto(e);
-    InterfazAvisos ui;
-    Aleatorio azar(0);
-    Juego j{e, ui, azar};
-    LeeConfiguracionDeTexto(j, bytes);
+    e = LeeConfiguracionAvisando("dibuja", LeeEntrada(nombre)).Estado;
     e.AplicaAjustes();
 }
 

@@ -18,18 +18,6 @@ namespace parchis::util {
 
 namespace {
 
-// The reader's messages go to stderr, one line each; reading goes on.
-class InterfazAvisos : public Interfaz {
-public:
-    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
-        std::string t;
-        for (char ch : texto)
-            if (ch != '\r') t += ch == '\n' ? ' ' : ch;
-        std::fprintf(stderr, "parchis-util elige: aviso: %s: %s\n", titulo.c_str(), t.c_str());
-        return botones == 2;
-    }
-};
-
 std::string Numero(double v) {
     if (!std::isfinite(v)) return "null";
     char b[64];
@@ -65,12 +53,7 @@ int Elige(const std::vector<std::string>& args) {
     const std::string fichero = a.Posicionales()[0];
     const std::string bytes = LeeEntrada(fichero);
 
-    ParGbl e;
-    InterfazAvisos ui;
-    Aleatorio azar(1);
-    Juego j{e, ui, azar};
-    PonValoresPorDefecto(e);
-    LeeConfiguracionDeTexto(j, bytes);
+    ParGbl e = LeeConfiguracionAvisando("elige", bytes).Estado;
     if (TableroSinEstrenar(e)) VaciaTablero(e.Tablero);
     if (!PosicionCoherente(e))
         throw ErrorArgumentos("la posición de " + fichero + " no es coherente (fichas, cuentas y casillas no casan)");

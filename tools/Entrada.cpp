@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include "tools/Argumentos.h"
@@ -66,6 +67,19 @@ std::string LeeEntrada(const std::string& fichero) {
     }
     ::close(fd);
     return bytes;
+}
+
+ConfiguracionLeida LeeConfiguracionAvisando(const char* orden, std::string_view bytes) {
+    ParGbl defecto;
+    PonValoresPorDefecto(defecto);
+    ConfiguracionLeida r = LeeConfiguracionDeTexto(bytes, defecto);
+    for (const std::string& texto : r.Avisos) {
+        std::string t;
+        for (char ch : texto)
+            if (ch != '\r') t += ch == '\n' ? ' ' : ch;
+        std::fprintf(stderr, "parchis-util %s: aviso: %s: %s\n", orden, TituloErrorCarga.c_str(), t.c_str());
+    }
+    return r;
 }
 
 }  // namespace parchis::util

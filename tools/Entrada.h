@@ -5,11 +5,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "files/Configuracion.h"
 
 namespace parchis::util {
 
 // The whole of the file `fichero`.
 std::string LeeEntrada(const std::string& fichero);
+
+// A settings file's bytes read over the defaults, as start-up reads them;
+// the reader's messages go to stderr, one line each, under the name of the
+// subcommand `orden`, and reading goes on.
+ConfiguracionLeida LeeConfiguracionAvisando(const char* orden, std::string_view bytes);
 
 // A system error number in the tool's Spanish words.
 std::string TextoErrorSistema(int numero);

@@ -18,19 +18,14 @@ namespace parchis::util {
 
 namespace {
 
-// Collects what the reader shows: messages and the move list.
-class InterfazLectura : public Interfaz {
-public:
-    std::vector<std::pair<std::string, std::string>> Mensajes;
-    std::vector<std::string> Lista;
-
-    bool Mensaje(const std::string& titulo, const std::string& texto, int, int botones) override {
-        Mensajes.emplace_back(titulo, texto);
-        return botones == 2;
-    }
-    void LimpiaLista(const std::string& cabecera) override { Lista = {cabecera}; }
-    void AnotaLinea(int, const std::string& linea) override { Lista.push_back(linea); }
-};
+// The move list the program shows for what was read: its heading, then a
+// postponed game's records.
+std::vector<std::string> ListaJugadas(const ParGbl& e) {
+    std::vector<std::string> lista{CabeceraPartidaAplazada};
+    if (e.Turno.PartidaEnCurso)
+        for (int i = 1; i <= e.Turno.NumJugada; ++i) lista.push_back(LineaJugada(e.Historial.Jugadas[i], i));
+    return lista;
+}
 
 std::string Lista(const std::vector<int>& v) {
     std::string r = "[";
@@ -47,12 +42,13 @@ std::string Registro(const RegistroJugada& r) {
            ",\"Reanudable\":" + JsonBool(r.Reanudable) + "}";
 }
 
-std::string Valores(const ParGbl& e, const InterfazLectura& ui) {
+std::string Valores(const ConfiguracionLeida& leida) {
+    const ParGbl& e = leida.Estado;
     const Ajustes& a = e.Config;
     std::string r = "{\"mensajes\":[";
-    for (size_t i = 0; i < ui.Mensajes.size(); ++i)
-        r += std::string(i ? "," : "") + "{\"titulo\":" + JsonTexto(ui.Mensajes[i].first) +
-             ",\"texto\":" + JsonTexto(ui.Mensajes[i].second) + "}";
+    for (size_t i = 0; i < leida.Avisos.size(); ++i)
+        r += std::string(i ? "," : "") + "{\"titulo\":" + JsonTexto(TituloErrorCarga) +
+             ",\"texto\":" + JsonTexto(leida.Avisos[i]) + "}";
     r += "],\"jugadores\":[";
     for (int p = 1; p <= NumJugadores; ++p) {
         if (p > 1) r += ",";
@@ -82,7 +78,8 @@ std::string Valores(const ParGbl& e, const InterfazLectura& ui) {
     if (e.Turno.PartidaEnCurso)
         for (int i = 1; i <= e.Turno.NumJugada; ++i) r += (i > 1 ? "," : "") + Registro(e.Historial.Jugadas[i]);
     r += "],\"lineas\":[";
-    for (size_t i = 0; i < ui.Lista.size(); ++i) r += (i ? "," : "") + JsonTexto(ui.Lista[i]);
+    const std::vector<std::string> lista = ListaJugadas(e);
+    for (size_t i = 0; i < lista.size(); ++i) r += (i ? "," : "") + JsonTexto(lista[i]);
     return r + "]}";
 }
 
@@ -98,17 +95,17 @@ int LeeConfig(const std::vector<std::string>& args) {
     // Reading never writes: a file that is not there is an error, not a
     // new file, and so is one that cannot be read.
     const std::string bytes = LeeEntrada(fichero);
-    ParGbl e;
-    InterfazLectura ui;
-    Aleatorio azar(1);
-    Juego j{e, ui, azar};
-    LeeConfiguracionDeTexto(j, bytes);
-    std::printf("%s\n", Valores(e, ui).c_str());
+    ConfiguracionLeida leida = LeeConfiguracionDeTexto(bytes, ParGbl{});
+    std::printf("%s\n", Valores(leida).c_str());
     std::fflush(stdout);
 
     if (salida) {
         // A continued game stands at the first pass of the turn loop while it
         // waits for its first roll; the program would be left from there.
+        ParGbl& e = leida.Estado;
+        Interfaz muda;
+        Aleatorio azar(1);
+        Juego j{e, muda, azar};
         if (e.Turno.PartidaEnCurso) ComienzaPasada(j);
         if (!GrabaConfiguracion(e, *salida)) {
             std::fprintf(stderr, "parchis-util lee-config: no se ha podido escribir %s\n", salida->c_str());

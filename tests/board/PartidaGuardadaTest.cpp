@@ -11,6 +11,7 @@
 #include "core/Aleatorio.h"
 #include "core/Interfaz.h"
 #include "core/Juego.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 
 using namespace parchis;
@@ -35,7 +36,7 @@ protected:
         AvisoFalla ui;
         Aleatorio azar(1);
         Juego j{e, ui, azar};
-        ASSERT_EQ(LeeConfiguracionDeTexto(j, bytes), 0);
+        ASSERT_EQ(CargaConfiguracion(j, LeeConfiguracionDeTexto(bytes, j.Estado)), 0);
         ASSERT_TRUE(e.Turno.PartidaEnCurso);
         mesa.Abre(e.Config);
         mesa.DibujaPosicion(e);

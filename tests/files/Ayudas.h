@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Juego.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 #include "tests/InterfazGrabada.h"
 
@@ -62,7 +63,7 @@ struct Lectura {
     Aleatorio Azar{1};
     Juego J{Estado, Ui, Azar};
     int Error = 0;
-    explicit Lectura(const std::string& texto) { Error = LeeConfiguracionDeTexto(J, texto); }
+    explicit Lectura(const std::string& texto) { Error = CargaConfiguracion(J, LeeConfiguracionDeTexto(texto, J.Estado)); }
 };
 
 // Plays a real game headless and keeps the state as it stands while the

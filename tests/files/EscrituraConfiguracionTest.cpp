@@ -3,6 +3,7 @@
 #include "Ayudas.h"
 #include "Textos.h"
 #include "files/CarpetaTrabajo.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 
 namespace parchis {
@@ -84,7 +85,7 @@ TEST(EscrituraConfiguracion, NombresConComillasOCaracteresAjenos) {
         InterfazGrabada ui;
         Aleatorio azar(1);
         Juego j{l, ui, azar};
-        EXPECT_EQ(LeeConfiguracionDeTexto(j, t), 0);
+        EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracionDeTexto(t, j.Estado)), 0);
         EXPECT_EQ(l.Config.NombreJugador[4], c.Releido) << c.EnMemoria;
     }
 }

@@ -4,6 +4,7 @@
 #include "Ayudas.h"
 #include "Textos.h"
 #include "files/CarpetaTrabajo.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 
 namespace parchis {
@@ -18,7 +19,7 @@ TEST(LecturaConfiguracion, FicheroAusenteAvisaUnaVezYLoCreaPorDefecto) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 53);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(c / FicheroConfiguracion, j.Estado)), 53);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Titulo, "Error en la carga de datos iniciales");
     EXPECT_EQ(ui.Mensajes[0].Texto,
@@ -37,7 +38,7 @@ TEST(LecturaConfiguracion, QuienSoloLeeNoCreaElFicheroAusente) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion, FicheroQueFalta::SeDeja), 53);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(c / FicheroConfiguracion, j.Estado, FicheroQueFalta::SeDeja)), 53);
     EXPECT_EQ(e.Config, Ajustes{});
     EXPECT_FALSE(std::filesystem::exists(c / FicheroConfiguracion));
 }
@@ -48,7 +49,7 @@ TEST(LecturaConfiguracion, CarpetaAusenteEsElError76) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, c / "falta" / FicheroConfiguracion), 76);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(c / "falta" / FicheroConfiguracion, j.Estado)), 76);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 76: No existe el fichero de inicialización VELDO32.INI");
     EXPECT_EQ(e.Config, Ajustes{});
@@ -65,7 +66,7 @@ TEST(LecturaConfiguracion, UnFicheroQueNoSePuedeAbrirNoSeSustituye) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, ini), 70);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(ini, j.Estado)), 70);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 70");
     EXPECT_EQ(e.Config, Ajustes{});
@@ -81,7 +82,7 @@ TEST(LecturaConfiguracion, UnEnlaceQueNoSeAbreNoSeSustituye) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, ini), 75);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(ini, j.Estado)), 75);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 75");
     EXPECT_EQ(e.Config, Ajustes{});
@@ -95,7 +96,7 @@ TEST(LecturaConfiguracion, UnaCarpetaEnLugarDelFichero) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 75);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(c / FicheroConfiguracion, j.Estado)), 75);
     ASSERT_EQ(ui.Mensajes.size(), 1u);
     EXPECT_EQ(ui.Mensajes[0].Texto, "CID ERROR 75");
     EXPECT_EQ(e.Config, Ajustes{});

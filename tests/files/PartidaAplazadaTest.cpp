@@ -5,6 +5,7 @@
 #include "Ayudas.h"
 #include "Textos.h"
 #include "files/CarpetaTrabajo.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 
 namespace parchis {
@@ -61,7 +62,7 @@ TEST(PartidaAplazada, PorElFicheroYDeVuelta) {
     InterfazGrabada ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    EXPECT_EQ(LeeConfiguracion(j, c / FicheroConfiguracion), 0);
+    EXPECT_EQ(CargaConfiguracion(j, LeeConfiguracion(c / FicheroConfiguracion, j.Estado)), 0);
     EXPECT_TRUE(e.Turno.PartidaEnCurso);
     EXPECT_EQ(e.Turno.NumJugada, 30);
     ComienzaPasada(j);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Juego.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
 
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     InterfazMuda ui;
     Aleatorio azar(1);
     Juego j{e, ui, azar};
-    LeeConfiguracionDeTexto(j, bytes);
+    CargaConfiguracion(j, LeeConfiguracionDeTexto(bytes, e));
     CompruebaLectura(e, ui);
 
     // As the program would leave it while the continued game waits for its
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     ParGbl e2;
     InterfazMuda ui2;
     Juego j2{e2, ui2, azar};
-    Exige(LeeConfiguracionDeTexto(j2, primero) == 0);
+    Exige(CargaConfiguracion(j2, LeeConfiguracionDeTexto(primero, e2)) == 0);
     Exige(ui2.Avisos == 0);
     Exige(e2.Turno.PartidaEnCurso == e.Turno.PartidaEnCurso);
     CompruebaLectura(e2, ui2);

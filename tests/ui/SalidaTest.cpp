@@ -4,6 +4,7 @@
 
 #include "app/BuclePrograma.h"
 #include "core/InterfazAutomatica.h"
+#include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 #include "tests/ui/FixtureMesa.h"
 #include "files/Historico.h"
@@ -57,7 +58,7 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
     InterfazAutomatica muda;
     Aleatorio otro(1);
     Juego lectura{leido, muda, otro};
-    EXPECT_EQ(LeeConfiguracionDeTexto(lectura, guardado), 0);
+    EXPECT_EQ(CargaConfiguracion(lectura, LeeConfiguracionDeTexto(guardado, lectura.Estado)), 0);
     EXPECT_TRUE(leido.Turno.PartidaEnCurso) << "the postponed game survived the reading";
     EXPECT_GE(leido.Turno.NumJugada, 30);
 }

@@ -1,0 +1,14 @@
+#include "files/CargaConfiguracion.h"
+
+#include <utility>
+
+namespace parchis {
+
+int CargaConfiguracion(Juego& j, ConfiguracionLeida leida) {
+    j.Estado = std::move(leida.Estado);
+    for (const std::string& texto : leida.Avisos) j.Ui.Mensaje(TituloErrorCarga, texto, 3, 1);
+    RehaceListaJugadas(j);
+    return leida.Error;
+}
+
+}  // namespace parchis
