@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 #include "resources/Dibujo.h"
 #include "resources/LienzoEscalado.h"

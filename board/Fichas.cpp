@@ -1,5 +1,5 @@
 // Pieces: one piece at a point, and the pieces standing on a square.
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 
 namespace parchis {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "resources/Imagenes.h"
 
 namespace parchis {

@@ -1,7 +1,7 @@
 // The players' name plates in the corner boxes.
 #include <string>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 #include "core/Cadenas.h"
 #include "core/Estado.h"

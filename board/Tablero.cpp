@@ -3,7 +3,7 @@
 // square numbers, painted in this order (the flood fills rely on it).
 #include <string>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 
 namespace parchis {

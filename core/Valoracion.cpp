@@ -320,16 +320,4 @@ void ValoraJugadas(const ParGbl& e, EleccionJugada& r) {
     r.Valorada = true;
 }
 
-EleccionJugada EligeJugada(const ParGbl& e) {
-    EleccionJugada r;
-    if (!FiltraJugadas(e, r)) ValoraJugadas(e, r);
-    return r;
-}
-
-void AnotaEleccion(ParGbl& e) {
-    e.Turno.Elegida = EligeJugada(e);
-    e.Turno.JugadaExtra = e.Turno.Elegida.JugadaExtra;
-    e.Turno.FichaJugada = 0;
-}
-
 }  // namespace parchis

@@ -163,8 +163,8 @@ void Punto(LienzoEscalado& s, int x0, int y0) {
 
 LienzoEscalado DibujaBmpVarioEn(int k) {
     LienzoEscalado s(228, 75, Fondo, k);
-    Grabadora(s, PanelGrabadora.X, false);
-    Grabadora(s, PanelGrabadora.X + DesplazamientoEncendido, true);
+    Grabadora(s, CeldaGrabadora.X, false);
+    Grabadora(s, CeldaGrabadora.X + DesplazamientoEncendido, true);
     Deslizador(s, PistaDeslizador.X, PistaDeslizador.Y);
     DibujaMando(s, Mando.X, Mando.Y);
     Pulsador(s, Interruptor.X, Interruptor.Y, false);

@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, Imagen>> ListaImagenes();
 // The cells of the strips.
 constexpr int LadoCara = 48;
 constexpr int CeldaBoton(int i) { return 1 + 49 * (i - 1); }  // x of face i (1..8), y = 1
-constexpr Rectangulo PanelGrabadora{0, 0, 50, 75};
+constexpr Rectangulo CeldaGrabadora{0, 0, 50, 75};
 constexpr int DesplazamientoEncendido = 51;
 constexpr Rectangulo PuntoDado{175, 44, 8, 8};
 constexpr Rectangulo Interruptor{115, 44, 29, 20};

@@ -82,8 +82,8 @@ std::map<std::string, std::function<Superficie()>> Catalogo() {
         };
     for (const Puntero& p : Punteros()) c[p.Nombre] = [&p] { return p.Imagen; };
     const auto trozo = [](Rectangulo r) { return [r] { return Imagenes().BmpVario->Recorte(r.X, r.Y, r.Ancho, r.Alto); }; };
-    c["Grabadora"] = trozo(PanelGrabadora);
-    c["GrabadoraEncendida"] = trozo({DesplazamientoEncendido, 0, PanelGrabadora.Ancho, PanelGrabadora.Alto});
+    c["Grabadora"] = trozo(CeldaGrabadora);
+    c["GrabadoraEncendida"] = trozo({DesplazamientoEncendido, 0, CeldaGrabadora.Ancho, CeldaGrabadora.Alto});
     c["Interruptor"] = trozo(Interruptor);
     c["Deslizador"] = [] {
         const Superficie& v = *Imagenes().BmpVario;

@@ -13,7 +13,7 @@
 
 #include "platform/Escala.h"
 #include "platform/Evento.h"
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 #include "ui/Ventana.h"
 
 namespace parchis {

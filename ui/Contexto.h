@@ -6,7 +6,7 @@
 #include "core/Estado.h"
 #include "core/Permisos.h"
 #include "core/Tarea.h"
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 #include "resources/Sonido.h"
 #include "ui/Escritorio.h"
 

@@ -19,7 +19,7 @@
 #include "platform/Escala.h"
 #include "platform/Pantalla.h"
 #include "platform/Texto.h"
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 #include "ui/Ventana.h"
 
 namespace parchis {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 
 namespace parchis {
 

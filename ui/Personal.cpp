@@ -128,7 +128,7 @@ void Personal::DibujaPanel() {
         DibujaSelector(sup, SelectorPersonal, TipoX(k), TipoY(k), "Tipo de juego", Opciones(6, a.TipoJugador[k]), E);
     }
 
-    for (const auto& [g, valor] : {std::pair{Pausa, a.PausaEntreJugadas}, std::pair{Tutor, a.TutorJuego},
+    for (const auto& [g, valor] : {std::pair{PausaSel, a.PausaEntreJugadas}, std::pair{Tutor, a.TutorJuego},
                                    std::pair{Sentido, a.SentidoJuego}, std::pair{SonidoSel, a.Sonido},
                                    std::pair{Informacion, a.InformacionBotones}})
         DibujaSelector(sup, SelectorPersonal, g.X, g.Y, g.Titulo, Opciones(g.Fila, valor), E);
@@ -214,7 +214,7 @@ void Personal::Pulsa(double px, double py) {
             UltimoX = Nearest(px);
             return;
         }
-    if (EnInterruptor(Pausa.X, Pausa.Y, px, py)) return pulsa(Pausa.X, Pausa.Y, a.PausaEntreJugadas, Pausa.Fila);
+    if (EnInterruptor(PausaSel.X, PausaSel.Y, px, py)) return pulsa(PausaSel.X, PausaSel.Y, a.PausaEntreJugadas, PausaSel.Fila);
     if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
     if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
         const Permiso p = PermisoAjuste(ahora, a, ControlAjuste::Sentido);
@@ -265,7 +265,7 @@ bool Personal::SobrePulsable(double px, double py) const {
         if (a.EstadoJugador[k] != Activo) continue;
         if (Nivel(k).EnMando(a.NivelJugador[k], px, py) || EnInterruptor(TipoX(k), TipoY(k), px, py)) return true;
     }
-    for (const General* g : {&Pausa, &Tutor, &Sentido, &SonidoSel, &Informacion})
+    for (const General* g : {&PausaSel, &Tutor, &Sentido, &SonidoSel, &Informacion})
         if (EnInterruptor(g->X, g->Y, px, py)) return true;
     return Velocidad().EnMando(a.VelocidadJuego, px, py);
 }

@@ -85,7 +85,7 @@ public:
 
     // The program-wide selectors' anchors.
     using General = AnclaSelector;
-    static constexpr General Pausa{450, 65, 1, "Pausa entre jugadas"};
+    static constexpr General PausaSel{450, 65, 1, "Pausa entre jugadas"};
     static constexpr General Tutor{450, 15, 2, "Tutor de juego"};
     static constexpr General Sentido{450, 115, 3, "Sentido del juego"};
     static constexpr General SonidoSel{450, 165, 4, "Sonido"};

@@ -20,7 +20,7 @@
 #include "platform/Evento.h"
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 #include "resources/Punteros.h"
 
 namespace parchis {

@@ -12,10 +12,10 @@
 
 #include "board/Mesa.h"
 #include "core/Juego.h"
-#include "ui/BotonesMando.h"
+#include "ui/VentanaMesaBotones.h"
 #include "ui/Contexto.h"
 #include "ui/Estilo.h"
-#include "ui/Grabadora.h"
+#include "ui/PanelGrabadora.h"
 #include "ui/ListaJugadas.h"
 #include "ui/Ventana.h"
 
@@ -78,7 +78,7 @@ public:
     Mesa& Tablero() { return *mesa_; }
     const Geometria& G() const { return mesa_->G; }
     ListaJugadas& Lista() { return lista_; }
-    Grabadora& Recorder() { return grabadora_; }
+    PanelGrabadora& Recorder() { return grabadora_; }
 
     // AbreMesa: layout, the empty board painted and kept, the name plates.
     void AbreMesa();
@@ -165,7 +165,7 @@ private:
     TablaBotones botones_;  // Pic_Boton(1..6) as rows 0..5
     Control picGrabadora_;
     ListaJugadas lista_;
-    Grabadora grabadora_;
+    PanelGrabadora grabadora_;
 
     // Where and with which button the last press on the board came.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;

@@ -1,6 +1,6 @@
 // The main window's input: the pointer's shape over the board, the roll by
 // click, a person's move by clicking a piece, the manual displacement and
-// the keys. The command buttons are in BotonesMando.cpp.
+// the keys. The command buttons are in VentanaMesaBotones.cpp.
 #include <array>
 
 #include "core/Acciones.h"

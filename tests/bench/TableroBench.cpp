@@ -1,7 +1,7 @@
 // Painting speed of the board and the memory of the main window's surfaces.
 #include <benchmark/benchmark.h>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 
 using namespace parchis;

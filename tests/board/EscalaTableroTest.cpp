@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 
 using namespace parchis;

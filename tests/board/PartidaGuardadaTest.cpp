@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 #include "core/Aleatorio.h"
 #include "core/Interfaz.h"

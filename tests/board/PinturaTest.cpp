@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "board/Colores.h"
+#include "board/ColoresTablero.h"
 #include "board/Mesa.h"
 
 using namespace parchis;

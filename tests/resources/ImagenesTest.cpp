@@ -109,8 +109,8 @@ TEST(BmpBoton, LasCarasSeReconocenPorSusColores) {
 
 TEST(BmpVario, GrabadoraApagadaYEncendida) {
     const Superficie& s = *Imagenes().BmpVario;
-    const Rectangulo apagada = PanelGrabadora;
-    Rectangulo encendida = PanelGrabadora;
+    const Rectangulo apagada = CeldaGrabadora;
+    Rectangulo encendida = CeldaGrabadora;
     encendida.X += DesplazamientoEncendido;
     EXPECT_GT(Colores(s, apagada), 6u);
     for (const Rectangulo& b : BotonesGrabadora) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Pantalla.h"
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 
 namespace parchis::prueba {
 

@@ -63,7 +63,7 @@ TEST_P(SelectorGeneral, CadaClicCambiaElAjusteConSusSonidos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generales, SelectorGeneral,
-    ::testing::Values(CasoSelector{"Pausa", Personal::Pausa, &Ajustes::PausaEntreJugadas},
+    ::testing::Values(CasoSelector{"Pausa", Personal::PausaSel, &Ajustes::PausaEntreJugadas},
                       CasoSelector{"Tutor", Personal::Tutor, &Ajustes::TutorJuego},
                       CasoSelector{"Sonido", Personal::SonidoSel, &Ajustes::Sonido},
                       CasoSelector{"Informacion", Personal::Informacion, &Ajustes::InformacionBotones}),

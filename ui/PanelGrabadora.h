@@ -11,9 +11,9 @@ namespace parchis {
 
 class VentanaMesa;
 
-class Grabadora {
+class PanelGrabadora {
 public:
-    Grabadora(VentanaMesa& mesa, Control& panel);
+    PanelGrabadora(VentanaMesa& mesa, Control& panel);
 
     // Panel events, in the panel's own coordinates.
     void Pulsa(double x, double y);

@@ -1,4 +1,4 @@
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 
 #include <algorithm>
 #include <thread>

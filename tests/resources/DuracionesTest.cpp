@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "resources/Pausa.h"
+#include "resources/Duraciones.h"
 
 namespace parchis {
 namespace {

@@ -1,6 +1,6 @@
 // The main window's command buttons: their table of rows, and the handlers
 // the program runs for their commands.
-#include "ui/BotonesMando.h"
+#include "ui/VentanaMesaBotones.h"
 
 #include <array>
 

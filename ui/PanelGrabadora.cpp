@@ -1,4 +1,4 @@
-#include "ui/Grabadora.h"
+#include "ui/PanelGrabadora.h"
 
 #include "core/Acciones.h"
 #include "core/Grabadora.h"
@@ -33,9 +33,9 @@ int Indice(BotonGrabadora b) { return static_cast<int>(b); }
 
 }  // namespace
 
-Grabadora::Grabadora(VentanaMesa& mesa, Control& panel) : mesa_(mesa), panel_(panel) {}
+PanelGrabadora::PanelGrabadora(VentanaMesa& mesa, Control& panel) : mesa_(mesa), panel_(panel) {}
 
-BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) const {
+BotonGrabadora PanelGrabadora::BotonEn(double x, double y, bool areaPuntero) const {
     const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
     for (int b = 0; b < 6; ++b) {
         const Area& a = areaPuntero ? Botones[b].Puntero : Botones[b].Clic;
@@ -44,7 +44,7 @@ BotonGrabadora Grabadora::BotonEn(double x, double y, bool areaPuntero) const {
     return BotonGrabadora::Ninguno;
 }
 
-void Grabadora::Mueve(double x, double y) {
+void PanelGrabadora::Mueve(double x, double y) {
     const ParGbl& e = mesa_.Ctx().Estado;
     const BotonGrabadora b = BotonEn(x, y, true);
     const int activo = PermisoGrabadora(mesa_.Ctx().Ahora(), b).Mano ? 1 : 0;
@@ -57,13 +57,13 @@ void Grabadora::Mueve(double x, double y) {
     if (panel_.Ayuda != ayuda) panel_.Ayuda = ayuda;
 }
 
-void Grabadora::Pulsa(double x, double y) {
+void PanelGrabadora::Pulsa(double x, double y) {
     // An order to the roll wait; to a running automatic mode, its button
     // again stops it.
     mesa_.Ctx().Ordena(Orden::DeGrabadora(BotonEn(x, y, false)));
 }
 
-void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
+void PanelGrabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     if (b == BotonGrabadora::Ninguno) return;
     const Rectangulo r = BotonesGrabadora[Indice(b)];
     const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
@@ -80,8 +80,8 @@ void Grabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     }
 }
 
-void Grabadora::DibujaApagado() {
-    panel_.Sup.Copia(CeldaBmpVario(PanelGrabadora, mesa_.Ctx().Pantalla.EscalaPantalla()), 0, 0);
+void PanelGrabadora::DibujaApagado() {
+    panel_.Sup.Copia(CeldaBmpVario(CeldaGrabadora, mesa_.Ctx().Pantalla.EscalaPantalla()), 0, 0);
 }
 
 }  // namespace parchis
