@@ -2,6 +2,7 @@
 
 #include "app/BuclePrograma.h"
 #include "app/Guardado.h"
+#include "app/Mandos.h"
 
 #include <chrono>
 #include <filesystem>
@@ -21,7 +22,7 @@
 #include "ui/Historic.h"
 #include "ui/InterfazMesa.h"
 #include "ui/Mensajes.h"
-#include "ui/Partidas.h"
+#include "app/Partidas.h"
 #include "ui/Personal.h"
 #include "ui/EsperaVentana.h"
 #include "ui/VentanaMesa.h"
@@ -56,6 +57,7 @@ private:
     std::filesystem::path carpeta_, ini_;
     Aleatorio azar_;
     VentanaMesa mesa_;
+    Mandos mandos_;
     InterfazMesa ui_;
     Juego juego_;
     BuclePrograma bucle_;
@@ -78,6 +80,7 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
       ini_(carpeta_ / FicheroConfiguracion),
       azar_(SemillaDelReloj()),
       mesa_(ctx_),
+      mandos_(ctx_, mesa_),
       ui_(mesa_, carpeta_ / FicheroHistorico),
       juego_{estado_, ui_, azar_},
       bucle_(ctx_, juego_),
@@ -93,7 +96,7 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
     // A finished game leaves the stored settings at once: once its record
     // is in the history, no crash or kill may offer it again.
     ui_.AlTerminarPartida = [this] { copia_.Guarda(); };
-    mesa_.AlComando = [this](Comando c) { mesa_.EjecutaComando(c); };
+    mesa_.AlComando = [this](Comando c) { mandos_.Ejecuta(c); };
     mesa_.AbrePersonal = [this](std::function<void()> alCerrar) { AbrePersonal(ctx_, mesa_, std::move(alCerrar)); };
     mesa_.AbreHistorico = [this](std::function<void()> alCerrar) {
         AbreHistorico(ctx_, carpeta_ / FicheroHistorico, mesa_.AbreAyuda, std::move(alCerrar));
@@ -104,8 +107,7 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
             Mensaje(ctx_, aviso->Titulo, aviso->Texto, aviso->Lineas, 1);
     };
     bucle_.Siguiente = [this]() -> std::optional<Tarea<>> {
-        if (mesa_.Pendiente != Pedido::NuevaPartida) return std::nullopt;
-        mesa_.Pendiente = Pedido::Ninguno;
+        if (!mandos_.TomaNuevaPartida()) return std::nullopt;
         return NuevaPartida();
     };
 }
@@ -184,7 +186,7 @@ void Aplicacion::PreparaVentanas() {
 Tarea<> Aplicacion::NuevaPartida() {
     co_await Pausa(15);
     co_await ComienzaPartida(mesa_, juego_);
-    mesa_.FinNuevaPartida();
+    mandos_.FinNuevaPartida();
 }
 
 }  // namespace

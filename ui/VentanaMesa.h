@@ -21,10 +21,6 @@
 
 namespace parchis {
 
-// What the main window's handlers ask the program to do once the running
-// game's loop has returned, so that games never nest.
-enum class Pedido { Ninguno, NuevaPartida };
-
 // What the pointer over the board shows: the default arrow, the green or red
 // hand over a piece that may or may not move, the white hand while a move is
 // awaited, a player's die while a roll is, the open hand of the manual
@@ -91,12 +87,10 @@ public:
     // A command button shown pressed (with its click) or up again.
     void MuestraPulsado(int i, bool abajo);
     std::array<bool, 7> EstadoBoton{};
-    // What a command button asks for; the program dispatches it.
+    // What a command button, or a key with no game, asks for; the program
+    // runs it (app/Mandos.h): button 1's help goes to AbreAyuda, 3 and 4 to
+    // the hooks below.
     std::function<void(Comando)> AlComando;
-    // The handlers of the six commands as the program runs them today;
-    // button 1's help goes to AbreAyuda, 3 and 4 to the hooks below.
-    void EjecutaComando(Comando c);
-    // Whether buttons 3 and 5 act now.
     // Whether command c acts now; a refusal with a reason shows it, then
     // runs `trasNegativa`.
     bool Permite(Comando c, std::function<void()> trasNegativa = {});
@@ -128,19 +122,12 @@ public:
     // A new roll point: the hand is closed and holds nothing.
     void CierraMano();
 
-    // What the handlers queued for the program's own loop.
-    Pedido Pendiente = Pedido::Ninguno;
     // The settings window, opened from button 3 and from "Cancelar" (set by
     // the program once that window exists; empty: nothing opens). Help, for
     // button 1 and F1, is the window's AbreAyuda.
     // Each is told what to do once its window has closed.
     std::function<void(std::function<void()> alCerrar)> AbrePersonal;
     std::function<void(std::function<void()> alCerrar)> AbreHistorico;
-
-    // Button 2 as the key with no game in progress uses it.
-    void BotonNuevaPartida();
-    // After the queued new game ran: the button drawn up again.
-    void FinNuevaPartida();
 
     void Atiende(const Evento& e) override;
     void Activa() override;

@@ -164,7 +164,8 @@ void VentanaMesa::PulsaTecla(int c) {
     // Whichever the game waits for: its roll (unless the hand is out), or the
     // move a computer would make.
     if (manoAbierta_ || levantada_ || !ctx_.Ordena(Orden::Tirada())) ctx_.Ordena(Orden::Jugada());
-    if (!e.Turno.PartidaEnCurso) BotonNuevaPartida();
+    // With no game, any key is button 2.
+    if (!e.Turno.PartidaEnCurso && AlComando) AlComando(Comando::NuevaPartida);
 }
 
 void VentanaMesa::Atiende(const Evento& ev) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Mandos.h"
 #include "tests/ui/Fixture.h"
 #include "ui/VentanaMesa.h"
 
@@ -38,8 +39,9 @@ struct MesaPrueba : Fixture {
         e.Config.VelocidadJuego = 100;  // no waits
         Ctx.Partida = &partida.C;
         mesa = std::make_unique<VentanaMesa>(Ctx);
+        mandos = std::make_unique<Mandos>(Ctx, *mesa);
         // The commands run as the program runs them.
-        mesa->AlComando = [this](Comando c) { mesa->EjecutaComando(c); };
+        mesa->AlComando = [this](Comando c) { mandos->Ejecuta(c); };
         mesa->AbreMesa();
         escritorio.Abre(*mesa);
         mesa->Activa();
@@ -76,6 +78,7 @@ struct MesaPrueba : Fixture {
     std::vector<int>& sonidos = Salida.Clips;
     PartidaQueEspera partida;
     std::unique_ptr<VentanaMesa> mesa;
+    std::unique_ptr<Mandos> mandos;
 };
 
 // A game waiting for `jugador`'s roll, every piece in its box.

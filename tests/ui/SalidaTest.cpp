@@ -174,14 +174,14 @@ TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
             m.pantalla.Tecla(27);  // Esc
         }
     };
-    m.mesa->EjecutaComando(Comando::Salir);
+    m.mandos->Ejecuta(Comando::Salir);
     Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
     ASSERT_EQ(titulos, (std::vector<std::string>{"Salir del programa"}));
     EXPECT_EQ(textos[0], "Antes de abandonar el programa debe apagar la Grabadora de jugadas.");
     EXPECT_FALSE(m.escritorio.SalidaPedida());
 
     m.e.Grabadora.GrabadoraEncendida = false;
-    m.mesa->EjecutaComando(Comando::Salir);
+    m.mandos->Ejecuta(Comando::Salir);
     Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
     ASSERT_EQ(titulos.size(), 2u);
     EXPECT_EQ(titulos[1], "Posponer la partida en curso");

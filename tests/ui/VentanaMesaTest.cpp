@@ -242,11 +242,12 @@ TEST(VentanaMesa, Teclas) {
     m.e.Turno.Elegida.Ficha = 2, m.e.Turno.Elegida.Origen = 0, m.e.Turno.Elegida.Destino = 5;
     m.Tecla(' ');
     EXPECT_EQ(m.partida.Toma(), Orden::Jugada()) << "the move choice's move";
-    EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno) << "during a game a key starts nothing";
+    EXPECT_FALSE(m.mandos->TomaNuevaPartida()) << "during a game a key starts nothing";
+    EXPECT_FALSE(m.mesa->EstadoBoton[2]);
 
     m.e.Turno.PartidaEnCurso = false;
     m.Tecla('x');
-    EXPECT_EQ(m.mesa->Pendiente, Pedido::NuevaPartida) << "with no game a key acts as button 2";
+    EXPECT_TRUE(m.mandos->TomaNuevaPartida()) << "with no game a key acts as button 2";
 }
 
 TEST(VentanaMesa, BotonesRechazados) {
@@ -280,9 +281,9 @@ TEST(VentanaMesa, NadieActivoNoEmpiezaPartida) {
         if (!contestado) m.pantalla.Tecla(13);
         contestado = true;
     };
-    m.mesa->BotonNuevaPartida();
+    m.mandos->Ejecuta(Comando::NuevaPartida);
     Corre(m.escritorio, [&] { return m.escritorio.Cima() == m.mesa.get(); });
-    EXPECT_EQ(m.mesa->Pendiente, Pedido::Ninguno);
+    EXPECT_FALSE(m.mandos->TomaNuevaPartida());
     EXPECT_TRUE(contestado) << "a message was shown";
     EXPECT_FALSE(m.mesa->EstadoBoton[2]) << "drawn up again";
 }

@@ -1,4 +1,4 @@
-#include "ui/Partidas.h"
+#include "app/Partidas.h"
 
 #include "resources/Clips.h"
 #include "ui/EsperaVentana.h"
