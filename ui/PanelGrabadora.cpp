@@ -3,7 +3,6 @@
 #include "core/Acciones.h"
 #include "core/Grabadora.h"
 #include "resources/Imagenes.h"
-#include "ui/VentanaMesa.h"
 
 namespace parchis {
 
@@ -33,10 +32,10 @@ int Indice(BotonGrabadora b) { return static_cast<int>(b); }
 
 }  // namespace
 
-PanelGrabadora::PanelGrabadora(VentanaMesa& mesa, Control& panel) : mesa_(mesa), panel_(panel) {}
+PanelGrabadora::PanelGrabadora(Contexto& ctx, Control& panel) : ctx_(ctx), panel_(panel) {}
 
 BotonGrabadora PanelGrabadora::BotonEn(double x, double y, bool areaPuntero) const {
-    const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
+    const Escala& e = ctx_.Pantalla.EscalaPantalla();
     for (int b = 0; b < 6; ++b) {
         const Area& a = areaPuntero ? Botones[b].Puntero : Botones[b].Clic;
         if (Area{e(a.X), e(a.Y), e(a.Ancho), e(a.Alto)}.Contiene(x, y)) return static_cast<BotonGrabadora>(b);
@@ -45,9 +44,9 @@ BotonGrabadora PanelGrabadora::BotonEn(double x, double y, bool areaPuntero) con
 }
 
 void PanelGrabadora::Mueve(double x, double y) {
-    const ParGbl& e = mesa_.Ctx().Estado;
+    const ParGbl& e = ctx_.Estado;
     const BotonGrabadora b = BotonEn(x, y, true);
-    const int activo = PermisoGrabadora(mesa_.Ctx().Ahora(), b).Mano ? 1 : 0;
+    const int activo = PermisoGrabadora(ctx_.Ahora(), b).Mano ? 1 : 0;
     if (activo != activoMostrado_) {
         activoMostrado_ = activo;
         panel_.Puntero = activo ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
@@ -60,13 +59,13 @@ void PanelGrabadora::Mueve(double x, double y) {
 void PanelGrabadora::Pulsa(double x, double y) {
     // An order to the roll wait; to a running automatic mode, its button
     // again stops it.
-    mesa_.Ctx().Ordena(Orden::DeGrabadora(BotonEn(x, y, false)));
+    ctx_.Ordena(Orden::DeGrabadora(BotonEn(x, y, false)));
 }
 
 void PanelGrabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     if (b == BotonGrabadora::Ninguno) return;
     const Rectangulo r = BotonesGrabadora[Indice(b)];
-    const Escala& e = mesa_.Ctx().Pantalla.EscalaPantalla();
+    const Escala& e = ctx_.Pantalla.EscalaPantalla();
     if (e.Unidad()) {
         panel_.Sup.Copia(*Imagenes().BmpVario, r.X + (iluminado ? DesplazamientoEncendido : 0), r.Y, r.Ancho, r.Alto, r.X, r.Y);
     } else {
@@ -81,7 +80,7 @@ void PanelGrabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
 }
 
 void PanelGrabadora::DibujaApagado() {
-    panel_.Sup.Copia(CeldaBmpVario(CeldaGrabadora, mesa_.Ctx().Pantalla.EscalaPantalla()), 0, 0);
+    panel_.Sup.Copia(CeldaBmpVario(CeldaGrabadora, ctx_.Pantalla.EscalaPantalla()), 0, 0);
 }
 
 }  // namespace parchis

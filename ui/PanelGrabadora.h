@@ -5,15 +5,14 @@
 
 #include "core/Estado.h"
 #include "platform/Evento.h"
+#include "ui/Contexto.h"
 #include "ui/Ventana.h"
 
 namespace parchis {
 
-class VentanaMesa;
-
 class PanelGrabadora {
 public:
-    PanelGrabadora(VentanaMesa& mesa, Control& panel);
+    PanelGrabadora(Contexto& ctx, Control& panel);
 
     // Panel events, in the panel's own coordinates.
     void Pulsa(double x, double y);
@@ -27,7 +26,7 @@ public:
     void DibujaApagado();
 
 private:
-    VentanaMesa& mesa_;
+    Contexto& ctx_;
     Control& panel_;
     int activoMostrado_ = -1;  // undefined: the next move sets the pointer
 };

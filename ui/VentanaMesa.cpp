@@ -50,7 +50,7 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
       botones_(FilasMando(*this), Disparo::Pulsacion, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}),
       picGrabadora_("Pic_Grabadora", MedidasFranja.AnchoGrabadora, MedidasFranja.AltoGrabadora, GrisFondo),
       lista_(MedidasFranja.PuntosLista, ctx.Pantalla.EscalaPantalla()),
-      grabadora_(*this, picGrabadora_) {
+      grabadora_(ctx, picGrabadora_) {
     Tema = TemaMesa;
     picBotones_.Tema = TemaBotones;
     picGrabadora_.Tema = TemaGrabadora;
