@@ -97,10 +97,13 @@ const Superficie& PaginaEscalada(const Escala& e) {
 }  // namespace
 
 Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador)
-    : Ventana(MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Ancho,
-              MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
+    : Historic(ctx, std::move(registros), std::move(separador), MedidasHistorico::Escalada(ctx.Pantalla.EscalaPantalla())) {}
+
+Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador,
+                   const MedidasHistorico::Rectangulos& medidas)
+    : Ventana(medidas.Ventana.Ancho, medidas.Ventana.Alto, GrisFondo),
       E(ctx.Pantalla.EscalaPantalla()),
-      Medidas(MedidasHistorico::Escalada(E)),
+      Medidas(medidas),
       PicCarpeta("Pic_Carpeta", Medidas.Carpeta.Ancho, Medidas.Carpeta.Alto, Blanco),
       PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
       ctx_(ctx),

@@ -73,6 +73,9 @@ public:
     Control PicSalir;    // the exit button, 56 x 56
 
 private:
+    // The layout is worked out once, by the public constructor.
+    Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador,
+             const MedidasHistorico::Rectangulos& medidas);
     void PulsaPagina(double x, double y);
     void MuevePagina(double x, double y);
     void TerminaGiro();

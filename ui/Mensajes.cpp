@@ -94,8 +94,11 @@ DisposicionMensaje Disposicion(int lineas, int botones, int anchoPantalla, int a
 }
 
 Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones)
-    : Ventana(Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto()).Dialogo.Ancho,
-              Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto()).Dialogo.Alto, FondoMensaje),
+    : Mensajes(ctx, titulo, texto, lineas, botones, Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto())) {}
+
+Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones,
+                   const DisposicionMensaje& d)
+    : Ventana(d.Dialogo.Ancho, d.Dialogo.Alto, FondoMensaje),
       MensajeLineas(lineas),
       MensajeBotones(botones),
       Titulo(titulo),
@@ -103,7 +106,6 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
       ctx_(ctx) {
     SeCierraAlSalir = true;
     ctx_.Pantalla.PunteroNormal();
-    const DisposicionMensaje d = Disposicion(lineas, botones, ctx.Pantalla.Ancho(), ctx.Pantalla.Alto());
     X = d.Dialogo.X;
     Y = d.Dialogo.Y;
 

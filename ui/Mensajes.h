@@ -52,6 +52,9 @@ public:
     void Atiende(const Evento& e) override;
 
 private:
+    // The layout is worked out once, by the public constructor.
+    Mensajes(Contexto& ctx, const std::string& titulo, const std::string& texto, int lineas, int botones,
+             const DisposicionMensaje& d);
     void Responde(bool si);   // a click on Pic_Si or Pic_No
     void Acepta();            // a click on Pic_Salir
     void Termina(int sonido);

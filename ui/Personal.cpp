@@ -28,10 +28,12 @@ CampoTexto Nombre(int k, const Escala& e) {
 }  // namespace
 
 Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces)
-    : Ventana(MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Ancho,
-              MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla()).Ventana.Alto, GrisFondo),
+    : Personal(ctx, std::move(enlaces), MedidasPersonal::Escalada(ctx.Pantalla.EscalaPantalla())) {}
+
+Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal::Rectangulos& medidas)
+    : Ventana(medidas.Ventana.Ancho, medidas.Ventana.Alto, GrisFondo),
       E(ctx.Pantalla.EscalaPantalla()),
-      Medidas(MedidasPersonal::Escalada(E)),
+      Medidas(medidas),
       copia_(ctx.Estado.Config),
       TxtNombre{Nombre(0, E), Nombre(1, E), Nombre(2, E), Nombre(3, E), Nombre(4, E)},
       BotNormas("Bot_Normas", Medidas.Normas.Ancho, Medidas.Normas.Alto, GrisFondo),

@@ -116,6 +116,8 @@ public:
     std::optional<Instante> Tic(Instante ahora) override;
 
 private:
+    // The layout is worked out once, by the public constructor.
+    Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal::Rectangulos& medidas);
     void Pulsa(double px, double py);   // a press on the drawn selectors and sliders
     void Mueve(double px, double py);
     void Suelta();
