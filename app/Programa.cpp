@@ -164,7 +164,6 @@ Tarea<> Aplicacion::Arranque() {
     }
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
-    escritorio_.Presenta();
     if (estado_.Turno.PartidaEnCurso && !escritorio_.SalidaPedida()) {
         // From here an end waits for the turn loop's first roll.
         aplazadaSinColocar_ = false;

@@ -47,7 +47,10 @@ public:
     Ventana* Cima() const { return pila_.empty() ? nullptr : pila_.back().V; }
     bool EstaAbierta(const Ventana& v) const;
 
-    // Sends what changed since the last call to the screen.
+    // Sends what changed since the last call to the screen. The program's
+    // loop does, in Atiende and before a pause or an animation frame, and so
+    // does the stack when a window comes or goes; the windows and the game
+    // only draw.
     void Presenta();
 
     // One turn of the program's loop: waits up to `milisegundos` (or until

@@ -52,7 +52,6 @@ void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroS
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);
-    ctx_.Pantalla.Presenta();
 }
 
 void InterfazMesa::BorraDados() { mesa_.Tablero().BorraDados(); }
@@ -61,7 +60,6 @@ void InterfazMesa::LimpiaTablero() {
     // The kept empty board has no name plates; an idle board still shows who plays.
     mesa_.Tablero().Limpia();
     mesa_.DibujaNombres();
-    ctx_.Pantalla.Presenta();
 }
 
 void InterfazMesa::LimpiaLista(const std::string& cabecera) {
@@ -142,14 +140,14 @@ void InterfazMesa::GrabaHistorico(const std::string& ganador, const std::vector<
 void InterfazMesa::TerminaPartida() {
     mesa_.MuestraPanelYLista(false);
     ctx_.Pantalla.Presenta();
-    // After the board shows the end: the write may wait for the disk.
+    // Shown before the write, which may wait for the disk: the one frame
+    // not left to the loop.
     if (AlTerminarPartida) AlTerminarPartida();
 }
 
 void InterfazMesa::EmpiezaJuego() {
     mesa_.MuestraPanelYLista(true);
     ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera);
-    ctx_.Pantalla.Presenta();
 }
 
 }  // namespace parchis

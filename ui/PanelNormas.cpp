@@ -32,7 +32,6 @@ bool PanelNormas::TerceraVisible() const { return copia_.NormaSalida == SalidaCo
 
 void PanelNormas::DibujaPregunta(const Pregunta& p, int valor) {
     DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor), E);
-    ctx_.Pantalla.Presenta();
 }
 
 void PanelNormas::Abre() {

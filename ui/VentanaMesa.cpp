@@ -153,7 +153,6 @@ void VentanaMesa::RedibujaTablero(FichaFuera fuera) {
         mesa_->DibujaCasilla(s, slots);
     }
     mesa_->DibujaDado(e.Turno.JugadorActual, e.Turno.Seises != 0 ? 6 : 5);
-    ctx_.Pantalla.Presenta();
 }
 
 }  // namespace parchis

@@ -71,7 +71,6 @@ void VentanaMesa::MuestraPulsado(int i, bool abajo) {
     EstadoBoton[static_cast<std::size_t>(i)] = abajo;
     if (abajo) ctx_.TocaSonido(Clip::Boton);
     DibuBot(i);
-    ctx_.Pantalla.Presenta();
 }
 
 }  // namespace parchis

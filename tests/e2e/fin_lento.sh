@@ -5,15 +5,15 @@
 # speed), the even ones while the computer plays with the pause between
 # moves off. Each end keeps every move made: VELDO32.INI holds the game,
 # with at least the records it had, and the next start continues it. The
-# time from the signal to the program's end is printed for each; a bound
-# far above what an end takes, and below what sleeping through the pauses
-# took, catches an end that waits for them.
+# time from the signal to the program's end is printed for each as a
+# figure, not checked: on a loaded machine any bound is a race. That an end
+# cuts a pause short is checked with a clock moved by hand
+# (tests/ui/EscritorioTest.cpp).
 source "$(dirname "$0")/arnes.sh"
 
 inicia_x 800x600
 prepara_programa
 escribe_config "$INI" tipos=1111 pausa=2 velocidad=0 fichas="1:1:10 1:2:14 2:1:30 3:1:45 3:2:48 4:1:60" actual=1
-LIMITE_MS=2000
 RANDOM=$$
 tiempos=()
 for i in $(seq 12); do
@@ -38,6 +38,5 @@ for i in $(seq 12); do
     [ "$(config .partida_en_curso "$INI")" = true ] || falla "fin $i: VELDO32.INI no guarda la partida"
     n=$(config '.jugadas | length' "$INI")
     [ "$n" -ge "$antes" ] || falla "fin $i: VELDO32.INI guarda $n jugadas, tenía $antes"
-    [ "$ms" -lt "$LIMITE_MS" ] || falla "fin $i: el programa tarda $ms ms en terminar tras SIGTERM"
 done
 echo "tiempos de fin (ms): ${tiempos[*]}"

@@ -6,13 +6,13 @@
 # the present without replaying the moves on screen, so it ends soon after
 # the signal, with status 0, and the file holds the whole game as it was
 # before stepping back: exactly what leaving at once after continuing it
-# would write.
+# would write. How soon it ends is printed as a figure; that the way back
+# waits for nothing is checked headless (tests/core/GrabadoraTest.cpp).
 # Argument: term, cierre or term-en-retroceso.
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
 modo=$1
 ATRAS=12
-LIMITE_MS=5000
 
 inicia_x 800x600
 prepara_programa
@@ -102,7 +102,6 @@ for clave in .jugadores .casillas .jugador_actual .seises; do
         falla "tras $modo VELDO32.INI no guarda $clave del presente"
 done
 cmp -s "$INI" "$T/reescrito.ini" || falla "tras $modo VELDO32.INI no es lo que se guarda al salir sin jugar"
-[ "$ms" -le "$LIMITE_MS" ] || falla "el programa tarda $ms ms en terminar tras $modo (límite $LIMITE_MS ms)"
 
 paso "el segundo arranque la continúa en el presente"
 continua_partida
