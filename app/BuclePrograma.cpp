@@ -1,6 +1,7 @@
 #include "app/BuclePrograma.h"
 
 #include "core/Acciones.h"
+#include "core/Directo.h"
 #include "core/Grabadora.h"
 #include "core/Permisos.h"
 #include "ui/Mensajes.h"

@@ -1,5 +1,6 @@
 #include "app/Partidas.h"
 
+#include "core/Comienzo.h"
 #include "resources/Clips.h"
 #include "ui/EsperaVentana.h"
 

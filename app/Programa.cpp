@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/Partidas.h"
 #include "core/Acciones.h"
 #include "core/Aleatorio.h"
+#include "core/Bucle.h"
 #include "core/Grabadora.h"
 #include "files/CargaConfiguracion.h"
 #include "files/CarpetaTrabajo.h"
@@ -19,12 +21,11 @@
 #include "platform/SalidaSonido.h"
 #include "platform/SdlSonido.h"
 #include "ui/Careta.h"
+#include "ui/EsperaVentana.h"
 #include "ui/Historic.h"
 #include "ui/InterfazMesa.h"
 #include "ui/Mensajes.h"
-#include "app/Partidas.h"
 #include "ui/Personal.h"
-#include "ui/EsperaVentana.h"
 #include "ui/VentanaMesa.h"
 
 namespace parchis {

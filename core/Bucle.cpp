@@ -1,9 +1,14 @@
 // The turn loop: one pass per step of play for the current player. It is
 // stepped: every wait gives control back to the program's loop.
 #include "core/Acciones.h"
+#include "core/Bucle.h"
+#include "core/Ejecucion.h"
+#include "core/Fin.h"
 #include "core/Grabadora.h"
 #include "core/Juego.h"
+#include "core/Registro.h"
 #include "core/Reglas.h"
+#include "core/Turnos.h"
 
 #include <array>
 #include <atomic>

@@ -1,6 +1,10 @@
 // The parts of starting a game that belong to the game itself; the main
 // window draws around them.
+#include "core/Bucle.h"
+#include "core/Comienzo.h"
 #include "core/Juego.h"
+#include "core/Sorteo.h"
+#include "core/Turnos.h"
 
 namespace parchis {
 

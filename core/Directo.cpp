@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "core/Acciones.h"
+#include "core/Directo.h"
 #include "core/Juego.h"
 
 namespace parchis {

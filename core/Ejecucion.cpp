@@ -1,5 +1,6 @@
 // Move execution: carries out record NumJugada on the board, forward or
 // backward, and detects captures. The drawing is the interface's.
+#include "core/Ejecucion.h"
 #include "core/Juego.h"
 
 namespace parchis {

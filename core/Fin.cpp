@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Fin.h"
 #include "core/Juego.h"
 
 namespace parchis {

@@ -1,4 +1,5 @@
 #include "core/Grabadora.h"
+#include "core/Ejecucion.h"
 
 #include <utility>
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Acciones.h"
+#include "core/Bucle.h"
+#include "core/Directo.h"
 #include "core/Juego.h"
 #include "core/Reglas.h"
 

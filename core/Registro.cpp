@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/Juego.h"
+#include "core/Registro.h"
 
 namespace parchis {
 

@@ -1,5 +1,7 @@
 // The draw for the first player.
 #include "core/Juego.h"
+#include "core/Sorteo.h"
+#include "core/Turnos.h"
 
 namespace parchis {
 

@@ -2,6 +2,7 @@
 #include <typeinfo>
 
 #include "core/Juego.h"
+#include "core/Turnos.h"
 
 namespace parchis {
 

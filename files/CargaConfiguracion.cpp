@@ -1,4 +1,5 @@
 #include "files/CargaConfiguracion.h"
+#include "core/Registro.h"
 
 #include <utility>
 

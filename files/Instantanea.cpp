@@ -1,6 +1,7 @@
 #include "files/Instantanea.h"
 
 #include "core/Juego.h"
+#include "core/Turnos.h"
 #include "files/Configuracion.h"
 
 namespace parchis {

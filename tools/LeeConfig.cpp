@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Bucle.h"
 #include "core/Juego.h"
+#include "core/Registro.h"
 #include "files/Campos.h"
 #include "files/Configuracion.h"
 #include "tools/Argumentos.h"

@@ -1,8 +1,11 @@
 // parchis-util partida: one whole game played by the computer, as JSON Lines.
 #include <cstdio>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Juego.h"
+#include "core/Sorteo.h"
 #include "tools/Json.h"
 #include "tools/OpcionesPartida.h"
 

@@ -1,5 +1,7 @@
 #include "tools/PartidaAutomatica.h"
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Invariantes.h"
 #include "core/Juego.h"

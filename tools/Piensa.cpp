@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Juego.h"
 #include "core/Maestro.h"

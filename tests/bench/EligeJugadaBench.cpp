@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Juego.h"
 #include "core/Reglas.h"

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Acciones.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Juego.h"
 #include "core/Maestro.h"

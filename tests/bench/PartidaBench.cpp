@@ -1,6 +1,8 @@
 // A whole computer game through the real turn loop, headless.
 #include <benchmark/benchmark.h>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Juego.h"
 

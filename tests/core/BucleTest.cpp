@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Acciones.h"
+#include "core/Bucle.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
+#include "core/Sorteo.h"
+#include "core/Turnos.h"
 #include "tests/core/Fixture.h"
 #include "tests/core/Guion.h"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Directo.h"
+#include "core/Ejecucion.h"
+#include "core/Fin.h"
 #include "core/Invariantes.h"
 #include "tests/core/Fixture.h"
 #include "tests/core/Guion.h"

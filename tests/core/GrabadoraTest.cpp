@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "core/Acciones.h"
+#include "core/Bucle.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
+#include "core/Turnos.h"
 #include "tests/InterfazGrabada.h"
 
 using namespace parchis;

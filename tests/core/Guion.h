@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Juego.h"
+#include "core/Turnos.h"
 #include "tests/InterfazGrabada.h"
 
 namespace parchis::prueba {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Acciones.h"
+#include "core/Bucle.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/Maestro.h"
 #include "core/Reglas.h"
 #include "tests/core/Fixture.h"

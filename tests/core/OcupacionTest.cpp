@@ -6,6 +6,9 @@
 
 #include <random>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
+#include "core/Ejecucion.h"
 #include "core/InterfazAutomatica.h"
 #include "core/Invariantes.h"
 #include "core/Juego.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Juego.h"
+#include "core/Registro.h"
 
 using namespace parchis;
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "core/Juego.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"

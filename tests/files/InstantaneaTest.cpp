@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudas.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
 #include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
 #include "files/Instantanea.h"

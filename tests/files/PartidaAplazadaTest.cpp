@@ -4,8 +4,10 @@
 
 #include "Ayudas.h"
 #include "Textos.h"
-#include "files/CarpetaTrabajo.h"
+#include "core/Bucle.h"
+#include "core/Registro.h"
 #include "files/CargaConfiguracion.h"
+#include "files/CarpetaTrabajo.h"
 #include "files/Configuracion.h"
 
 namespace parchis {

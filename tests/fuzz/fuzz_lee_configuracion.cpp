@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Juego.h"
+#include "core/Turnos.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"

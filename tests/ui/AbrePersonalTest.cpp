@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Directo.h"
 #include "tests/ui/Fixture.h"
 #include "ui/Mensajes.h"
 #include "ui/Personal.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Directo.h"
 #include "tests/ui/Fixture.h"
 #include "ui/Escritorio.h"
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Directo.h"
 #include "core/Estado.h"
 #include "resources/Sonido.h"
 #include "tests/ui/PantallaPrueba.h"

@@ -7,13 +7,14 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include "core/Directo.h"
 #include "files/Historico.h"
 #include "platform/Escala.h"
-#include "ui/Estilo.h"
 #include "platform/Texto.h"
 #include "resources/Clips.h"
 #include "resources/Imagenes.h"
 #include "tests/ui/Fixture.h"
+#include "ui/Estilo.h"
 #include "ui/Historic.h"
 
 using namespace parchis;

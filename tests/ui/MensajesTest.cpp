@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Directo.h"
 #include "core/Interfaz.h"
 #include "resources/Imagenes.h"
 #include "tests/ui/Fixture.h"

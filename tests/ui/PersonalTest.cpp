@@ -3,6 +3,7 @@
 // ends, and the window closes only with a player taking part.
 #include <gtest/gtest.h>
 
+#include "core/Directo.h"
 #include "resources/Imagenes.h"
 #include "tests/ui/FixturePersonal.h"
 

@@ -3,11 +3,16 @@
 #include <filesystem>
 
 #include "app/BuclePrograma.h"
+#include "core/Bucle.h"
+#include "core/Comienzo.h"
+#include "core/Directo.h"
+#include "core/Fin.h"
 #include "core/InterfazAutomatica.h"
+#include "core/Turnos.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
-#include "tests/ui/FixtureMesa.h"
 #include "files/Historico.h"
+#include "tests/ui/FixtureMesa.h"
 #include "ui/InterfazMesa.h"
 #include "ui/Mensajes.h"
 

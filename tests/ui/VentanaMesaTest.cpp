@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Acciones.h"
+#include "core/Directo.h"
 #include "tests/ui/FixtureMesa.h"
 
 using namespace parchis;
