@@ -233,8 +233,7 @@ void Escritorio::Atiende(Instante fin) {
         const Instante hasta = tic ? std::min(fin, *tic) : fin;
         // Rounded up, so a wake-up due within the millisecond does not spin.
         int espera = static_cast<int>(std::clamp<long long>(ceil<milliseconds>(hasta - ahora).count(), 0, 86'400'000));
-        Control* bajo = ayudaPendiente_ ? ControlBajoRaton() : nullptr;
-        const bool conAyuda = bajo && !bajo->Ayuda.empty() && textoAyuda_.empty();
+        const bool conAyuda = ayudaPendiente_ && textoAyuda_.empty() && !AyudaBajoRaton().empty();
         if (conAyuda) {
             const auto falta = duration_cast<milliseconds>(ultimoMovimiento_ + milliseconds(EsperaAyuda) - reloj_.Ahora()).count();
             espera = std::min(espera, static_cast<int>(std::max<long long>(0, falta)));
@@ -329,6 +328,11 @@ bool Escritorio::AtiendeBoton(Ventana& v, const Evento& e) {
         Control* c = v.ControlEn(e.X, e.Y);
         v.TemaFoco = c ? c->Tema : 0;
         pulsado_ = nullptr, ventanaPulsada_ = nullptr;
+        if (c && !c->Zonas.empty()) {
+            const Zona* z = ZonaEn(*c, e.X, e.Y, false);
+            if (z && z->Permite().Actua) z->AlPulsar();
+            return true;
+        }
         if (!c || !c->EsBoton()) return false;
         if (c->Modo == Disparo::Pulsacion) {
             if (c->DisponibleAhora()) c->AlPulsar();
@@ -356,6 +360,31 @@ Control* Escritorio::ControlBajoRaton() const {
     return v ? v->ControlEn(ratonX_ - v->X, ratonY_ - v->Y) : nullptr;
 }
 
+const Zona* Escritorio::ZonaEn(const Control& c, double x, double y, bool puntero) const {
+    for (const Zona& z : c.Zonas)
+        if (z.Contiene(puntero ? z.Puntero : z.Clic, x - c.X, y - c.Y, escala_)) return &z;
+    return nullptr;
+}
+
+const Zona* Escritorio::ZonaBajoRaton(const Control& c) const {
+    const Ventana* v = Cima();
+    return v ? ZonaEn(c, ratonX_ - v->X, ratonY_ - v->Y, true) : nullptr;
+}
+
+PunteroControl Escritorio::PunteroDe(const Control& c) const {
+    if (c.Zonas.empty()) return c.PunteroAhora();
+    const Zona* z = ZonaBajoRaton(c);
+    return z && z->Permite().Mano ? z->Mano : PunteroControl{};
+}
+
+std::string Escritorio::AyudaBajoRaton() const {
+    const Control* c = ControlBajoRaton();
+    if (!c) return {};
+    if (c->Zonas.empty()) return c->Ayuda;
+    const Zona* z = ZonaBajoRaton(*c);
+    return z ? z->Ayuda : std::string{};
+}
+
 void Escritorio::PonPunteroAplicacion(const Puntero& p) {
     punteroAplicacion_ = PunteroControl{&p, PunteroSistema::Flecha};
     ActualizaPuntero();
@@ -376,8 +405,8 @@ void Escritorio::ActualizaPuntero() {
     PunteroControl quiere;
     if (punteroAplicacion_) {
         quiere = *punteroAplicacion_;
-    } else if (Control* c = ControlBajoRaton(); c && (c->PunteroAhora().Imagen || c->PunteroAhora().Sistema != PunteroSistema::Flecha)) {
-        quiere = c->PunteroAhora();
+    } else if (Control* c = ControlBajoRaton(); c && (PunteroDe(*c).Imagen || PunteroDe(*c).Sistema != PunteroSistema::Flecha)) {
+        quiere = PunteroDe(*c);
     } else if (Ventana* v = Cima()) {
         quiere = v->PunteroPropio();
     }
@@ -392,22 +421,22 @@ void Escritorio::ActualizaPuntero() {
 }
 
 void Escritorio::MuestraAyuda() {
-    Control* c = ControlBajoRaton();
+    const std::string texto = AyudaBajoRaton();
     ayudaPendiente_ = false;
-    if (!c || c->Ayuda.empty()) return;
+    if (texto.empty()) return;
     const Escala& e = escala_;
     if (!fuenteAyuda_) fuenteAyuda_.emplace("Arial", e.Puntos(8.25));
     const int margenX = e(3), margenY = e(2), borde = e(1);
-    const int ancho = fuenteAyuda_->Ancho(c->Ayuda) + 2 * margenX, alto = fuenteAyuda_->AltoLinea() + 2 * margenY;
+    const int ancho = fuenteAyuda_->Ancho(texto) + 2 * margenX, alto = fuenteAyuda_->AltoLinea() + 2 * margenY;
     cajaAyuda_ = Superficie(ancho, alto, BordeAyuda);
     cajaAyuda_.RellenaRect(borde, borde, ancho - 2 * borde, alto - 2 * borde, FondoAyuda);
-    cajaAyuda_.Texto(margenX, margenY, c->Ayuda, *fuenteAyuda_, 0x000000);
+    cajaAyuda_.Texto(margenX, margenY, texto, *fuenteAyuda_, 0x000000);
     // Below the pointer's picture, kept on the screen.
     int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + e(21);
     x = std::clamp(x, 0, std::max(0, pantalla_.Ancho() - ancho));
     if (y + alto > pantalla_.Alto()) y = static_cast<int>(ratonY_) - alto - e(2);
     zonaAyuda_ = {x, y, ancho, alto};
-    textoAyuda_ = c->Ayuda;
+    textoAyuda_ = texto;
     Invalida(zonaAyuda_);
 }
 

@@ -117,6 +117,13 @@ private:
     void MuestraAyuda();
     void QuitaAyuda();
     Control* ControlBajoRaton() const;
+    // A control's part at (x, y) of the top window's client area, by its
+    // click or its pointer area; the one under the mouse, by its pointer area.
+    const Zona* ZonaEn(const Control& c, double x, double y, bool puntero) const;
+    const Zona* ZonaBajoRaton(const Control& c) const;
+    // The pointer a control wears where the mouse is, and the tooltip there.
+    PunteroControl PunteroDe(const Control& c) const;
+    std::string AyudaBajoRaton() const;
 
     struct Huella {  // what a window or control looked like when last presented
         const void* Quien;

@@ -8,15 +8,10 @@ namespace parchis {
 
 namespace {
 
-struct Area {
-    int X, Y, Ancho, Alto;
-    bool Contiene(double x, double y) const { return X <= x && x <= X + Ancho && Y <= y && y <= Y + Alto; }
-};
-
-// One row per button: where a click takes it, where it shows the pointing
+// One row per button: where a press takes it, where it shows the pointing
 // hand, its tooltip. The drawn sizes are BotonesGrabadora.
 struct FilaGrabadora {
-    Area Clic, Puntero;
+    Rectangulo Clic, Puntero;
     const char* Ayuda;
 };
 constexpr FilaGrabadora Botones[6] = {
@@ -32,34 +27,23 @@ int Indice(BotonGrabadora b) { return static_cast<int>(b); }
 
 }  // namespace
 
-PanelGrabadora::PanelGrabadora(Contexto& ctx, Control& panel) : ctx_(ctx), panel_(panel) {}
-
-BotonGrabadora PanelGrabadora::BotonEn(double x, double y, bool areaPuntero) const {
-    const Escala& e = ctx_.Pantalla.EscalaPantalla();
-    for (int b = 0; b < 6; ++b) {
-        const Area& a = areaPuntero ? Botones[b].Puntero : Botones[b].Clic;
-        if (Area{e(a.X), e(a.Y), e(a.Ancho), e(a.Alto)}.Contiene(x, y)) return static_cast<BotonGrabadora>(b);
+// Each button a part of the panel: a press is an order to the roll wait;
+// to a running automatic mode, its button again stops it.
+PanelGrabadora::PanelGrabadora(Contexto& ctx, Control& panel) : ctx_(ctx), panel_(panel) {
+    for (int i = 0; i < 6; ++i) {
+        const BotonGrabadora b = static_cast<BotonGrabadora>(i);
+        Zona z;
+        z.Clic = Botones[i].Clic;
+        z.Puntero = Botones[i].Puntero;
+        z.Permite = [this, b] { return PermisoGrabadora(ctx_.Ahora(), b); };
+        z.AlPulsar = [this, b] { ctx_.Ordena(Orden::DeGrabadora(b)); };
+        z.Mano = {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
+        panel_.Zonas.push_back(std::move(z));
     }
-    return BotonGrabadora::Ninguno;
 }
 
-void PanelGrabadora::Mueve(double x, double y) {
-    const ParGbl& e = ctx_.Estado;
-    const BotonGrabadora b = BotonEn(x, y, true);
-    const int activo = PermisoGrabadora(ctx_.Ahora(), b).Mano ? 1 : 0;
-    if (activo != activoMostrado_) {
-        activoMostrado_ = activo;
-        panel_.Puntero = activo ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
-    }
-    const std::string ayuda =
-        e.Config.InformacionBotones == Encendido && b != BotonGrabadora::Ninguno ? Botones[Indice(b)].Ayuda : "";
-    if (panel_.Ayuda != ayuda) panel_.Ayuda = ayuda;
-}
-
-void PanelGrabadora::Pulsa(double x, double y) {
-    // An order to the roll wait; to a running automatic mode, its button
-    // again stops it.
-    ctx_.Ordena(Orden::DeGrabadora(BotonEn(x, y, false)));
+void PanelGrabadora::PonAyudas(bool con) {
+    for (int i = 0; i < 6; ++i) panel_.Zonas[static_cast<size_t>(i)].Ayuda = con ? Botones[i].Ayuda : "";
 }
 
 void PanelGrabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
@@ -71,11 +55,6 @@ void PanelGrabadora::DibujaBoton(BotonGrabadora b, bool iluminado) {
     } else {
         const Rectangulo celda{r.X + (iluminado ? DesplazamientoEncendido : 0), r.Y, r.Ancho, r.Alto};
         panel_.Sup.Copia(CeldaBmpVario(celda, e), e(r.X), e(r.Y));
-    }
-    if (b == BotonGrabadora::EncenderApagar && !iluminado) {
-        // Switched off: the next move over the panel sets its pointer again.
-        activoMostrado_ = -1;
-        panel_.Puntero = {};
     }
 }
 

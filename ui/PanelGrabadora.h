@@ -1,6 +1,7 @@
 // The recorder panel Pic_Grabadora: the view of the core's recorder. Its six
-// picture buttons are a table of click and pointer areas; a press asks the
-// game for the button's action, which the turn loop's roll wait carries out.
+// picture buttons are a table of click and pointer areas, the panel's parts;
+// a press asks the game for the button's action, which the turn loop's roll
+// wait carries out.
 #pragma once
 
 #include "core/Estado.h"
@@ -12,14 +13,12 @@ namespace parchis {
 
 class PanelGrabadora {
 public:
+    // The six buttons become the panel's parts (Control::Zonas): the
+    // desktop takes their presses, pointer and tooltips.
     PanelGrabadora(Contexto& ctx, Control& panel);
 
-    // Panel events, in the panel's own coordinates.
-    void Pulsa(double x, double y);
-    void Mueve(double x, double y);
-
-    // The button under (x, y): by its click area, or its pointer area.
-    BotonGrabadora BotonEn(double x, double y, bool areaPuntero) const;
+    // The buttons' tooltips on or off, as InformacionBotones says.
+    void PonAyudas(bool con);
 
     // A button lit or back to normal; the panel's idle look, every button normal.
     void DibujaBoton(BotonGrabadora b, bool iluminado);
@@ -28,7 +27,6 @@ public:
 private:
     Contexto& ctx_;
     Control& panel_;
-    int activoMostrado_ = -1;  // undefined: the next move sets the pointer
 };
 
 }  // namespace parchis

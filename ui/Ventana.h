@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Permisos.h"
 #include "platform/Colores.h"
+#include "platform/Escala.h"
 #include "platform/Evento.h"
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
@@ -38,6 +40,23 @@ enum class Disparo {
     ClicIzquierdo,  // pressed and released on it with the left button
     Clic,           // pressed and released on it with any button
     Pulsacion,      // as soon as any button goes down on it
+};
+
+// A part of a control that the control's owner draws on its surface and
+// that acts on its own, as the recorder's six buttons do: its click and
+// pointer areas in the layout's pixels (the desktop scales them; the edges
+// belong to it), its tooltip, whether a press acts now and shows the hand,
+// and its action, run as soon as a button goes down on it.
+struct Zona {
+    Rectangulo Clic, Puntero;
+    std::string Ayuda;  // empty for none
+    std::function<Permiso()> Permite;
+    std::function<void()> AlPulsar;
+    PunteroControl Mano;  // worn where the press acts
+
+    bool Contiene(const Rectangulo& r, double x, double y, const Escala& e) const {
+        return e(r.X) <= x && x <= e(r.X) + e(r.Ancho) && e(r.Y) <= y && y <= e(r.Y) + e(r.Alto);
+    }
 };
 
 struct Control {
@@ -66,6 +85,9 @@ struct Control {
     // The pressed look while a button is held (true) and when it comes up
     // (false); the click, if any, follows the latter.
     std::function<void(bool abajo)> AlMostrarPulsado;
+    // Its own parts, in the control's coordinates; the desktop takes their
+    // presses, pointer and tooltip.
+    std::vector<Zona> Zonas;
 
     bool EsBoton() const { return static_cast<bool>(AlPulsar); }
     bool DisponibleAhora() const { return !Disponible || Disponible(); }

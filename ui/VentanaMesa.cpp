@@ -96,7 +96,11 @@ void VentanaMesa::MuestraPanelYLista(bool visibles) {
     lista_.Caja().Visible = visibles;
 }
 
-void VentanaMesa::PonInformacionBotones() { botones_.PonAyudas(ctx_.Estado.Config.InformacionBotones == Encendido); }
+void VentanaMesa::PonInformacionBotones() {
+    const bool con = ctx_.Estado.Config.InformacionBotones == Encendido;
+    botones_.PonAyudas(con);
+    grabadora_.PonAyudas(con);
+}
 
 void VentanaMesa::DibuBot(int i) { botones_.Dibuja(i - 1, EstadoBoton[static_cast<std::size_t>(i)]); }
 

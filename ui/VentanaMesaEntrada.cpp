@@ -180,8 +180,7 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 UltimoPunteroX = 999;
                 if (EstadoCursor != EstadoPuntero::Normal) PonEstadoCursor(EstadoPuntero::Normal);
             } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
-                UltimoPunteroX = 999;
-                grabadora_.Mueve(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
+                UltimoPunteroX = 999;  // its buttons are the desktop's
             } else {
                 MueveSobreTablero(ev.X, ev.Y);
             }
@@ -195,9 +194,7 @@ void VentanaMesa::Atiende(const Evento& ev) {
                 local.X -= lista_.Caja().X;
                 local.Y -= lista_.Caja().Y;
                 lista_.Pulsa(local);
-            } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
-                grabadora_.Pulsa(ev.X - picGrabadora_.X, ev.Y - picGrabadora_.Y);
-            } else if (!picBotones_.Contiene(ev.X, ev.Y)) {
+            } else if (!picBotones_.Contiene(ev.X, ev.Y) && !picGrabadora_.Contiene(ev.X, ev.Y)) {
                 pulsadoEnTablero_ = true;
                 PulsaEnTablero(ev.Boton, ev.X, ev.Y);
             }

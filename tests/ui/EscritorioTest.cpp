@@ -267,3 +267,52 @@ TEST(Escritorio, UnaPausaDespiertaAntesDeTiempoDuraLoSuyo) {
     EXPECT_EQ(p.EsperasVacias, esperas);
     EXPECT_EQ(reloj.despertares_, despertares);
 }
+
+// A control's parts take their presses, pointer and tooltip from the
+// desktop; the window underneath never sees those presses.
+TEST(Escritorio, LasZonasDeUnControlActuanSegunSuPermiso) {
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
+    VentanaCuenta fondo(200, 100, 0);
+    Control panel("Pic_Panel", 60, 40);
+    panel.X = 100, panel.Y = 20;
+    Permiso permiso{true, true};
+    int pulsadas = 0;
+    Zona z;
+    z.Clic = {10, 10, 20, 10};
+    z.Puntero = {10, 10, 30, 10};  // wider than its click area
+    z.Ayuda = " Avanzar ";
+    z.Permite = [&] { return permiso; };
+    z.AlPulsar = [&] { ++pulsadas; };
+    z.Mano.Sistema = PunteroSistema::Prohibido;  // any pointer of its own, to tell it apart
+    panel.Zonas.push_back(z);
+    fondo.Controles.push_back(&panel);
+    d.Abre(fondo);
+
+    p.Mueve(100 + 35, 20 + 15);  // its pointer area, outside its click area
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Prohibido");
+    d.Atiende(1000);
+    EXPECT_EQ(d.AyudaVisible(), " Avanzar ");
+    p.Clic(100 + 35, 20 + 15);
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 0) << "a press outside the click area";
+    for (const Evento& e : fondo.Vistos) EXPECT_NE(e.Tipo, TipoEvento::Pulsa) << "the panel's presses are the desktop's";
+
+    p.Clic(100 + 30, 20 + 20);  // the click area's edges belong to it
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 1);
+
+    permiso = {false, false};
+    p.Mueve(100 + 15, 20 + 15);
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Flecha") << "no hand where a press would not act";
+    p.Clic(100 + 15, 20 + 15);
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 1) << "a refused press does nothing";
+
+    p.Mueve(100 + 50, 20 + 35);  // the panel, off its part
+    d.Atiende(1000);
+    EXPECT_TRUE(d.AyudaVisible().empty());
+}
