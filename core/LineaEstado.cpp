@@ -44,9 +44,9 @@ std::string Sucedido(const ParGbl& e, int siguiente) {
 
 }  // namespace
 
-std::optional<TextoEstado> LineaEstado(const ParGbl& e, const Espera& w, bool piensaMaestro) {
+std::optional<LineasEstado> LineaEstado(const ParGbl& e, const Espera& w, bool piensaMaestro) {
     using T = Espera::Tipo;
-    if (!e.PartidaEnCurso) return TextoEstado{"Pulse una tecla o la bandera para empezar una partida", ""};
+    if (!e.PartidaEnCurso) return LineasEstado{"Pulse una tecla o la bandera para empezar una partida", ""};
     const int J = e.JugadorActual;
     const std::string quien = NombreEnEstado(e.Config, J);
     const bool persona = e.Config.TipoJugador[J] == Persona;
@@ -73,7 +73,7 @@ std::optional<TextoEstado> LineaEstado(const ParGbl& e, const Espera& w, bool pi
     }
     // Record NumJugada is the move being made (or about to be): what
     // happened is in the ones before it.
-    return TextoEstado{espera, Sucedido(e, e.NumJugada)};
+    return LineasEstado{espera, Sucedido(e, e.NumJugada)};
 }
 
 }  // namespace parchis

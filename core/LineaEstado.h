@@ -17,8 +17,8 @@ namespace parchis {
 // (a message, the events of a moment, the recorder's automatic steps): the
 // line shown stays. `piensaMaestro`: a Maestro's search has shown the
 // hourglass.
-using TextoEstado = std::array<std::string, 2>;
-std::optional<TextoEstado> LineaEstado(const ParGbl& e, const Espera& w, bool piensaMaestro);
+using LineasEstado = std::array<std::string, 2>;
+std::optional<LineasEstado> LineaEstado(const ParGbl& e, const Espera& w, bool piensaMaestro);
 
 // A player's name as the plates show it (without its spaces at both ends),
 // or its colour when that leaves nothing.

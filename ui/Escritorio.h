@@ -112,6 +112,8 @@ private:
     // trozo_, whose row 0 is the screen's row `arriba`.
     void Compone(const Rectangulo& r, int arriba);
     void MuestraAyuda();
+    // How far the shown pointer's picture reaches above and below its hot spot.
+    std::pair<int, int> AlturaPuntero() const;
     void QuitaAyuda();
     Control* ControlBajoRaton() const;
 

@@ -79,6 +79,13 @@ void InterfazMesa::PunteroNormal() {
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
 
+void InterfazMesa::MaestroPensando(bool piensa) {
+    mesa_.PiensaMaestro = piensa;
+    if (!piensa) return PunteroNormal();
+    // The program's own hourglass, drawn at the screen's scale by the desktop.
+    if (const Puntero* p = BuscaPuntero("RelojArena")) ctx_.Pantalla.PonPunteroAplicacion(*p);
+}
+
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {
     mesa_.Tablero().DibujaDado(jugador, cara);

@@ -14,6 +14,7 @@
 #include "core/Juego.h"
 #include "ui/BotonesMando.h"
 #include "ui/Contexto.h"
+#include "ui/CuadroEstado.h"
 #include "ui/Estilo.h"
 #include "ui/Grabadora.h"
 #include "ui/ListaJugadas.h"
@@ -109,6 +110,12 @@ public:
     void PanelGrabadoraApagado();
     void MuestraPanelYLista(bool visibles);
 
+    // The status line, for what the game waits for now; PiensaMaestro: a
+    // Maestro's search is shown.
+    void MuestraEstado(const Espera& w);
+    bool PiensaMaestro = false;
+    const CuadroEstado& Estado() const { return estado_; }
+
     // The three 32 x 32 images over the board.
     Control ImaGanoyo, ImaPaso, ImaSenalar;
 
@@ -165,6 +172,7 @@ private:
     Control picGrabadora_;
     ListaJugadas lista_;
     Grabadora grabadora_;
+    CuadroEstado estado_;
 
     // Where and with which button the last press on the board came.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;

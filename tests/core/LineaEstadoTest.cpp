@@ -143,7 +143,7 @@ namespace {
 // Whole games with the pause between moves on and a person choosing: the
 // lines at every order the loop waits for, by the record about to be made.
 struct Lineas : InterfazGrabada {
-    std::map<int, std::vector<TextoEstado>> Vistas;
+    std::map<int, std::vector<LineasEstado>> Vistas;
     std::map<int, RegistroJugada> Registros;
     void JugadaEjecutada(const ParGbl& e) override {
         Registros[e.NumJugada] = e.Jugadas[e.NumJugada];
@@ -158,7 +158,7 @@ struct Lineas : InterfazGrabada {
 bool Visto(const Lineas& ui, int n, const std::string& sucedido) {
     auto it = ui.Vistas.find(n);
     if (it == ui.Vistas.end()) return false;
-    for (const TextoEstado& t : it->second)
+    for (const LineasEstado& t : it->second)
         if (t[1] == sucedido) return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/Fixture.h"
+#include "resources/Punteros.h"
 #include "ui/Escritorio.h"
 
 using namespace parchis;
@@ -82,6 +83,8 @@ TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
     Control boton("Pic_Boton", 56, 56);
     boton.X = 100, boton.Y = 50;
     boton.Ayuda = " Tutor de juego ";
+    const Puntero& mano = *BuscaPuntero("ManoIndice");
+    boton.Puntero.Imagen = &mano;
     fondo.Controles.push_back(&boton);
     d.Abre(fondo);
     p.Mueve(120, 70);
@@ -90,8 +93,15 @@ TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
     // A wait long enough: the tooltip shows once the pointer rested 0.6 s.
     d.Atiende(1000);
     EXPECT_EQ(d.AyudaVisible(), " Tutor de juego ");
-    EXPECT_EQ(p.Punto(121, 70 + 21), 0x000000u) << "its black border under the pointer";
-    EXPECT_EQ(p.Punto(121, 70 + 21 + 17), 0x000000u) << "its bottom border, over the window below the button";
+    // The hand's last row of pixels, on the screen.
+    int fin = 0;
+    for (int y = 0; y < LadoPuntero; ++y)
+        for (int x = 0; x < LadoPuntero; ++x)
+            if (mano.Imagen.Punto(x, y) != Transparente) fin = y;
+    const int bajoMano = 70 - mano.Y + fin;
+    for (int y = 70; y <= bajoMano + 2; ++y) EXPECT_NE(p.Punto(121, y), 0xFFFFE1u) << "the tooltip under the hand, row " << y;
+    EXPECT_EQ(p.Punto(121, bajoMano + 3), 0x000000u) << "its black border just below the hand";
+    EXPECT_EQ(p.Punto(121, bajoMano + 3 + 17), 0x000000u) << "its bottom border, over the window below the button";
     p.Mueve(10, 10);
     d.Atiende(0);
     EXPECT_TRUE(d.AyudaVisible().empty());
