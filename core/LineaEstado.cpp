@@ -46,7 +46,8 @@ std::string Sucedido(const ParGbl& e, int siguiente) {
 
 std::optional<LineasEstado> LineaEstado(const ParGbl& e, const Espera& w, bool piensaMaestro) {
     using T = Espera::Tipo;
-    if (!e.PartidaEnCurso) return LineasEstado{"Pulse una tecla o la bandera para empezar una partida", ""};
+    // Without a game the strip shows its buttons only.
+    if (!e.PartidaEnCurso) return LineasEstado{};
     const int J = e.JugadorActual;
     const std::string quien = NombreEnEstado(e.Config, J);
     const bool persona = e.Config.TipoJugador[J] == Persona;

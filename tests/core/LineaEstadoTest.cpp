@@ -113,7 +113,7 @@ TEST(LineaEstado, SinPartidaYConLaGrabadora) {
     ParGbl e = TableroNuevo();
     auto t = LineaEstado(e, Espera{}, false);
     ASSERT_TRUE(t);
-    EXPECT_EQ((*t)[0], "Pulse una tecla o la bandera para empezar una partida");
+    EXPECT_EQ(*t, (LineasEstado{"", ""}));
     e.PartidaEnCurso = true;
     e.GrabadoraEncendida = true;
     t = LineaEstado(e, Espera{Espera::Tipo::Tirada, 1, nullptr}, false);
