@@ -276,3 +276,59 @@ TEST(Escritorio, UnaPausaDespiertaAntesDeTiempoDuraLoSuyo) {
     EXPECT_EQ(p.EsperasVacias, esperas);
     EXPECT_EQ(reloj.despertares_, despertares);
 }
+
+namespace parchis::prueba {
+namespace {
+
+struct CasoAyuda {
+    int Ancho, Alto;
+    const char* Puntero;  // nullptr: the platform's arrow
+};
+
+class AyudaBajoElPuntero : public testing::TestWithParam<CasoAyuda> {};
+
+// Whatever the pointer and the screen, the tooltip's first row lies below
+// the last row of the pointer's picture as the screen shows it.
+TEST_P(AyudaBajoElPuntero, NuncaDebajoDelDibujo) {
+    const CasoAyuda& k = GetParam();
+    Fixture f(k.Ancho, k.Alto);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
+    const Escala e = Escala::DePantalla(k.Ancho, k.Alto);
+    VentanaCuenta fondo(k.Ancho, k.Alto, 0xC0FFFF);
+    Control boton("Pic_Boton", e(56), e(56));
+    boton.X = e(100), boton.Y = e(50);
+    boton.Ayuda = " Tutor de juego ";
+    if (k.Puntero) boton.Puntero.Imagen = BuscaPuntero(k.Puntero);
+    fondo.Controles.push_back(&boton);
+    d.Abre(fondo);
+    const int mx = e(120), my = e(70);
+    p.Mueve(mx, my);
+    d.Atiende(0);
+    d.Atiende(1000);
+    ASSERT_EQ(d.AyudaVisible(), " Tutor de juego ");
+    int bajo = my + e(LadoPuntero);  // the arrow: no taller than the program's pointers
+    if (k.Puntero) {
+        const Puntero& q = *BuscaPuntero(k.Puntero, e);
+        int fin = 0;
+        for (int y = 0; y < q.Imagen.Alto(); ++y)
+            for (int x = 0; x < q.Imagen.Ancho(); ++x)
+                if (q.Imagen.Punto(x, y) != Transparente) fin = y;
+        bajo = my - q.Y + fin;
+    }
+    int arriba = -1;
+    for (int y = 0; y < k.Alto && arriba < 0; ++y)
+        if (p.Punto(mx + e(4), y) == 0x000000u) arriba = y;
+    ASSERT_GE(arriba, 0) << "no tooltip";
+    EXPECT_GT(arriba, bajo);
+    EXPECT_LE(arriba, bajo + e(4)) << "just below it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, AyudaBajoElPuntero,
+                         testing::Values(CasoAyuda{800, 600, "ManoIndice"}, CasoAyuda{800, 600, "DadoAzul"},
+                                         CasoAyuda{800, 600, nullptr}, CasoAyuda{1920, 1080, "ManoIndice"},
+                                         CasoAyuda{1920, 1080, "RelojArena"}, CasoAyuda{3840, 2160, "ManoIndice"},
+                                         CasoAyuda{3840, 2160, "DadoRojo"}, CasoAyuda{3840, 2160, nullptr}));
+
+}  // namespace
+}  // namespace parchis::prueba
