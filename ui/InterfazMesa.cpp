@@ -75,6 +75,8 @@ void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }
 void InterfazMesa::PunteroNormal() {
     ctx_.Pantalla.PunteroNormal();
     mesa_.EstadoCursor = EstadoPuntero::Normal;
+    // Also when a search was dropped with its game and never said it ended.
+    mesa_.PiensaMaestro = false;
 }
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
