@@ -76,6 +76,7 @@ void BuclePrograma::Ejecuta(const std::function<void()>& graba) {
 
 void BuclePrograma::Paso() {
     Escritorio& d = ctx_.Pantalla;
+    if (AntesDeEsperar) AntesDeEsperar(conductor_->EnMarcha() ? conductor_->Esperando() : Espera{});
     if (!conductor_->EnMarcha()) {
         if (Siguiente)
             if (std::optional<Tarea<>> t = Siguiente()) {

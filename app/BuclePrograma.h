@@ -44,6 +44,9 @@ public:
     // Called once the task came to a roll point, when it waits there or
     // went on past it: the board's pointer shows whether a roll is awaited.
     std::function<void()> AlLlegarATirada;
+    // Called at every turn with what the task waits for (nothing when none
+    // runs), before it is waited for: the status line reads it.
+    std::function<void(const Espera&)> AntesDeEsperar;
 
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }

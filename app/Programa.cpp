@@ -90,6 +90,7 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
     bucle_.EnPuntoSeguro = [this] {
         if (leida_ && !aplazadaSinColocar_) copia_.Toma();
     };
+    bucle_.AntesDeEsperar = [this](const Espera& w) { mesa_.MuestraEstado(w); };
     bucle_.AlLlegarATirada = [this] {
         mesa_.CierraMano();
         mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);

@@ -8,7 +8,7 @@ void Mesa::DibujaFicha(int x, int y, int jugador) {
     if (jugador < 1 || jugador > NumJugadores) return;
     const double r = G.DiametroFicha / 2.0;
     const Color borde = ColorJugador[jugador] == BgrAzul ? ColorBordeAzul : ColorNegro;
-    ventana_.Circulo(x, y, r, borde, DesdeBgr(ColorJugador[jugador]));
+    ventana_.Circulo(x, y, r, borde, DesdeBgr(ColorJugador[jugador]), G.GrosorLinea);
     // Light rim from the upper right over the top to just below the left.
     ventana_.Arco(x, y, r, 1.0, 3.5, ColorBrillo);
 }

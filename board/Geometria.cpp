@@ -45,6 +45,16 @@ void Geometria::Dispone(double anchoPantalla, double altoPantalla) {
     MargenTablero = Floor((lado - 21.0 * c) / 2.0);
     LadoTablero = 2 * MargenTablero + 21 * c;
 
+    GrosorLinea = 1;
+    EscalaNumeros = 1;
+    PuntosNumeros = ClasePantalla + 6;
+    if (AnchoPantalla > 1024) {
+        constexpr int CasillaReferencia = 6 * 3 + 15;  // c at 1024 x 768
+        GrosorLinea = std::max(1, Nearest(LadoTablero / 768.0));
+        EscalaNumeros = static_cast<double>(c) / CasillaReferencia;
+        PuntosNumeros = (3 + 6) * EscalaNumeros;
+    }
+
     const int m = MargenTablero, lejos = m + 6 * LargoCasilla;
     CuadroX = {0, lejos, lejos, m, m};
     CuadroY = {0, lejos, m, m, lejos};

@@ -57,6 +57,14 @@ struct Geometria {
     int LadoTablero = 0;     // H: side of the whole board with its frame
     std::array<int, 5> CuadroX{};  // top-left corner of each player's corner box, 1..4
     std::array<int, 5> CuadroY{};
+    // The board's line work past 1024 pixels wide: w = max(1, Nearest(H /
+    // 768)) pixels for every black line, circle and bevel (1 up to 1024), and
+    // the square numbers at the share of their square they have at 1024 x
+    // 768: EscalaNumeros = c / 33 there, 1 up to 1024, scaling their points
+    // (9 at class 3) and their offsets from the square's corner.
+    int GrosorLinea = 1;
+    double EscalaNumeros = 1;
+    double PuntosNumeros = 0;
 
     Geometria() = default;
     Geometria(double anchoPantalla, double altoPantalla) { Dispone(anchoPantalla, altoPantalla); }

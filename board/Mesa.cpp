@@ -20,7 +20,7 @@ Mesa::Mesa(double anchoPantalla, double altoPantalla, DibujosTablero dibujos)
       // Black, so untouched memory until the board is first drawn (the
       // program makes its board before the splash shows).
       ventana_(std::max(G.AnchoPantalla, 0), std::max(G.AltoPantalla, 0), 0x000000),
-      fuenteNumeros_("Arial", G.ClasePantalla + 6),
+      fuenteNumeros_("Arial", G.PuntosNumeros),
       fuenteNombres_("Arial", E.Puntos(10)) {
     // Above 1 x the emblem is drawn afresh for the scale, not the 36-pixel one enlarged.
     if (!E.Unidad() && dibujos_.Icono) dibujos_.Icono = std::make_shared<const Superficie>(DibujaIcono(E));

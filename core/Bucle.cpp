@@ -123,9 +123,9 @@ void TomaEleccion(ParGbl& e, const Eleccion& m) {
 }
 
 // The Maestro's search. A game that is shown searches on other threads while
-// the program keeps drawing and answering, the pointer the hourglass past
-// 0.2 s; a game abandoned meanwhile stops the search. A run that shows
-// nothing searches in place.
+// the program keeps drawing and answering, and shows the search past 0.1 s;
+// a game abandoned meanwhile stops the search. A run that shows nothing
+// searches in place.
 Tarea<> PiensaMaestro(Juego& j) {
     ParGbl& e = j.Estado;
     if (!j.Ui.Muestra()) {
@@ -146,13 +146,13 @@ Tarea<> PiensaMaestro(Juego& j) {
     const auto inicio = std::chrono::steady_clock::now();
     bool reloj = false;
     while (e.Turno.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(200)) {
-            j.Ui.PunteroEspera();
+        if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(100)) {
+            j.Ui.MaestroPensando(true);
             reloj = true;
         }
         co_await Sondea(10);
     }
-    if (reloj) j.Ui.PunteroNormal();
+    if (reloj) j.Ui.MaestroPensando(false);
     if (e.Turno.PartidaEnCurso) TomaEleccion(e, busqueda.get());
 }
 

@@ -82,6 +82,9 @@ public:
     virtual void RecortaLista(int n) { (void)n; }
     // The screen pointer to the hourglass.
     virtual void PunteroEspera() {}
+    // A Maestro's search has lasted long enough to be shown (true: the
+    // program's hourglass, the status line's words), or is over (false).
+    virtual void MaestroPensando(bool piensa) { (void)piensa; }
 
     // Points at the piece of the chosen move (the tutor's pointing hand).
     virtual Tarea<> SenalaJugada(const ParGbl& e) {

@@ -89,13 +89,34 @@ void RecorreCirculo(double cx, double cy, double r, int ancho, int alto, FPunto 
 
 }  // namespace
 
-void Superficie::Circulo(double cx, double cy, double r, Color borde, std::optional<Color> relleno) {
+void Superficie::Circulo(double cx, double cy, double r, Color borde, std::optional<Color> relleno, int grosor) {
     if (!Valido(cx, cy, r) || ancho_ == 0 || alto_ == 0) return;
     RecorreCirculo(
         cx, cy, r, ancho_, alto_, [&](long long x, long long y) { PonPunto(static_cast<int>(x), static_cast<int>(y), borde); },
         [&](long long a, long long b, long long y) {
             if (relleno) TramoH(static_cast<int>(a), static_cast<int>(b), static_cast<int>(y), *relleno);
         });
+    if (grosor <= 1) return;
+    // The rest of the thick ring: each row of the disc less the row of the
+    // disc grosor pixels smaller (none when that has no radius left).
+    const Disco fuera(cx, cy, r, ancho_);
+    const double rDentro = r - grosor;
+    const Disco dentro(cx, cy, std::max(rDentro, 0.0), ancho_);
+    const double R = r + 0.5;
+    const long long y0 = std::max<long long>(static_cast<long long>(std::floor(cy - R)), 0);
+    const long long y1 = std::min<long long>(static_cast<long long>(std::ceil(cy + R)), alto_ - 1LL);
+    for (long long y = y0; y <= y1; ++y) {
+        const Tramo t = fuera.Fila(y);
+        if (t.Vacio()) continue;
+        const Tramo h = rDentro >= 0 ? dentro.Fila(y) : Tramo{};
+        const int fila = static_cast<int>(y);
+        if (h.Vacio()) {
+            TramoH(static_cast<int>(t.Desde), static_cast<int>(t.Hasta), fila, borde);
+            continue;
+        }
+        if (h.Desde > t.Desde) TramoH(static_cast<int>(t.Desde), static_cast<int>(h.Desde - 1), fila, borde);
+        if (h.Hasta < t.Hasta) TramoH(static_cast<int>(h.Hasta + 1), static_cast<int>(t.Hasta), fila, borde);
+    }
 }
 
 void Superficie::Arco(double cx, double cy, double r, double desde, double hasta, Color color) {

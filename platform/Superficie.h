@@ -137,8 +137,11 @@ public:
     // 2r + 1 pixels across when r and the centre are whole or both half;
     // the outline is the disc's pixels with a 4-neighbour outside it, a
     // one-pixel ring that keeps any 4-connected flood fill in or out. Fill
-    // colour as for the box. Nothing for r < 0.
-    void Circulo(double cx, double cy, double r, Color borde, std::optional<Color> relleno = std::nullopt);
+    // colour as for the box. Nothing for r < 0. A thicker outline (grosor
+    // above 1) grows inwards: the ring also takes every disc pixel farther
+    // than r + 1/2 - grosor from the centre, so the circle keeps its extent.
+    void Circulo(double cx, double cy, double r, Color borde, std::optional<Color> relleno = std::nullopt,
+                 int grosor = 1);
     // The outline pixels of the same circle whose angle lies on the arc from
     // `desde` to `hasta` radians, counter-clockwise as seen on screen, 0
     // towards increasing x; hasta < desde wraps through 0.

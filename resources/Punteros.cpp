@@ -205,7 +205,22 @@ LienzoEscalado Dado(Color cuerpo, Color canto, Color punto, int k) {
     return s;
 }
 
-std::array<Puntero, 13> Construye(int k) {
+// The program's own hourglass: wooden ends, a glass of two bulbs, the sand
+// running from the upper into the lower one.
+LienzoEscalado RelojArena(int k) {
+    constexpr Color Madera = 0xA05A20, Vidrio = 0xE8F4FF, Arena = 0xE0B040;
+    LienzoEscalado s = Lienzo(k);
+    s.Poligono({{9, 6}, {24, 6}, {16.5, 16}}, Negro, Vidrio);
+    s.Poligono({{16.5, 16}, {24, 27}, {9, 27}}, Negro, Vidrio);
+    s.Poligono({{12.5, 10.5}, {20.5, 10.5}, {16.5, 15.5}}, std::nullopt, Arena);
+    s.Poligono({{11, 26.5}, {22, 26.5}, {16.5, 20}}, std::nullopt, Arena);
+    s.RellenaRect(16, 16, 1, 6, Arena);
+    s.Caja(6, 2, 26, 5, Negro, Madera);
+    s.Caja(6, 27, 26, 30, Negro, Madera);
+    return s;
+}
+
+std::array<Puntero, NumPunteros> Construye(int k) {
     constexpr int Xd = 12, Yd = 1;  // fingertip
     constexpr int Xc = 15, Yc = 11;  // the held piece
     constexpr int Xm = 16, Ym = 16;  // middle of the die
@@ -223,6 +238,7 @@ std::array<Puntero, 13> Construye(int k) {
         {"DadoAzul", Dado(ColorAzul, 0x000090, Blanco, k).s, Xm, Ym},
         {"DadoRojo", Dado(ColorRojo, 0x900000, Blanco, k).s, Xm, Ym},
         {"DadoVerd", Dado(ColorVerde, 0x004000, Blanco, k).s, Xm, Ym},
+        {"RelojArena", RelojArena(k).s, Xm, Ym},
     }};
 }
 
@@ -235,18 +251,18 @@ bool IgualSinCaso(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::span<const Puntero> Punteros() {
-    static const std::array<Puntero, 13> todos = Construye(1);
+    static const std::array<Puntero, NumPunteros> todos = Construye(1);
     return todos;
 }
 
 std::span<const Puntero> Punteros(const Escala& e) {
     if (e.Unidad()) return Punteros();
     static std::mutex cerrojo;
-    static std::map<double, std::array<Puntero, 13>> hechos;
+    static std::map<double, std::array<Puntero, NumPunteros>> hechos;
     const std::lock_guard<std::mutex> l(cerrojo);
     auto it = hechos.find(e.E);
     if (it == hechos.end()) {
-        std::array<Puntero, 13> todos = Construye(MultiploDe(e.E));
+        std::array<Puntero, NumPunteros> todos = Construye(MultiploDe(e.E));
         const int lado = e(LadoPuntero);
         for (Puntero& p : todos) {
             p.Imagen = p.Imagen.ReducidaA(lado, lado);

@@ -1,6 +1,8 @@
-// The thirteen mouse pointers: 32 × 32 colour pictures with their hot spots,
-// looked up by name without regard to case. The hourglass and the no-entry
-// sign are the platform's own and are not here.
+// The mouse pointers: 32 × 32 colour pictures with their hot spots, looked
+// up by name without regard to case: the thirteen of the pointer table and
+// the program's own hourglass, RelojArena, worn while the Maestro thinks.
+// The other hourglass and the no-entry sign are the platform's own and are
+// not here.
 #pragma once
 
 #include <span>
@@ -13,6 +15,7 @@
 namespace parchis {
 
 constexpr int LadoPuntero = 32;
+constexpr int NumPunteros = 14;
 
 struct Puntero {
     std::string Nombre;   // as the program names it: "ManoIndice", "DadoAmar", ...
@@ -24,13 +27,14 @@ struct Puntero {
 // 'G' the cuff. The tutor's image Ima_Señalar is drawn from it too.
 std::span<const std::string_view> MapaManoSenalando();
 
-// All thirteen, in the order of the pointer table. Built once, thread-safe.
+// All of them, in the order of the pointer table, the hourglass last. Built
+// once, thread-safe.
 std::span<const Puntero> Punteros();
 
 // The pointer of that name, case ignored; nullptr for an unknown name.
 const Puntero* BuscaPuntero(std::string_view nombre);
 
-// The same thirteen drawn for a scale: 32 E square, each drawn at the next
+// The same drawn for a scale: 32 E square, each drawn at the next
 // whole multiple and reduced, hot spots at the scaled pixel. The 1 x ones
 // for E = 1. Built once per scale, thread-safe.
 std::span<const Puntero> Punteros(const Escala& e);

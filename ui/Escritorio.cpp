@@ -420,6 +420,23 @@ void Escritorio::ActualizaPuntero() {
         pantalla_.PonPuntero(quiere.Sistema);
 }
 
+std::pair<int, int> Escritorio::AlturaPuntero() const {
+    const Puntero* p = punteroMostrado_.Imagen;
+    if (p && !escala_.Unidad()) p = BuscaPuntero(p->Nombre, escala_);
+    // The platform's pointers: as tall as the program's at most, from their hot spot.
+    if (!p) return {0, escala_(LadoPuntero)};
+    int primera = -1, ultima = -1;
+    for (int y = 0; y < p->Imagen.Alto(); ++y)
+        for (int x = 0; x < p->Imagen.Ancho(); ++x)
+            if (p->Imagen.Punto(x, y) != Transparente) {
+                if (primera < 0) primera = y;
+                ultima = y;
+                break;
+            }
+    if (primera < 0) return {0, 0};
+    return {std::max(0, p->Y - primera), std::max(0, ultima + 1 - p->Y)};
+}
+
 void Escritorio::MuestraAyuda() {
     const std::string texto = AyudaBajoRaton();
     ayudaPendiente_ = false;
@@ -431,10 +448,12 @@ void Escritorio::MuestraAyuda() {
     cajaAyuda_ = Superficie(ancho, alto, BordeAyuda);
     cajaAyuda_.RellenaRect(borde, borde, ancho - 2 * borde, alto - 2 * borde, FondoAyuda);
     cajaAyuda_.Texto(margenX, margenY, texto, *fuenteAyuda_, 0x000000);
-    // Below the pointer's picture, kept on the screen.
-    int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + e(21);
+    // Below the pointer's picture, never under it, kept on the screen; above
+    // it where the screen ends first.
+    const auto [arriba, abajo] = AlturaPuntero();
+    int x = static_cast<int>(ratonX_), y = static_cast<int>(ratonY_) + abajo + e(2);
     x = std::clamp(x, 0, std::max(0, pantalla_.Ancho() - ancho));
-    if (y + alto > pantalla_.Alto()) y = static_cast<int>(ratonY_) - alto - e(2);
+    if (y + alto > pantalla_.Alto()) y = static_cast<int>(ratonY_) - arriba - alto - e(2);
     zonaAyuda_ = {x, y, ancho, alto};
     textoAyuda_ = texto;
     Invalida(zonaAyuda_);

@@ -115,6 +115,8 @@ private:
     // trozo_, whose row 0 is the screen's row `arriba`.
     void Compone(const Rectangulo& r, int arriba);
     void MuestraAyuda();
+    // How far the shown pointer's picture reaches above and below its hot spot.
+    std::pair<int, int> AlturaPuntero() const;
     void QuitaAyuda();
     Control* ControlBajoRaton() const;
     // A control's part at (x, y) of the top window's client area, by its

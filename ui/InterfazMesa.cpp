@@ -45,9 +45,18 @@ void InterfazMesa::TocaSonido(int clip) { ctx_.TocaSonido(clip); }
 void InterfazMesa::PunteroNormal() {
     ctx_.Pantalla.PunteroNormal();
     mesa_.EstadoCursor = EstadoPuntero::Normal;
+    // Also when a search was dropped with its game and never said it ended.
+    mesa_.PiensaMaestro = false;
 }
 
 void InterfazMesa::PunteroEspera() { ctx_.Pantalla.PonPunteroAplicacion(PunteroSistema::Espera); }
+
+void InterfazMesa::MaestroPensando(bool piensa) {
+    mesa_.PiensaMaestro = piensa;
+    if (!piensa) return PunteroNormal();
+    // The program's own hourglass, drawn at the screen's scale by the desktop.
+    if (const Puntero* p = BuscaPuntero("RelojArena")) ctx_.Pantalla.PonPunteroAplicacion(*p);
+}
 
 
 void InterfazMesa::DibujaDado(int jugador, int cara) {

@@ -35,6 +35,7 @@ public:
     void TocaSonido(int clip) override;
     void PunteroNormal() override;
     void PunteroEspera() override;
+    void MaestroPensando(bool piensa) override;
     void DibujaDado(int jugador, int cara) override;
     void BorraDados() override;
     void LimpiaTablero() override;

@@ -50,7 +50,8 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
       botones_(FilasMando(*this), Disparo::Pulsacion, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha}),
       picGrabadora_("Pic_Grabadora", MedidasFranja.AnchoGrabadora, MedidasFranja.AltoGrabadora, GrisFondo),
       lista_(MedidasFranja.PuntosLista, ctx.Pantalla.EscalaPantalla()),
-      grabadora_(ctx, picGrabadora_) {
+      grabadora_(ctx, picGrabadora_),
+      estado_(ctx.Pantalla.EscalaPantalla()) {
     Tema = TemaMesa;
     picBotones_.Tema = TemaBotones;
     picGrabadora_.Tema = TemaGrabadora;
@@ -59,6 +60,7 @@ VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     botones_.Agrega(Controles);
     Controles.push_back(&picGrabadora_);
     Controles.push_back(&lista_.Caja());
+    Controles.push_back(&estado_.Caja());
     Controles.push_back(&ImaPaso);
     Controles.push_back(&ImaGanoyo);
     Controles.push_back(&ImaSenalar);
@@ -85,8 +87,14 @@ void VentanaMesa::DisponeMesa() {
     picGrabadora_.Y = m.TopeGrabadora;
     lista_.Dimensiona(Nearest((W - H - m.AnchoLista) / 2 + H), m.TopeLista, m.AnchoLista,
                       m.AltoLista(g.AnchoPantalla, g.AltoPantalla));
+    estado_.Coloca(g.AnchoPantalla, g.AltoPantalla, g.LadoTablero, Nearest((W - H - m.AnchoLista) / 2 + H),
+                   m.TopePanel);
     PanelGrabadoraApagado();
     PonInformacionBotones();
+}
+
+void VentanaMesa::MuestraEstado(const Espera& w) {
+    if (const auto t = LineaEstado(ctx_.Estado, w, PiensaMaestro)) estado_.Muestra(*t);
 }
 
 void VentanaMesa::PanelGrabadoraApagado() { grabadora_.DibujaApagado(); }

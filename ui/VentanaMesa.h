@@ -14,6 +14,7 @@
 #include "core/Juego.h"
 #include "ui/VentanaMesaBotones.h"
 #include "ui/Contexto.h"
+#include "ui/CuadroEstado.h"
 #include "ui/Estilo.h"
 #include "ui/PanelGrabadora.h"
 #include "ui/ListaJugadas.h"
@@ -104,6 +105,12 @@ public:
     void PanelGrabadoraApagado();
     void MuestraPanelYLista(bool visibles);
 
+    // The status line, for what the game waits for now; PiensaMaestro: a
+    // Maestro's search is shown.
+    void MuestraEstado(const Espera& w);
+    bool PiensaMaestro = false;
+    const CuadroEstado& Estado() const { return estado_; }
+
     // The three 32 x 32 images over the board.
     Control ImaGanoyo, ImaPaso, ImaSenalar;
 
@@ -153,6 +160,7 @@ private:
     Control picGrabadora_;
     ListaJugadas lista_;
     PanelGrabadora grabadora_;
+    CuadroEstado estado_;
 
     // Where and with which button the last press on the board came.
     int PunteroX = 0, PunteroY = 0, BotonRaton = 0;

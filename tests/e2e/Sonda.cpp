@@ -8,6 +8,8 @@
 //   lado WxH                                  side of the board with its frame
 //   escala WxH V ...                          lengths of the 1 x layout at that screen's scale
 //   coloca WxH ANCHO ALTO                     where a window of that size stands: "x y"
+//   estado WxH LINEA1 LINEA2 SALIDA.png       the status line's box with those lines, written as
+//                                             a PNG: "x y w h" ("0 0 0 0" where none shows)
 //   pixel X Y                                 colour on screen: rrggbb
 //   huella X Y W H                            hash of a screen region
 //   estable X Y W H QUIETO_MS LIMITE_MS       exit 0 once the region has not changed for QUIETO_MS
@@ -45,7 +47,10 @@
 
 #include "board/Geometria.h"
 #include "platform/Escala.h"
+#include "platform/Png.h"
 #include "ui/Colocacion.h"
+#include "ui/CuadroEstado.h"
+#include "ui/VentanaMesa.h"
 
 namespace {
 
@@ -335,6 +340,25 @@ int main(int argc, char** argv) {
         const auto g = LeeGeometria(argv[2]);
         const auto r = parchis::Colocacion(Entero(argv[3]), Entero(argv[4]), g.AnchoPantalla, g.AltoPantalla);
         std::printf("%d %d\n", r.X, r.Y);
+    } else if (orden == "estado") {
+        // estado WxH LINEA1 LINEA2 SALIDA.png: the status line's box as the main
+        // window writes those lines, and its place: x y w h (nothing shown: 0 0 0 0).
+        necesita(4);
+        const auto g = LeeGeometria(argv[2]);
+        const parchis::Escala e = parchis::Escala::DePantalla(g.AnchoPantalla, g.AltoPantalla);
+        const parchis::MedidasMesa m = parchis::Franja.Escalada(e);
+        parchis::CuadroEstado c(e);
+        const double W = g.AnchoPantalla, H = g.LadoTablero;
+        c.Coloca(g.AnchoPantalla, g.AltoPantalla, g.LadoTablero, parchis::Nearest((W - H - m.AnchoLista) / 2 + H),
+                 m.TopePanel);
+        c.Muestra({argv[3], argv[4]});
+        const parchis::Control& k = c.Caja();
+        if (!k.Visible) {
+            std::printf("0 0 0 0\n");
+        } else {
+            parchis::EscribePng(k.Sup, argv[5]);
+            std::printf("%d %d %d %d\n", k.X, k.Y, k.Sup.Ancho(), k.Sup.Alto());
+        }
     } else if (orden == "pixel") {
         necesita(2);
         Display* d = Abre();

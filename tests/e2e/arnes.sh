@@ -96,7 +96,7 @@ prepara_dibujos() {
     local f
     mkdir -p "$T/recursos" "$T/punteros"
     "$UTIL" recursos --salida "$T/recursos" --pantalla "$PANTALLA" >/dev/null
-    for f in "$T"/recursos/Mano*.png "$T"/recursos/Dado*.png; do
+    for f in "$T"/recursos/Mano*.png "$T"/recursos/Dado*.png "$T"/recursos/Reloj*.png; do
         "$CONVERT" "$f" -depth 8 "pam:$T/punteros/$(basename "${f%.png}").pam"
     done
     # Button faces 1..6 and the dialog's three icons, cells of Pic_BmpBoton

@@ -5,7 +5,7 @@
 namespace parchis {
 namespace {
 
-TEST(Punteros, TreceConSusPuntosCalientes) {
+TEST(Punteros, TodosConSusPuntosCalientes) {
     struct Caso {
         const char* Nombre;
         int X, Y;
@@ -14,7 +14,7 @@ TEST(Punteros, TreceConSusPuntosCalientes) {
         {"ManoIndice", 12, 1}, {"ManoVerde", 12, 1}, {"ManoRoja", 12, 1},  {"ManoBlan", 12, 1},
         {"ManoAbie", 12, 1},   {"ManoCeAm", 15, 11}, {"ManoCeAz", 15, 11}, {"ManoCeRo", 15, 11},
         {"ManoCeVe", 15, 11},  {"DadoAmar", 16, 16}, {"DadoAzul", 16, 16}, {"DadoRojo", 16, 16},
-        {"DadoVerd", 16, 16},
+        {"DadoVerd", 16, 16},  {"RelojArena", 16, 16},
     };
     ASSERT_EQ(Punteros().size(), std::size(casos));
     for (const Caso& c : casos) {
@@ -40,7 +40,7 @@ TEST(Punteros, NombresSinDistinguirMayusculas) {
 }
 
 TEST(Punteros, CadaUnoTieneSuDibujo) {
-    // The coloured variants differ from each other, and so do all thirteen.
+    // The coloured variants differ from each other, and so do all the rest.
     for (std::size_t i = 0; i < Punteros().size(); ++i)
         for (std::size_t j = i + 1; j < Punteros().size(); ++j)
             EXPECT_FALSE(Punteros()[i].Imagen == Punteros()[j].Imagen) << Punteros()[i].Nombre << " " << Punteros()[j].Nombre;

@@ -2,6 +2,7 @@
 
 #include "core/Directo.h"
 #include "tests/ui/Fixture.h"
+#include "resources/Punteros.h"
 #include "ui/Escritorio.h"
 
 using namespace parchis;
@@ -83,6 +84,8 @@ TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
     Control boton("Pic_Boton", 56, 56);
     boton.X = 100, boton.Y = 50;
     boton.Ayuda = " Tutor de juego ";
+    const Puntero& mano = *BuscaPuntero("ManoIndice");
+    boton.Puntero.Imagen = &mano;
     fondo.Controles.push_back(&boton);
     d.Abre(fondo);
     p.Mueve(120, 70);
@@ -91,8 +94,15 @@ TEST(Escritorio, LaAyudaApareceTrasElReposoYSeVaAlMover) {
     // A wait long enough: the tooltip shows once the pointer rested 0.6 s.
     d.Atiende(1000);
     EXPECT_EQ(d.AyudaVisible(), " Tutor de juego ");
-    EXPECT_EQ(p.Punto(121, 70 + 21), 0x000000u) << "its black border under the pointer";
-    EXPECT_EQ(p.Punto(121, 70 + 21 + 17), 0x000000u) << "its bottom border, over the window below the button";
+    // The hand's last row of pixels, on the screen.
+    int fin = 0;
+    for (int y = 0; y < LadoPuntero; ++y)
+        for (int x = 0; x < LadoPuntero; ++x)
+            if (mano.Imagen.Punto(x, y) != Transparente) fin = y;
+    const int bajoMano = 70 - mano.Y + fin;
+    for (int y = 70; y <= bajoMano + 2; ++y) EXPECT_NE(p.Punto(121, y), 0xFFFFE1u) << "the tooltip under the hand, row " << y;
+    EXPECT_EQ(p.Punto(121, bajoMano + 3), 0x000000u) << "its black border just below the hand";
+    EXPECT_EQ(p.Punto(121, bajoMano + 3 + 17), 0x000000u) << "its bottom border, over the window below the button";
     p.Mueve(10, 10);
     d.Atiende(0);
     EXPECT_TRUE(d.AyudaVisible().empty());
@@ -316,3 +326,59 @@ TEST(Escritorio, LasZonasDeUnControlActuanSegunSuPermiso) {
     d.Atiende(1000);
     EXPECT_TRUE(d.AyudaVisible().empty());
 }
+
+namespace parchis::prueba {
+namespace {
+
+struct CasoAyuda {
+    int Ancho, Alto;
+    const char* Puntero;  // nullptr: the platform's arrow
+};
+
+class AyudaBajoElPuntero : public testing::TestWithParam<CasoAyuda> {};
+
+// Whatever the pointer and the screen, the tooltip's first row lies below
+// the last row of the pointer's picture as the screen shows it.
+TEST_P(AyudaBajoElPuntero, NuncaDebajoDelDibujo) {
+    const CasoAyuda& k = GetParam();
+    Fixture f(k.Ancho, k.Alto);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
+    const Escala e = Escala::DePantalla(k.Ancho, k.Alto);
+    VentanaCuenta fondo(k.Ancho, k.Alto, 0xC0FFFF);
+    Control boton("Pic_Boton", e(56), e(56));
+    boton.X = e(100), boton.Y = e(50);
+    boton.Ayuda = " Tutor de juego ";
+    if (k.Puntero) boton.Puntero.Imagen = BuscaPuntero(k.Puntero);
+    fondo.Controles.push_back(&boton);
+    d.Abre(fondo);
+    const int mx = e(120), my = e(70);
+    p.Mueve(mx, my);
+    d.Atiende(0);
+    d.Atiende(1000);
+    ASSERT_EQ(d.AyudaVisible(), " Tutor de juego ");
+    int bajo = my + e(LadoPuntero);  // the arrow: no taller than the program's pointers
+    if (k.Puntero) {
+        const Puntero& q = *BuscaPuntero(k.Puntero, e);
+        int fin = 0;
+        for (int y = 0; y < q.Imagen.Alto(); ++y)
+            for (int x = 0; x < q.Imagen.Ancho(); ++x)
+                if (q.Imagen.Punto(x, y) != Transparente) fin = y;
+        bajo = my - q.Y + fin;
+    }
+    int arriba = -1;
+    for (int y = 0; y < k.Alto && arriba < 0; ++y)
+        if (p.Punto(mx + e(4), y) == 0x000000u) arriba = y;
+    ASSERT_GE(arriba, 0) << "no tooltip";
+    EXPECT_GT(arriba, bajo);
+    EXPECT_LE(arriba, bajo + e(4)) << "just below it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, AyudaBajoElPuntero,
+                         testing::Values(CasoAyuda{800, 600, "ManoIndice"}, CasoAyuda{800, 600, "DadoAzul"},
+                                         CasoAyuda{800, 600, nullptr}, CasoAyuda{1920, 1080, "ManoIndice"},
+                                         CasoAyuda{1920, 1080, "RelojArena"}, CasoAyuda{3840, 2160, "ManoIndice"},
+                                         CasoAyuda{3840, 2160, "DadoRojo"}, CasoAyuda{3840, 2160, nullptr}));
+
+}  // namespace
+}  // namespace parchis::prueba
