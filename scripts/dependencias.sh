@@ -8,6 +8,7 @@ PAQUETES_JUEGO=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   xdg-utils
+  nlohmann-json3-dev libasio-dev
 )
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
