@@ -122,6 +122,7 @@ struct Anfitrion::Nucleo final : Enlace::Receptor {
                 Retira(e, Motivo::InvitadoSale);
                 return;
             }
+            if (buzon.Tamano() >= MaximoEventosEnEspera) return Despide(e, Motivo::DemasiadasOrdenes);
             EventoAnfitrion ev;
             ev.Que = EventoAnfitrion::Tipo::Orden;
             ev.Conexion = e.Id();

@@ -36,6 +36,11 @@ public:
         return std::exchange(cola_, {});
     }
 
+    std::size_t Tamano() {
+        std::lock_guard<std::mutex> l(m_);
+        return cola_.size();
+    }
+
     // For a loop with nothing else to wait on: blocks until there is an
     // event or the time is up. True when there is one.
     template <class Rep, class Per>

@@ -36,8 +36,9 @@ enum class Motivo {
     AnfitrionTermina,   // the host has ended the game
     InvitadoSale,       // the guest left
     SinConexion,        // the connection failed or was lost
+    DemasiadasOrdenes,  // orders faster than the game can take them
 };
-constexpr int UltimoMotivo = static_cast<int>(Motivo::SinConexion);
+constexpr int UltimoMotivo = static_cast<int>(Motivo::DemasiadasOrdenes);
 
 // Guest to host.
 

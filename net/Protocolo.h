@@ -39,6 +39,10 @@ constexpr std::chrono::seconds DuracionBloqueo{60};
 // Malformed messages from one guest before its connection is closed.
 constexpr int MaximoMensajesInvalidos = 3;
 
+// Events the loop has not yet taken: a guest whose order finds this many
+// is sending faster than anyone clicks, and is closed.
+constexpr std::size_t MaximoEventosEnEspera = 256;
+
 // Bytes waiting to be sent to one guest: a slow reader past this is closed
 // instead of growing the host's memory (two whole games fit).
 constexpr std::size_t MaximoColaEnvio = 2 * MaximoLineaAnfitrion + 64 * 1024;

@@ -26,6 +26,7 @@ const std::array<std::string, UltimoMotivo + 1> Motivos{
     "El anfitrión ha terminado la partida",
     "Ha salido de la partida.",
     "No hay conexión con el anfitrión.",
+    "La conexión se ha cerrado porque llegaban órdenes más deprisa de lo que se puede jugar.",
 };
 
 }  // namespace

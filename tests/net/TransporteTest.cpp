@@ -295,6 +295,26 @@ TEST_F(Red, LaBasuraRepetidaCierraLaConexion) {
     EXPECT_EQ(e.Por, Motivo::DemasiadosInvalidos);
 }
 
+TEST_F(Red, UnaRiadaDeOrdenesNoLlenaLaMemoria) {
+    Crudo c(puerto);
+    Acoge(c, 1);
+    // The loop takes nothing meanwhile: the queue stops at its bound.
+    std::string muchas;
+    for (std::size_t i = 0; i < 4 * MaximoEventosEnEspera; ++i) muchas += Codifica(OrdenRemota{OrdenRemota::Tipo::Tira, 1});
+    c.Envia(muchas);
+    EXPECT_EQ(c.Despedida(), Motivo::DemasiadasOrdenes);
+    std::size_t ordenes = 0;
+    for (;;) {
+        const EventoAnfitrion e = Siguiente();
+        if (e.Que != EventoAnfitrion::Tipo::Orden) {
+            EXPECT_EQ(e.Por, Motivo::DemasiadasOrdenes);
+            break;
+        }
+        ++ordenes;
+    }
+    EXPECT_EQ(ordenes, MaximoEventosEnEspera);
+}
+
 TEST_F(Red, TresInvitadosComoMucho) {
     Crudo a(puerto), b(puerto), c(puerto);
     Acoge(a, 1);
