@@ -3,6 +3,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -289,10 +290,13 @@ void Anfitrion::Termina() {
 
 void Anfitrion::RevisaPlazos() {
     Nucleo* n = n_.get();
-    n->EnHilo([n] {
+    std::promise<void> hecho;
+    n->EnHilo([n, &hecho] {
         const auto enlaces = n->enlaces;
         for (auto& [id, e] : enlaces) e->Revisa();
+        hecho.set_value();
     });
+    hecho.get_future().wait();
 }
 
 }  // namespace parchis::red

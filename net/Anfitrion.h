@@ -68,7 +68,8 @@ public:
     // after a couple of seconds.
     void Termina();
 
-    // Looks at the time limits now (for a clock moved by hand).
+    // Looks at the time limits now, and returns once it has (for a clock
+    // moved by hand; never from the network thread).
     void RevisaPlazos();
 
     // Guests greeted and connections waiting for their greeting, as the

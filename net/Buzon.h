@@ -1,8 +1,9 @@
 // What the network thread hands to the program's one loop: complete,
 // checked events in a thread-safe queue. Putting the first event into an
 // empty queue calls the wake-up given at construction (on the network
-// thread), which may push an SDL event or notify a headless loop; the loop
-// then takes everything at once. Nothing here calls into the game.
+// thread): for the program's window, the screen's Despierta, which wakes
+// its wait for SDL events; a headless loop can block in Espera instead. The
+// loop then takes everything at once. Nothing here calls into the game.
 #pragma once
 
 #include <chrono>

@@ -192,6 +192,14 @@ struct Busqueda::Nucleo {
         if (estado == AVAHI_CLIENT_S_RUNNING && !n->Navegador)
             n->Navegador = avahi_service_browser_new(c, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, TipoServicio, nullptr,
                                                      AvahiLookupFlags(0), &Nucleo::AlNavegar, n);
+        // The daemon went away: what it found can no longer be trusted.
+        if (estado == AVAHI_CLIENT_FAILURE) {
+            {
+                std::lock_guard<std::mutex> l(n->M);
+                n->Vistas.clear();
+            }
+            n->Cambia();
+        }
     }
 };
 

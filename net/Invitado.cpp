@@ -1,6 +1,7 @@
 #include "net/Invitado.h"
 
 #include <asio.hpp>
+#include <future>
 #include <thread>
 
 #include "net/Buzon.h"
@@ -18,6 +19,9 @@ struct Invitado::Nucleo final : Enlace::Receptor {
 
     OpcionesInvitado opciones;
     asio::io_context io;
+    // The thread runs until the destructor, also once the connection is
+    // over, so that calls made later find it (it waits without using CPU).
+    asio::executor_work_guard<asio::io_context::executor_type> trabajo = asio::make_work_guard(io);
     tcp::resolver resolutor{io};
     const Reloj& reloj;
     Buzon<EventoInvitado> buzon;
@@ -36,6 +40,10 @@ struct Invitado::Nucleo final : Enlace::Receptor {
                                         if (enlace->Acabando()) return;
                                         enlace->Empieza();
                                         enlace->Envia(opciones.Presentacion);
+                                        // Connected and greeted: from now on both ends
+                                        // keep it alive with heartbeats, also while the
+                                        // host takes its time to let this guest in.
+                                        enlace->Saludado();
                                     });
                                 });
     }
@@ -69,6 +77,7 @@ struct Invitado::Nucleo final : Enlace::Receptor {
             e.Corta(c->Por);
             return;
         }
+        if (std::holds_alternative<Latido>(m)) return;
         if (!acogido) {
             if (!std::holds_alternative<Bienvenida>(m)) return Invalido(e, FalloLectura::NoLeToca);
             acogido = true;
@@ -76,7 +85,6 @@ struct Invitado::Nucleo final : Enlace::Receptor {
             Pasa(EventoInvitado::Tipo::Acogido, std::move(m));
             return;
         }
-        if (std::holds_alternative<Latido>(m)) return;
         if (std::holds_alternative<Bienvenida>(m)) return Invalido(e, FalloLectura::NoLeToca);
         Pasa(EventoInvitado::Tipo::Mensaje, std::move(m));
     }
@@ -115,6 +123,7 @@ Invitado::~Invitado() {
         n->cerrado = true;
         n->enlace->Corta(Motivo::InvitadoSale);
     });
+    n->trabajo.reset();
     n->hilo.join();
 }
 
@@ -141,7 +150,12 @@ void Invitado::Sale() {
 
 void Invitado::RevisaPlazos() {
     Nucleo* n = n_.get();
-    asio::post(n->io, [n] { n->enlace->Revisa(); });
+    std::promise<void> hecho;
+    asio::post(n->io, [n, &hecho] {
+        n->enlace->Revisa();
+        hecho.set_value();
+    });
+    hecho.get_future().wait();
 }
 
 }  // namespace parchis::red

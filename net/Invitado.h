@@ -49,6 +49,8 @@ public:
     // Tells the host and closes.
     void Sale();
 
+    // Looks at the time limits now, and returns once it has (for a clock
+    // moved by hand; never from the network thread).
     void RevisaPlazos();
 
     struct Nucleo;

@@ -474,6 +474,21 @@ TEST_F(RedConInvitado, SeUneJuegaYSale) {
     EXPECT_EQ(fin.Por, Motivo::InvitadoSale);
 }
 
+TEST_F(RedConInvitado, ElAnfitrionPuedeTardarEnAcogerlo) {
+    RelojManual relojInvitado;
+    auto g = Une(CodigoBueno, &relojInvitado);
+    const EventoAnfitrion llega = Siguiente();
+    // Nine seconds choosing its seats: the host's heartbeats come before
+    // the welcome, and the guest takes them as such.
+    Avanza(PlazoSilencio - 1s);
+    relojInvitado.Avanza(PlazoSilencio - 1s);
+    g->RevisaPlazos();
+    host->Acoge(llega.Conexion, Bienvenida{VersionProtocolo, host->IdPartida(), std::string(32, 'c'), {2}});
+    const EventoInvitado e = Del(*g);
+    EXPECT_EQ(e.Que, EventoInvitado::Tipo::Acogido);
+    EXPECT_EQ(e.Por, Motivo::Ninguno);
+}
+
 TEST_F(RedConInvitado, CadaFalloDelInvitadoEnUnMotivo) {
     auto g = Une("ACEF3477");
     const EventoInvitado e = Del(*g);
@@ -547,6 +562,10 @@ TEST(Invitado, LateCadaDosSegundosTrasSerAcogido) {
     };
     const Lectura saludo = Decodifica(linea(), Origen::Invitado);
     ASSERT_TRUE(saludo.M && std::holds_alternative<Saludo>(*saludo.M));
+    // While the host decides, the guest keeps the connection alive.
+    reloj.Avanza(IntervaloLatido);
+    g.RevisaPlazos();
+    EXPECT_EQ(Decodifica(linea(), Origen::Invitado).M, Mensaje(Latido{})) << "before the welcome";
     const std::string b = Codifica(Bienvenida{VersionProtocolo, std::string(16, 'e'), std::string(32, 'f'), {2}});
     ASSERT_EQ(::send(fd, b.data(), b.size(), MSG_NOSIGNAL), static_cast<ssize_t>(b.size()));
     ASSERT_TRUE(g.Espera(Limite));
