@@ -196,12 +196,24 @@ std::unique_ptr<Anfitrion> Anfitrion::Abre(OpcionesAnfitrion o, std::function<vo
         error = TextoNoEscucha(pedido, ec.message());
         return nullptr;
     }
-    const tcp::endpoint punto(direccion, pedido);
-    n->aceptador.open(punto.protocol(), ec);
-    if (!ec) n->aceptador.set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec && direccion.is_v6() && direccion.to_v6().is_unspecified()) n->aceptador.set_option(asio::ip::v6_only(false), ec);
-    if (!ec) n->aceptador.bind(punto, ec);
-    if (!ec) n->aceptador.listen(16, ec);
+    const auto escucha = [&](const asio::ip::address& d) {
+        const tcp::endpoint punto(d, pedido);
+        asio::error_code e;
+        n->aceptador.open(punto.protocol(), e);
+        if (!e) n->aceptador.set_option(tcp::acceptor::reuse_address(true), e);
+        // Every address: IPv4 too, through the same socket.
+        if (!e && d.is_v6() && d.to_v6().is_unspecified()) n->aceptador.set_option(asio::ip::v6_only(false), e);
+        if (!e) n->aceptador.bind(punto, e);
+        if (!e) n->aceptador.listen(16, e);
+        if (e) {
+            asio::error_code cierre;
+            n->aceptador.close(cierre);
+        }
+        return e;
+    };
+    ec = escucha(direccion);
+    // A machine without IPv6 still listens on every IPv4 address.
+    if (ec && direccion.is_v6() && direccion.to_v6().is_unspecified() && !escucha(asio::ip::address_v4::any())) ec = {};
     if (ec) {
         error = TextoNoEscucha(pedido, ec.message());
         return nullptr;

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <string>
@@ -386,6 +387,22 @@ TEST_F(Red, LatidosCadaDosSegundosYSilencioDeDiez) {
     EXPECT_EQ(e.Conexion, id);
     EXPECT_EQ(e.Por, Motivo::Silencio);
     EXPECT_EQ(c.Despedida(), Motivo::Silencio);
+}
+
+TEST_F(Red, UnByteCadaVezNoMantieneLaConexion) {
+    Crudo c(puerto);
+    const int id = Acoge(c, 1);
+    const std::string orden = Codifica(OrdenRemota{OrdenRemota::Tipo::Tira, 1});
+    // A byte a second, never a whole message in ten seconds.
+    for (std::size_t i = 0; i + 1 < std::min<std::size_t>(orden.size(), PlazoSilencio.count()); ++i) {
+        c.Envia(orden.substr(i, 1));
+        Avanza(1s);
+    }
+    Avanza(1s);
+    const EventoAnfitrion e = Siguiente();
+    EXPECT_EQ(e.Que, EventoAnfitrion::Tipo::SeVa);
+    EXPECT_EQ(e.Conexion, id);
+    EXPECT_EQ(e.Por, Motivo::Silencio);
 }
 
 TEST_F(Red, UnLectorLentoSeCierraSinQueCrezcaLaCola) {
