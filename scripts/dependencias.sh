@@ -8,6 +8,7 @@ PAQUETES_JUEGO=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   xdg-utils
+  nlohmann-json3-dev libasio-dev libavahi-client-dev
 )
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,6 +19,9 @@ PAQUETES_PRUEBAS=(
   # PipeWire's client library without its server or configuration, as on
   # many desktops: the start must stay silent there too (e2e_sin_ruido).
   libpipewire-0.3-0
+  # An Avahi daemon and a D-Bus of its own for the discovery test, which
+  # starts them on the loopback interface only (and is skipped without them).
+  avahi-daemon dbus-daemon
 )
 
 # instala_dependencias PAQUETE...: installs those of them that are missing,
