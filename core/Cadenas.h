@@ -1,4 +1,4 @@
-// Small text helpers shared by the game and the drawing of names.
+// Small text functions shared by the game and the drawing of names.
 #pragma once
 
 #include <string>
