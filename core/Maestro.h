@@ -11,12 +11,12 @@
 
 namespace parchis {
 
-// What a Maestro may spend on one decision at level 100; level 0 spends a
-// tenth of it.
+// What a Maestro may spend on one decision it searches.
 struct PresupuestoMaestro {
     int Partidas = 2000;     // playouts a candidate move, at most
     double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
     int Hilos = 0;           // threads for the playouts; 0: every core
+    int Horizonte = 40;      // records a playout plays before the value scores it; 0: to the end
 };
 
 struct OpcionesMaestro {
@@ -34,6 +34,13 @@ struct OpcionesMaestro {
     // A lost playout counts this much times the share of its way the player made:
     // how near it came tells moves apart sooner than wins alone.
     double Premio = 0.5;
+    // A playout stops after this many records (and a capture's return home)
+    // and is scored by ValorPosicion; 0 plays every game to its end.
+    int Horizonte = 40;
+    // The level's ladder: this share of the decisions, drawn from the seed,
+    // plays EligeJugada's move at NivelFlojo without searching.
+    double Flojas = 0;
+    int NivelFlojo = 50;
     // When set, the search stops at once, like at the time cap (the program
     // closing while the Maestro thinks).
     const std::atomic<bool>* Detener = nullptr;
@@ -51,8 +58,10 @@ struct Eleccion {
 // The seed of the decision at record `numJugada` of a game seeded with `semillaPartida`.
 uint64_t SemillaDecision(uint64_t semillaPartida, int numJugada);
 
-// The options of the decision now due in `e`: the budget scaled by the
-// current player's level, the seed from the game's seed and the record number.
+// The options of the decision now due in `e`: the budget, the share of
+// unsearched decisions from the current player's level (level 0 plays as
+// level 50, level 100 always searches), the seed from the game's seed and
+// the record number.
 OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, uint64_t semillaPartida);
 
 // The Maestro's move for JugadorActual with Dado and Cuenta, in a state

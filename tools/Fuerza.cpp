@@ -89,7 +89,7 @@ void ImprimeJson(const std::vector<Nivel>& niveles, long long porNivel, uint64_t
 int Fuerza(const std::vector<std::string>& lista) {
     const Argumentos args(lista,
                           {"--partidas", "--semilla", "--hilos", "--formato", "--maestro-partidas", "--maestro-segundos",
-                           "--maestro-hilos"},
+                           "--maestro-hilos", "--maestro-horizonte"},
                           {"--solo-maestro"});
     args.MaximoPosicionales(0);
     const long long porNivel = args.Entero("--partidas", 4, 10000000, 4000);
@@ -168,7 +168,7 @@ int Fuerza(const std::vector<std::string>& lista) {
 const RegistroSubcomando registro(
     "fuerza", Fuerza,
     {"[--partidas N] [--semilla S] [--hilos T] [--formato json|tabla] [--solo-maestro] [--maestro-partidas N] "
-     "[--maestro-segundos S] [--maestro-hilos T]",
+     "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H]",
      "Mide cada nivel del ordenador y el Maestro contra tres jugadores de nivel 50 (y 80).",
      "  --partidas N       partidas por nivel, múltiplo de 4 (4000)\n"
      "  --semilla S        la semilla de todas las partidas (1)\n"
