@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -31,6 +32,8 @@ struct Decision {
 struct Ablacion {
     int Lote = 0;         // playouts a round; 0: the Maestro's own
     double Descarte = -1; // standard errors to drop a move; below 0: the Maestro's own
+    double Ventaja = -1;  // standard errors to leave the kept move; below 0: the Maestro's own
+    double Premio = -1;   // what a lost playout's way counts; below 0: the Maestro's own
 };
 
 // The Maestro's seat waits like a person's, so each of its real choices is
@@ -45,6 +48,8 @@ public:
         OpcionesMaestro o = OpcionesDeJugada(e, presupuesto_, semilla_);
         if (ablacion_.Lote > 0) o.Lote = ablacion_.Lote;
         if (ablacion_.Descarte >= 0) o.Descarte = ablacion_.Descarte;
+        if (ablacion_.Ventaja >= 0) o.Ventaja = ablacion_.Ventaja;
+        if (ablacion_.Premio >= 0) o.Premio = ablacion_.Premio;
         const Eleccion m = EligeMaestro(e, o);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
@@ -69,7 +74,8 @@ struct Totales {
 int Piensa(const std::vector<std::string>& lista) {
     const Argumentos args(lista, {"--partidas", "--rivales", "--semilla", "--hilos", "--maestro-partidas",
                                   "--maestro-segundos", "--maestro-hilos", "--maestro-horizonte", "--nivel",
-                                  "--maestro-lote", "--maestro-descarte"});
+                                  "--maestro-lote", "--maestro-descarte", "--maestro-ventaja",
+                                  "--maestro-premio"});
     args.MaximoPosicionales(0);
     const long long n = args.Entero("--partidas", 1, 10000000, 40);
     const int rivales = static_cast<int>(args.Entero("--rivales", 0, 100, 80));
@@ -80,6 +86,17 @@ int Piensa(const std::vector<std::string>& lista) {
     Ablacion ablacion;
     ablacion.Lote = static_cast<int>(args.Entero("--maestro-lote", 0, 1000000, 0));
     ablacion.Descarte = static_cast<double>(args.Entero("--maestro-descarte", -1, 1000, -1));
+    const auto Real = [&](const char* opcion, double maximo) {
+        const auto v = args.Texto(opcion);
+        if (!v) return -1.0;
+        char* fin = nullptr;
+        const double x = std::strtod(v->c_str(), &fin);
+        if (v->empty() || *fin != '\0' || !(x >= 0 && x <= maximo))
+            throw ErrorArgumentos(std::string(opcion) + " fuera de rango (0.." + std::to_string(int(maximo)) + "): " + *v);
+        return x;
+    };
+    ablacion.Ventaja = Real("--maestro-ventaja", 100);
+    ablacion.Premio = Real("--maestro-premio", 1);
 
     std::vector<Totales> porHilo(static_cast<size_t>(std::min(hilos, n)));
     std::atomic<long long> siguiente{0};
@@ -146,7 +163,8 @@ int Piensa(const std::vector<std::string>& lista) {
 const RegistroSubcomando registro(
     "piensa", Piensa,
     {"[--partidas N] [--rivales NIVEL] [--nivel N] [--semilla S] [--hilos T] [--maestro-partidas N] "
-     "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H] [--maestro-lote N] [--maestro-descarte D]",
+     "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H] [--maestro-lote N] [--maestro-descarte D] "
+     "[--maestro-ventaja V] [--maestro-premio P]",
      "Juega partidas de un Maestro contra tres jugadores del ordenador y mide sus decisiones.",
      "  --partidas N       las partidas (40)\n"
      "  --rivales NIVEL    el nivel de los tres rivales, de 0 a 100 (80)\n"
@@ -156,7 +174,11 @@ const RegistroSubcomando registro(
          std::string(AyudaPresupuestoMaestro) +
          "  --maestro-lote N      partidas por jugada en cada ronda (40), para medir lo que vale\n"
          "  --maestro-descarte D  errores típicos por detrás con los que una jugada deja de\n"
-         "                        probarse (1); 1000: ninguna deja de probarse\n"});
+         "                        probarse (1); 1000: ninguna deja de probarse\n"
+         "  --maestro-ventaja V   errores típicos que otra jugada debe ganar a la del nivel 80\n"
+         "                        para quedarse, de 0 a 100 (2)\n"
+         "  --maestro-premio P    lo que vale en una partida perdida la parte del camino\n"
+         "                        recorrida, de 0 a 1 (0.5)\n"});
 
 }  // namespace
 
