@@ -16,7 +16,7 @@ struct PresupuestoMaestro {
     int Partidas = 2000;     // playouts a candidate move, at most
     double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
     int Hilos = 0;           // threads for the playouts; 0: every core
-    int Horizonte = 40;      // records a playout plays before the value scores it; 0: to the end
+    int Horizonte = 20;      // records a playout plays before the value scores it; 0: to the end
 };
 
 struct OpcionesMaestro {
@@ -28,7 +28,7 @@ struct OpcionesMaestro {
     // EligeJugada at this level gives the move that is kept unless
     // another is clearly better, and plays the Maestro's own moves in the playouts.
     int NivelReferencia = 80;
-    double Ventaja = 2.0;    // standard errors by which another move must beat the kept one
+    double Ventaja = 1.0;    // standard errors by which another move must beat the kept one
     double Descarte = 1.0;   // a move this many standard errors below the kept one stops being played out
     bool RivalesPorNivel = true;  // computer rivals played at their own level; otherwise at NivelReferencia
     // A lost playout counts this much times the share of its way the player made:
@@ -36,7 +36,7 @@ struct OpcionesMaestro {
     double Premio = 0.5;
     // A playout stops after this many records (and a capture's return home)
     // and is scored by ValorPosicion; 0 plays every game to its end.
-    int Horizonte = 40;
+    int Horizonte = 20;
     // The level's ladder: this share of the decisions, drawn from the seed,
     // plays EligeJugada's move at NivelFlojo without searching.
     double Flojas = 0;

@@ -28,7 +28,7 @@ inline constexpr const char* AyudaPresupuestoMaestro =
     "  --maestro-segundos S  el límite de tiempo de una decisión, de 0 a 3600 (sin límite)\n"
     "  --maestro-hilos T     los hilos del Maestro, de 1 a 1024 (1)\n"
     "  --maestro-horizonte H las jugadas de cada partida que piensa antes de valorar\n"
-    "                        la posición, de 0 (hasta el final) a 1000 (40)\n";
+    "                        la posición, de 0 (hasta el final) a 1000 (20)\n";
 
 // The word that stands for a Maestro player in --niveles.
 inline const std::string NivelMaestro = "maestro";

@@ -59,10 +59,10 @@ void Decide(benchmark::State& estado, int desde, int partidas, int horizonte) {
 }
 
 // Early, middle and late in a game, with a level-100 budget: playouts
-// stopped at the horizon of 40 records, and played to the end (horizon 0).
-void BM_MaestroDecisionInicio(benchmark::State& estado) { Decide(estado, 20, 2000, 40); }
-void BM_MaestroDecisionMitad(benchmark::State& estado) { Decide(estado, 150, 2000, 40); }
-void BM_MaestroDecisionFinal(benchmark::State& estado) { Decide(estado, 280, 2000, 40); }
+// stopped at the horizon of 20 records, and played to the end (horizon 0).
+void BM_MaestroDecisionInicio(benchmark::State& estado) { Decide(estado, 20, 2000, 20); }
+void BM_MaestroDecisionMitad(benchmark::State& estado) { Decide(estado, 150, 2000, 20); }
+void BM_MaestroDecisionFinal(benchmark::State& estado) { Decide(estado, 280, 2000, 20); }
 void BM_MaestroHastaElFinalInicio(benchmark::State& estado) { Decide(estado, 20, 2000, 0); }
 void BM_MaestroHastaElFinalMitad(benchmark::State& estado) { Decide(estado, 150, 2000, 0); }
 void BM_MaestroHastaElFinalFinal(benchmark::State& estado) { Decide(estado, 280, 2000, 0); }
