@@ -15,7 +15,10 @@ linea=$(head -n1 "$pesos")
 partidas=${BASH_REMATCH[1]}; semilla=${BASH_REMATCH[2]}
 informe=$("$util" aprende --partidas "$partidas" --semilla "$semilla" --hilos 4 --salida "$tmp/pesos.h") ||
   falla "aprende terminó con error"
-cmp -s "$tmp/pesos.h" "$pesos" || falla "los pesos no son los que da aprende --partidas $partidas --semilla $semilla: $(diff "$pesos" "$tmp/pesos.h" | head -n 6)"
+if ! cmp -s "$tmp/pesos.h" "$pesos"; then
+  diff "$pesos" "$tmp/pesos.h" >"$tmp/diferencias"
+  falla "los pesos no son los que da aprende --partidas $partidas --semilla $semilla: $(head -n 6 "$tmp/diferencias")"
+fi
 
 [[ $informe =~ \"perdida_log\":([0-9.]+),\"perdida_log_uniforme\":([0-9.]+) ]] || falla "informe: $informe"
 awk -v a="${BASH_REMATCH[1]}" -v b="${BASH_REMATCH[2]}" 'BEGIN { exit !(a < b - 0.2) }' ||
