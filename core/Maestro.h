@@ -1,5 +1,6 @@
-// The Maestro: a computer player that chooses by playing the rest of the
-// game out from each candidate move, many times, with the real turn loop.
+// The Maestro: a computer player that chooses by playing the game on from
+// each candidate move, many times, with the real turn loop, to a horizon
+// where the learned value of the position (core/ValorPosicion.h) scores it.
 // It works on copies of the state with generators of its own, so it can run
 // on any thread and never changes the game or the die's numbers.
 #pragma once
