@@ -12,6 +12,7 @@
 #include "core/Directo.h"
 #include "core/Juego.h"
 #include "core/Reglas.h"
+#include "core/ValorPosicion.h"
 
 namespace parchis {
 
@@ -25,9 +26,22 @@ uint64_t SplitMix(uint64_t z) {
 
 // A playout's world: nothing is shown, the rolls do not wait, the first
 // move wait plays the candidate and every later one EligeJugada's move.
+// With a horizon the game stops at the first roll after that many records,
+// when every bonus move and capture of the turns before has been played.
 class InterfazSimulada : public Interfaz {
 public:
+    ParGbl* Estado = nullptr;
     int Candidata = 0;
+    int Horizonte = 0;
+    int Jugadas = 0;
+    bool Parada = false;
+    void JugadaEjecutada(const ParGbl&) override { ++Jugadas; }
+    void Tirada(int, int) override {
+        if (Horizonte > 0 && Jugadas >= Horizonte) {
+            Estado->Turno.PartidaEnCurso = false;
+            Parada = true;
+        }
+    }
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
         if (Candidata != 0 && e.Turno.Elegida.FichaMovible[Candidata]) {
@@ -75,16 +89,20 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
 }
 
 // Plays the game out from `salida` with `ficha` moved first: 1 when
-// `jugador` wins, otherwise `premio` times the share of its way it made.
+// `jugador` wins, otherwise `premio` times the share of its way it made;
+// stopped at the horizon, the share of wins the value gives it.
 // `trabajo` is reused from one playout to the next.
-float JuegaHastaElFinal(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla,
-                        double premio) {
+float JuegaPartida(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla, double premio,
+                   int horizonte) {
     trabajo = salida;
     InterfazSimulada ui;
+    ui.Estado = &trabajo;
     ui.Candidata = ficha;
+    ui.Horizonte = horizonte;
     Aleatorio azar(semilla);
     Juego j{trabajo, ui, azar};
     Corre(j, BuclePartida(j));
+    if (ui.Parada) return static_cast<float>(ValorPosicion(trabajo, jugador));
     if (trabajo.Tablero.FichasEnMeta[jugador] == NumFichas) return 1;
     if (premio == 0) return 0;
     int recorrido = 0;
@@ -128,10 +146,11 @@ uint64_t SemillaDecision(uint64_t semillaPartida, int numJugada) {
 OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, uint64_t semillaPartida) {
     OpcionesMaestro o;
     const int nivel = std::clamp(e.Config.NivelJugador[e.Turno.JugadorActual], 0, 100);
-    const double parte = 0.1 + 0.9 * nivel / 100.0;
     o.Semilla = SemillaDecision(semillaPartida, e.Turno.NumJugada);
-    o.Partidas = std::max(1, static_cast<int>(std::lround(p.Partidas * parte)));
-    o.Segundos = p.Segundos * parte;
+    o.Partidas = std::max(1, p.Partidas);
+    o.Segundos = p.Segundos;
+    o.Horizonte = std::max(0, p.Horizonte);
+    o.Flojas = 1 - nivel / 100.0;
     o.Hilos = p.Hilos > 0 ? p.Hilos : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return o;
 }
@@ -140,6 +159,18 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     const auto inicio = std::chrono::steady_clock::now();
     const int J = e.Turno.JugadorActual;
     Eleccion r{e.Turno.Elegida.Ficha, e.Turno.Elegida.Origen, e.Turno.Elegida.Destino};
+
+    // A decision the level leaves unsearched: EligeJugada's at the weak level.
+    if (o.Flojas > 0 && double(SplitMix(o.Semilla ^ 0x466C6F6A61ULL) >> 11) * 0x1p-53 < o.Flojas) {
+        ParGbl flojo = e;
+        flojo.Config.NivelJugador[J] = o.NivelFlojo;
+        const EleccionJugada f = EligeJugada(flojo);
+        r.Ficha = f.Ficha;
+        r.Origen = f.Origen;
+        r.Destino = f.Destino;
+        r.Candidatas = f.NumJugadasPosibles;
+        return r;
+    }
 
     // The kept move: EligeJugada's at the reference level.
     ParGbl referencia = e;
@@ -189,7 +220,8 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
             for (int t; !cortada && (t = siguiente++) < tareas;) {
                 const int i = hechas + t / static_cast<int>(vivas.size());
                 Candidata& x = c[vivas[t % vivas.size()]];
-                x.Valor[i] = JuegaHastaElFinal(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio);
+                x.Valor[i] = JuegaPartida(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio,
+                                          o.Horizonte);
                 terminada[t] = 1;
                 if ((o.Detener && *o.Detener) ||
                     (o.Segundos > 0 &&

@@ -1,5 +1,6 @@
-// The Maestro: a computer player that chooses by playing the rest of the
-// game out from each candidate move, many times, with the real turn loop.
+// The Maestro: a computer player that chooses by playing the game on from
+// each candidate move, many times, with the real turn loop, to a horizon
+// where the learned value of the position (core/ValorPosicion.h) scores it.
 // It works on copies of the state with generators of its own, so it can run
 // on any thread and never changes the game or the die's numbers.
 #pragma once
@@ -11,12 +12,12 @@
 
 namespace parchis {
 
-// What a Maestro may spend on one decision at level 100; level 0 spends a
-// tenth of it.
+// What a Maestro may spend on one decision it searches.
 struct PresupuestoMaestro {
     int Partidas = 2000;     // playouts a candidate move, at most
     double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
     int Hilos = 0;           // threads for the playouts; 0: every core
+    int Horizonte = 20;      // records a playout plays before the value scores it; 0: to the end
 };
 
 struct OpcionesMaestro {
@@ -28,12 +29,19 @@ struct OpcionesMaestro {
     // EligeJugada at this level gives the move that is kept unless
     // another is clearly better, and plays the Maestro's own moves in the playouts.
     int NivelReferencia = 80;
-    double Ventaja = 2.0;    // standard errors by which another move must beat the kept one
+    double Ventaja = 1.0;    // standard errors by which another move must beat the kept one
     double Descarte = 1.0;   // a move this many standard errors below the kept one stops being played out
     bool RivalesPorNivel = true;  // computer rivals played at their own level; otherwise at NivelReferencia
     // A lost playout counts this much times the share of its way the player made:
     // how near it came tells moves apart sooner than wins alone.
     double Premio = 0.5;
+    // A playout stops after this many records (and a capture's return home)
+    // and is scored by ValorPosicion; 0 plays every game to its end.
+    int Horizonte = 20;
+    // The level's ladder: this share of the decisions, drawn from the seed,
+    // plays EligeJugada's move at NivelFlojo without searching.
+    double Flojas = 0;
+    int NivelFlojo = 50;
     // When set, the search stops at once, like at the time cap (the program
     // closing while the Maestro thinks).
     const std::atomic<bool>* Detener = nullptr;
@@ -51,8 +59,10 @@ struct Eleccion {
 // The seed of the decision at record `numJugada` of a game seeded with `semillaPartida`.
 uint64_t SemillaDecision(uint64_t semillaPartida, int numJugada);
 
-// The options of the decision now due in `e`: the budget scaled by the
-// current player's level, the seed from the game's seed and the record number.
+// The options of the decision now due in `e`: the budget, the share of
+// unsearched decisions from the current player's level (level 0 plays as
+// level 50, level 100 always searches), the seed from the game's seed and
+// the record number.
 OpcionesMaestro OpcionesDeJugada(const ParGbl& e, const PresupuestoMaestro& p, uint64_t semillaPartida);
 
 // The Maestro's move for JugadorActual with Dado and Cuenta, in a state

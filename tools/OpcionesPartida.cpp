@@ -47,6 +47,7 @@ PresupuestoMaestro LeePresupuestoMaestro(const Argumentos& args) {
     PresupuestoMaestro p;
     p.Partidas = static_cast<int>(args.Entero("--maestro-partidas", 1, 1000000, p.Partidas));
     p.Hilos = static_cast<int>(args.Entero("--maestro-hilos", 1, 1024, 1));
+    p.Horizonte = static_cast<int>(args.Entero("--maestro-horizonte", 0, 1000, p.Horizonte));
     p.Segundos = 0;
     if (const auto t = args.Texto("--maestro-segundos")) {
         char* fin = nullptr;

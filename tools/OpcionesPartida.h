@@ -13,7 +13,8 @@
 namespace parchis::util {
 
 inline const std::set<std::string> OpcionesDeJuego{"--niveles", "--activos", "--normas", "--sentido",
-                                                   "--maestro-partidas", "--maestro-segundos", "--maestro-hilos"};
+                                                   "--maestro-partidas", "--maestro-segundos", "--maestro-hilos",
+                                                   "--maestro-horizonte"};
 
 // The help lines of those options.
 inline constexpr const char* AyudaOpcionesDeJuego =
@@ -25,7 +26,9 @@ inline constexpr const char* AyudaOpcionesDeJuego =
 inline constexpr const char* AyudaPresupuestoMaestro =
     "  --maestro-partidas N  partidas que piensa el Maestro por jugada candidata (2000)\n"
     "  --maestro-segundos S  el límite de tiempo de una decisión, de 0 a 3600 (sin límite)\n"
-    "  --maestro-hilos T     los hilos del Maestro, de 1 a 1024 (1)\n";
+    "  --maestro-hilos T     los hilos del Maestro, de 1 a 1024 (1)\n"
+    "  --maestro-horizonte H las jugadas de cada partida que piensa antes de valorar\n"
+    "                        la posición, de 0 (hasta el final) a 1000 (20)\n";
 
 // The word that stands for a Maestro player in --niveles.
 inline const std::string NivelMaestro = "maestro";

@@ -72,7 +72,7 @@ int Partida(const std::vector<std::string>& lista) {
 const RegistroSubcomando registro(
     "partida", Partida,
     {"--semilla S [--niveles A,B,C,D] [--activos 1111] [--normas SALIDA,CINCOCONCUATRO,CINCOOBLIGATORIO,SEISFUERA] "
-     "[--sentido 1|2] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]",
+     "[--sentido 1|2] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H]",
      "Juega una partida entera del ordenador y la escribe en líneas JSON.",
      "  --semilla S        la semilla de la partida\n" + std::string(AyudaOpcionesDeJuego) +
          AyudaPresupuestoMaestro});

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -29,16 +30,29 @@ struct Decision {
     bool Cortada = false;
 };
 
+// Search options changed to measure what each is worth (none by default).
+struct Ablacion {
+    int Lote = 0;         // playouts a round; 0: the Maestro's own
+    double Descarte = -1; // standard errors to drop a move; below 0: the Maestro's own
+    double Ventaja = -1;  // standard errors to leave the kept move; below 0: the Maestro's own
+    double Premio = -1;   // what a lost playout's way counts; below 0: the Maestro's own
+};
+
 // The Maestro's seat waits like a person's, so each of its real choices is
 // made here, with the same options the turn loop gives a Maestro player.
 class InterfazCronometro : public InterfazAutomatica {
 public:
-    InterfazCronometro(const PresupuestoMaestro& p, uint64_t semilla, std::vector<Decision>& d)
-        : presupuesto_(p), semilla_(semilla), decisiones_(d) {}
+    InterfazCronometro(const PresupuestoMaestro& p, const Ablacion& a, uint64_t semilla, std::vector<Decision>& d)
+        : presupuesto_(p), ablacion_(a), semilla_(semilla), decisiones_(d) {}
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que != Espera::Tipo::Jugada) return Orden::Tirada();
         const auto inicio = std::chrono::steady_clock::now();
-        const Eleccion m = EligeMaestro(e, OpcionesDeJugada(e, presupuesto_, semilla_));
+        OpcionesMaestro o = OpcionesDeJugada(e, presupuesto_, semilla_);
+        if (ablacion_.Lote > 0) o.Lote = ablacion_.Lote;
+        if (ablacion_.Descarte >= 0) o.Descarte = ablacion_.Descarte;
+        if (ablacion_.Ventaja >= 0) o.Ventaja = ablacion_.Ventaja;
+        if (ablacion_.Premio >= 0) o.Premio = ablacion_.Premio;
+        const Eleccion m = EligeMaestro(e, o);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
         const bool movible = m.Ficha >= 1 && m.Ficha <= NumFichas && e.Turno.Elegida.FichaMovible[m.Ficha];
@@ -49,6 +63,7 @@ public:
 
 private:
     PresupuestoMaestro presupuesto_;
+    Ablacion ablacion_;
     uint64_t semilla_;
     std::vector<Decision>& decisiones_;
 };
@@ -60,13 +75,30 @@ struct Totales {
 
 int Piensa(const std::vector<std::string>& lista) {
     const Argumentos args(lista, {"--partidas", "--rivales", "--semilla", "--hilos", "--maestro-partidas",
-                                  "--maestro-segundos", "--maestro-hilos"});
+                                  "--maestro-segundos", "--maestro-hilos", "--maestro-horizonte", "--nivel",
+                                  "--maestro-lote", "--maestro-descarte", "--maestro-ventaja",
+                                  "--maestro-premio"});
     args.MaximoPosicionales(0);
     const long long n = args.Entero("--partidas", 1, 10000000, 40);
     const int rivales = static_cast<int>(args.Entero("--rivales", 0, 100, 80));
     const auto semilla = static_cast<uint64_t>(args.Entero("--semilla", 0, INT64_MAX, 1));
     const long long hilos = args.Entero("--hilos", 1, 1024, 1);
+    const int nivel = static_cast<int>(args.Entero("--nivel", 0, 100, 100));
     const PresupuestoMaestro presupuesto = LeePresupuestoMaestro(args);
+    Ablacion ablacion;
+    ablacion.Lote = static_cast<int>(args.Entero("--maestro-lote", 0, 1000000, 0));
+    ablacion.Descarte = static_cast<double>(args.Entero("--maestro-descarte", -1, 1000, -1));
+    const auto Real = [&](const char* opcion, double maximo) {
+        const auto v = args.Texto(opcion);
+        if (!v) return -1.0;
+        char* fin = nullptr;
+        const double x = std::strtod(v->c_str(), &fin);
+        if (v->empty() || *fin != '\0' || !(x >= 0 && x <= maximo))
+            throw ErrorArgumentos(std::string(opcion) + " fuera de rango (0.." + std::to_string(int(maximo)) + "): " + *v);
+        return x;
+    };
+    ablacion.Ventaja = Real("--maestro-ventaja", 100);
+    ablacion.Premio = Real("--maestro-premio", 1);
 
     std::vector<Totales> porHilo(static_cast<size_t>(std::min(hilos, n)));
     std::atomic<long long> siguiente{0};
@@ -75,13 +107,13 @@ int Piensa(const std::vector<std::string>& lista) {
             const int asiento = 1 + static_cast<int>(g % 4);
             ParGbl e;
             for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = rivales;
-            e.Config.NivelJugador[asiento] = 100;
+            e.Config.NivelJugador[asiento] = nivel;
             e.Config.TipoJugador[asiento] = Persona;
             e.Config.PausaEntreJugadas = Apagado;
             e.AplicaAjustes();
             const uint64_t s = SemillaPartida(semilla, static_cast<uint64_t>(g));
             Aleatorio azar(s);
-            InterfazCronometro ui(presupuesto, s, t.Decisiones);
+            InterfazCronometro ui(presupuesto, ablacion, s, t.Decisiones);
             Juego j{e, ui, azar};
             PreparaPartida(j);
             Corre(j, EmpiezaPartida(j));
@@ -119,25 +151,36 @@ int Piensa(const std::vector<std::string>& lista) {
     std::printf(
         "{\"partidas\":%lld,\"rivales\":%d,\"maestro_partidas\":%d,\"victorias\":%lld,\"proporcion\":%.6f,"
         "\"intervalo_95\":[%.6f,%.6f],\"decisiones\":%zu,\"decisiones_por_partida\":%.2f,\"candidatas_medias\":%.3f,"
-        "\"simulaciones_por_decision\":%.1f,\"mediana_ms\":%.3f,\"p90_ms\":%.3f,\"maximo_ms\":%.3f,\"cortadas\":%lld,"
+        "\"simulaciones_por_decision\":%.1f,\"mediana_ms\":%.3f,\"p90_ms\":%.3f,\"p99_ms\":%.3f,\"maximo_ms\":%.3f,"
+        "\"cortadas\":%lld,\"nivel\":%d,\"horizonte\":%d,"
         "\"simulaciones_por_segundo\":%.0f}\n",
         total.Partidas, rivales, presupuesto.Partidas, total.Victorias, double(total.Victorias) / total.Partidas, desde,
         hasta, tiempos.size(), tiempos.size() / double(total.Partidas), candidatas / decisiones, simuladas / decisiones,
-        1000 * Cuantil(0.5), 1000 * Cuantil(0.9), 1000 * (tiempos.empty() ? 0.0 : tiempos.back()), cortadas,
+        1000 * Cuantil(0.5), 1000 * Cuantil(0.9), 1000 * Cuantil(0.99), 1000 * (tiempos.empty() ? 0.0 : tiempos.back()),
+        cortadas, nivel, presupuesto.Horizonte,
         pensado > 0 ? simuladas / pensado : 0.0);
     return 0;
 }
 
 const RegistroSubcomando registro(
     "piensa", Piensa,
-    {"[--partidas N] [--rivales NIVEL] [--semilla S] [--hilos T] [--maestro-partidas N] [--maestro-segundos S] "
-     "[--maestro-hilos T]",
+    {"[--partidas N] [--rivales NIVEL] [--nivel N] [--semilla S] [--hilos T] [--maestro-partidas N] "
+     "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H] [--maestro-lote N] [--maestro-descarte D] "
+     "[--maestro-ventaja V] [--maestro-premio P]",
      "Juega partidas de un Maestro contra tres jugadores del ordenador y mide sus decisiones.",
      "  --partidas N       las partidas (40)\n"
      "  --rivales NIVEL    el nivel de los tres rivales, de 0 a 100 (80)\n"
+     "  --nivel N          el nivel del Maestro, de 0 a 100 (100)\n"
      "  --semilla S        la semilla (1)\n"
      "  --hilos T          partidas a la vez, de 1 a 1024 (1)\n" +
-         std::string(AyudaPresupuestoMaestro)});
+         std::string(AyudaPresupuestoMaestro) +
+         "  --maestro-lote N      partidas por jugada en cada ronda (40), para medir lo que vale\n"
+         "  --maestro-descarte D  errores típicos por detrás con los que una jugada deja de\n"
+         "                        probarse (1); 1000: ninguna deja de probarse\n"
+         "  --maestro-ventaja V   errores típicos que otra jugada debe ganar a la del nivel 80\n"
+         "                        para quedarse, de 0 a 100 (1)\n"
+         "  --maestro-premio P    lo que vale en una partida perdida la parte del camino\n"
+         "                        recorrida, de 0 a 1 (0.5)\n"});
 
 }  // namespace
 

@@ -71,7 +71,7 @@ int Torneo(const std::vector<std::string>& lista) {
 const RegistroSubcomando registro(
     "torneo", Torneo,
     {"--partidas N [--niveles ...] [--activos ...] [--normas ...] [--sentido 1|2] [--semilla S] [--hilos T] "
-     "[--verifica] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T]",
+     "[--verifica] [--maestro-partidas N] [--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H]",
      "Juega muchas partidas del ordenador y escribe en JSON sus totales, la velocidad y la huella.",
      "  --partidas N       las partidas, de 1 a 100000000\n"
      "  --semilla S        la semilla de la que sale la de cada partida (1)\n"

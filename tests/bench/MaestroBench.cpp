@@ -43,11 +43,12 @@ ParGbl Eleccion(uint64_t semilla, int desde) {
     return ui.Estado;
 }
 
-void Decide(benchmark::State& estado, int desde, int partidas) {
+void Decide(benchmark::State& estado, int desde, int partidas, int horizonte) {
     const ParGbl e = Eleccion(3, desde);
     OpcionesMaestro o;
     o.Partidas = partidas;
     o.Hilos = 1;
+    o.Horizonte = horizonte;
     long long simuladas = 0;
     for (auto _ : estado) {
         ++o.Semilla;
@@ -59,12 +60,19 @@ void Decide(benchmark::State& estado, int desde, int partidas) {
     estado.counters["simuladas/decision"] = double(simuladas) / double(estado.iterations());
 }
 
-// Early, middle and late in a game, with a level-100 budget.
-void BM_MaestroDecisionInicio(benchmark::State& estado) { Decide(estado, 20, 2000); }
-void BM_MaestroDecisionMitad(benchmark::State& estado) { Decide(estado, 150, 2000); }
-void BM_MaestroDecisionFinal(benchmark::State& estado) { Decide(estado, 280, 2000); }
+// Early, middle and late in a game, with a level-100 budget: playouts
+// stopped at the horizon of 20 records, and played to the end (horizon 0).
+void BM_MaestroDecisionInicio(benchmark::State& estado) { Decide(estado, 20, 2000, 20); }
+void BM_MaestroDecisionMitad(benchmark::State& estado) { Decide(estado, 150, 2000, 20); }
+void BM_MaestroDecisionFinal(benchmark::State& estado) { Decide(estado, 280, 2000, 20); }
+void BM_MaestroHastaElFinalInicio(benchmark::State& estado) { Decide(estado, 20, 2000, 0); }
+void BM_MaestroHastaElFinalMitad(benchmark::State& estado) { Decide(estado, 150, 2000, 0); }
+void BM_MaestroHastaElFinalFinal(benchmark::State& estado) { Decide(estado, 280, 2000, 0); }
 BENCHMARK(BM_MaestroDecisionInicio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaestroDecisionMitad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaestroDecisionFinal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaestroHastaElFinalInicio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaestroHastaElFinalMitad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaestroHastaElFinalFinal)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -206,21 +206,22 @@ TEST(Maestro, UnaPartidaConMaestroSeRepite) {
     EXPECT_NE(PartidaConMaestro(18, 1), a);
 }
 
-TEST(Maestro, ElNivelReparteElPresupuesto) {
-    struct Caso {
-        int Nivel, Partidas;
-        double Segundos;
-    };
-    const Caso casos[] = {{0, 100, 0.05}, {50, 550, 0.275}, {100, 1000, 0.5}, {30, 370, 0.185}};
-    const PresupuestoMaestro p{1000, 0.5, 3};
-    for (const Caso& c : casos) {
+// The level is a ladder: the share of decisions played as level 50
+// without searching falls from all at level 0 to none at 100; the budget
+// of a searched decision is the whole one.
+TEST(Maestro, ElNivelEsUnaEscalera) {
+    const PresupuestoMaestro p{1000, 0.5, 3, 25};
+    for (int nivel : {0, 30, 50, 100}) {
         ParGbl e = TableroNuevo();
         e.Turno.JugadorActual = 2;
-        e.Config.NivelJugador[2] = c.Nivel;
+        e.Config.NivelJugador[2] = nivel;
         const OpcionesMaestro o = OpcionesDeJugada(e, p, 9);
-        EXPECT_EQ(o.Partidas, c.Partidas) << c.Nivel;
-        EXPECT_NEAR(o.Segundos, c.Segundos, 1e-9) << c.Nivel;
+        EXPECT_EQ(o.Partidas, 1000) << nivel;
+        EXPECT_DOUBLE_EQ(o.Segundos, 0.5) << nivel;
         EXPECT_EQ(o.Hilos, 3);
+        EXPECT_EQ(o.Horizonte, 25);
+        EXPECT_DOUBLE_EQ(o.Flojas, 1 - nivel / 100.0) << nivel;
+        EXPECT_EQ(o.NivelFlojo, 50);
     }
     ParGbl e = TableroNuevo();
     EXPECT_GE(OpcionesDeJugada(e, {1000, 0.5, 0}, 9).Hilos, 1);
@@ -230,4 +231,58 @@ TEST(Maestro, ElNivelReparteElPresupuesto) {
     EXPECT_EQ(s, SemillaDecision(9, 7));
     EXPECT_NE(s, SemillaDecision(9, 8));
     EXPECT_NE(s, SemillaDecision(10, 7));
+}
+
+// At level 0 every decision is level 50's, unsearched; at level 50 about
+// half of them are, the same ones whatever the threads.
+TEST(Maestro, ElNivelCeroJuegaComoElCincuenta) {
+    const std::vector<ParGbl> estados = Elecciones(44, 30, 40);
+    ASSERT_EQ(estados.size(), 40u);
+    int flojas = 0;
+    for (size_t i = 0; i < estados.size(); ++i) {
+        ParGbl cincuenta = estados[i];
+        cincuenta.Config.NivelJugador[cincuenta.Turno.JugadorActual] = 50;
+        AnotaEleccion(cincuenta);
+        OpcionesMaestro o = Pocas(20, 1, i);
+        o.Flojas = 1;
+        const Eleccion cero = EligeMaestro(estados[i], o);
+        EXPECT_EQ(cero.Partidas, 0) << i;
+        EXPECT_EQ(cero.Ficha, cincuenta.Turno.Elegida.Ficha) << i;
+        EXPECT_EQ(cero.Destino, cincuenta.Turno.Elegida.Destino) << i;
+        o.Flojas = 0.5;
+        const Eleccion medio = EligeMaestro(estados[i], o);
+        flojas += medio.Partidas == 0;
+        o.Hilos = 3;
+        EXPECT_EQ(EligeMaestro(estados[i], o).Partidas, medio.Partidas) << i;
+    }
+    EXPECT_GT(flojas, 10);
+    EXPECT_LT(flojas, 30);
+}
+
+// A playout stopped at its horizon is scored by the value: with a horizon
+// of one record the move that wins at once still wins, and the search
+// costs the same playouts whatever the threads.
+TEST(Maestro, ElHorizonteCortaLasPartidas) {
+    ParGbl e = GanaOPierde();
+    Turno(e, 1, 1);
+    e.Turno.NumJugada = 1;
+    e.Turno.PartidaEnCurso = true;
+    AnotaEleccion(e);
+    for (int horizonte : {1, 3, 40, 0}) {
+        OpcionesMaestro o = Pocas(40, 1);
+        o.Horizonte = horizonte;
+        const Eleccion m = EligeMaestro(e, o);
+        EXPECT_EQ(m.Ficha, 3) << horizonte;
+        EXPECT_EQ(m.Destino, CasillaMeta[1]) << horizonte;
+    }
+    const std::vector<ParGbl> estados = Elecciones(52, 60, 5);
+    for (size_t i = 0; i < estados.size(); ++i) {
+        OpcionesMaestro o = Pocas(30, 1, i);
+        o.Horizonte = 5;
+        const Eleccion uno = EligeMaestro(estados[i], o);
+        o.Hilos = 4;
+        const Eleccion cuatro = EligeMaestro(estados[i], o);
+        EXPECT_EQ(cuatro.Ficha, uno.Ficha) << i;
+        EXPECT_EQ(cuatro.Partidas, uno.Partidas) << i;
+    }
 }

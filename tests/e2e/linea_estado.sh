@@ -109,9 +109,12 @@ done
 sale_posponiendo
 
 paso "cuatro Maestros: el reloj de arena del programa mientras piensan"
-escribe_config "$INI" tipos=3333 pausa=2 velocidad=100 actual=3 \
+# On one core and at level 100 (every choice searched) a search lasts long
+# enough, over and over, to show the hourglass; on every core it is often
+# over before 0.1 s.
+escribe_config "$INI" tipos=3333 niveles=100,100,100,100 pausa=2 velocidad=100 actual=3 \
     fichas="1:1:10 1:2:14 1:3:20 2:1:27 2:2:31 2:3:36 3:1:44 3:2:48 3:3:53 4:1:61 4:2:65 4:3:3"
-continua_partida
+ANTEPONE="taskset -c 0" continua_partida
 mueve $((LADO / 2)) $((LADO / 2))
 espera 90 "el reloj de arena del programa" es_puntero RelojArena
 piensa() { estado_es "$(captura pensando)" "Piensa el Maestro…" "" 1; }

@@ -24,8 +24,10 @@ t1=$("$util" torneo --partidas 8 --hilos 1 --niveles maestro,50,50,maestro --mae
 t2=$("$util" torneo --partidas 8 --hilos 4 --niveles maestro,50,50,maestro --maestro-partidas 4 --maestro-hilos 2)
 h1=$(grep -o '"huella":"[0-9a-f]*"' <<<"$t1"); h2=$(grep -o '"huella":"[0-9a-f]*"' <<<"$t2")
 [ -n "$h1" ] && [ "$h1" == "$h2" ] || falla "torneo con Maestro depende de los hilos: $h1 $h2"
-t3=$("$util" torneo --partidas 8 --hilos 2 --niveles maestro,50,50,maestro --maestro-partidas 5)
+t3=$("$util" torneo --partidas 8 --hilos 2 --niveles maestro,50,50,maestro --maestro-partidas 12)
 [ "$h1" != "$(grep -o '"huella":"[0-9a-f]*"' <<<"$t3")" ] || falla "--maestro-partidas no cambia nada"
+t4=$("$util" torneo --partidas 8 --hilos 2 --niveles maestro,50,50,maestro --maestro-partidas 4 --maestro-horizonte 0)
+[ "$h1" != "$(grep -o '"huella":"[0-9a-f]*"' <<<"$t4")" ] || falla "--maestro-horizonte no cambia nada"
 
 p=$("$util" piensa --partidas 4 --rivales 50 --maestro-partidas 3 --hilos 2) || falla "piensa terminó con error"
 [[ $p =~ \"partidas\":4,\"rivales\":50,\"maestro_partidas\":3, ]] || falla "piensa: $p"
@@ -45,6 +47,10 @@ partida --semilla 1 --maestro-partidas x
 partida --semilla 1 --maestro-segundos -1
 partida --semilla 1 --maestro-segundos 0,5
 partida --semilla 1 --maestro-hilos 0
+partida --semilla 1 --maestro-horizonte -1
+partida --semilla 1 --maestro-horizonte 1001
+piensa --nivel 101
+piensa --maestro-descarte -2
 torneo --partidas 4 --maestro-hilos
 fuerza --maestro-partidas 0
 piensa --rivales 101
