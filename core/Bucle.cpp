@@ -6,6 +6,7 @@
 #include "core/Fin.h"
 #include "core/Grabadora.h"
 #include "core/Juego.h"
+#include "core/Maestro.h"
 #include "core/Registro.h"
 #include "core/Reglas.h"
 #include "core/Turnos.h"
@@ -122,40 +123,6 @@ void TomaEleccion(ParGbl& e, const Eleccion& m) {
     e.Turno.Elegida.Destino = m.Destino;
 }
 
-// The Maestro's search. A game that is shown searches on other threads while
-// the program keeps drawing and answering, and shows the search past 0.1 s;
-// a game abandoned meanwhile stops the search. A run that shows nothing
-// searches in place.
-Tarea<> PiensaMaestro(Juego& j) {
-    ParGbl& e = j.Estado;
-    if (!j.Ui.Muestra()) {
-        TomaEleccion(e, EligeMaestro(e, OpcionesDeJugada(e, j.Maestro, j.Azar.Semilla())));
-        co_return;
-    }
-    auto copia = std::make_shared<const ParGbl>(e);
-    auto detener = std::make_shared<std::atomic<bool>>(false);
-    OpcionesMaestro o = OpcionesDeJugada(*copia, j.Maestro, j.Azar.Semilla());
-    o.Detener = detener.get();
-    std::future<Eleccion> busqueda = std::async(std::launch::async, [copia, o, detener] { return EligeMaestro(*copia, o); });
-    // Declared after the search: whichever way this frame ends, the search
-    // is told to stop before its end is waited for.
-    struct Detiene {
-        std::atomic<bool>& Bandera;
-        ~Detiene() { Bandera = true; }
-    } alTerminar{*detener};
-    const auto inicio = std::chrono::steady_clock::now();
-    bool reloj = false;
-    while (e.Turno.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(100)) {
-            j.Ui.MaestroPensando(true);
-            reloj = true;
-        }
-        co_await Sondea(10);
-    }
-    if (reloj) j.Ui.MaestroPensando(false);
-    if (e.Turno.PartidaEnCurso) TomaEleccion(e, busqueda.get());
-}
-
 // Once the move choice ran: what the pass does next.
 enum class Decision {
     SinJugada,  // no piece can move
@@ -235,6 +202,40 @@ Paso Despues(Juego& j) {
 }
 
 }  // namespace
+
+// The Maestro's search. A game that is shown searches on other threads while
+// the program keeps drawing and answering, and shows the search past 0.1 s;
+// a game abandoned meanwhile stops the search. A run that shows nothing
+// searches in place.
+Tarea<> PiensaMaestro(Juego& j) {
+    ParGbl& e = j.Estado;
+    if (!j.Ui.Muestra()) {
+        TomaEleccion(e, EligeMaestro(e, OpcionesDeJugada(e, j.Maestro, j.Azar.Semilla())));
+        co_return;
+    }
+    auto copia = std::make_shared<const ParGbl>(e);
+    auto detener = std::make_shared<std::atomic<bool>>(false);
+    OpcionesMaestro o = OpcionesDeJugada(*copia, j.Maestro, j.Azar.Semilla());
+    o.Detener = detener.get();
+    std::future<Eleccion> busqueda = std::async(std::launch::async, [copia, o, detener] { return EligeMaestro(*copia, o); });
+    // Declared after the search: whichever way this frame ends, the search
+    // is told to stop before its end is waited for.
+    struct Detiene {
+        std::atomic<bool>& Bandera;
+        ~Detiene() { Bandera = true; }
+    } alTerminar{*detener};
+    const auto inicio = std::chrono::steady_clock::now();
+    bool reloj = false;
+    while (e.Turno.PartidaEnCurso && busqueda.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!reloj && std::chrono::steady_clock::now() - inicio >= std::chrono::duration<double>(j.Maestro.AvisoSegundos)) {
+            j.Ui.MaestroPensando(true);
+            reloj = true;
+        }
+        co_await Sondea(10);
+    }
+    if (reloj) j.Ui.MaestroPensando(false);
+    if (e.Turno.PartidaEnCurso) TomaEleccion(e, busqueda.get());
+}
 
 void ComienzaPasada(Juego& j) {
     ParGbl& e = j.Estado;

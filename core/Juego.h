@@ -7,7 +7,7 @@
 #include "core/Cadenas.h"
 #include "core/Estado.h"
 #include "core/Interfaz.h"
-#include "core/Maestro.h"
+#include "core/PresupuestoMaestro.h"
 #include "core/Tarea.h"
 
 namespace parchis {

@@ -9,16 +9,9 @@
 #include <cstdint>
 
 #include "core/Estado.h"
+#include "core/PresupuestoMaestro.h"
 
 namespace parchis {
-
-// What a Maestro may spend on one decision it searches.
-struct PresupuestoMaestro {
-    int Partidas = 2000;     // playouts a candidate move, at most
-    double Segundos = 0.5;   // wall-clock cap of a decision; 0: none, and seeded games replay exactly
-    int Hilos = 0;           // threads for the playouts; 0: every core
-    int Horizonte = 20;      // records a playout plays before the value scores it; 0: to the end
-};
 
 struct OpcionesMaestro {
     uint64_t Semilla = 0;    // of this decision (SemillaDecision); playout i draws from its own

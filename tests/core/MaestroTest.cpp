@@ -286,3 +286,33 @@ TEST(Maestro, ElHorizonteCortaLasPartidas) {
         EXPECT_EQ(cuatro.Partidas, uno.Partidas) << i;
     }
 }
+
+// A shown search says that the Maestro thinks once it has lasted
+// AvisoSegundos, and says when it is over; at 0 every search with a real
+// choice does, however fast the machine.
+TEST(Maestro, UnaBusquedaMostradaDiceQuePiensa) {
+    ParGbl e;
+    for (const ParGbl& c : Elecciones(44, 30, 40))
+        if (c.Turno.Elegida.NumJugadasPosibles >= 2) {
+            e = c;
+            break;
+        }
+    ASSERT_GE(e.Turno.Elegida.NumJugadasPosibles, 2);
+    e.Config.NivelJugador[e.Turno.JugadorActual] = 100;  // every choice searched
+    struct Vista : Interfaz {
+        std::vector<bool> Pensando;
+        void MaestroPensando(bool piensa) override { Pensando.push_back(piensa); }
+        bool ConLista() const override { return false; }
+    } ui;
+    ASSERT_TRUE(ui.Muestra()) << "a shown game searches on other threads";
+    Aleatorio azar(3);
+    Juego j{e, ui, azar};
+    j.Maestro.Partidas = 4000;
+    j.Maestro.Segundos = 0;
+    j.Maestro.Hilos = 1;
+    j.Maestro.Horizonte = 0;
+    j.Maestro.AvisoSegundos = 0;
+    Corre(j, PiensaMaestro(j));
+    EXPECT_EQ(ui.Pensando, (std::vector<bool>{true, false}));
+    EXPECT_NE(e.Turno.Elegida.Ficha, 0) << "the search's move kept";
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A large screen (ANCHOxALTO as argument): the board's lines at their width,
-# the status line, the tooltip and the Maestro's hourglass.
+# the status line and the tooltip.
 #  - A postponed game whose last records are a capture and its bonus of 20
 #    (Amarillo takes an Azul piece, counts 20): continued, the board is what
 #    parchis-util dibuja paints, and the status line says whom the click
@@ -8,8 +8,8 @@
 #    those words; after the roll it names the next player.
 #  - A piece in its own goal has a rim of the line width, black below its centre.
 #  - A button's tooltip opens below the pointing hand's picture.
-#  - Four Maestros: while one thinks the pointer is the program's hourglass
-#    and the status line says so.
+#  The Maestro's hourglass is checked headless (MaestroTest, SalidaTest):
+#  its searches are mostly over before they would show it.
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
 
@@ -108,17 +108,3 @@ for p in 1 3; do
 done
 sale_posponiendo
 
-paso "cuatro Maestros: el reloj de arena del programa mientras piensan"
-# On one core and at level 100 (every choice searched) a search lasts long
-# enough, over and over, to show the hourglass; on every core it is often
-# over before 0.1 s.
-escribe_config "$INI" tipos=3333 niveles=100,100,100,100 pausa=2 velocidad=100 actual=3 \
-    fichas="1:1:10 1:2:14 1:3:20 2:1:27 2:2:31 2:3:36 3:1:44 3:2:48 3:3:53 4:1:61 4:2:65 4:3:3"
-ANTEPONE="taskset -c 0" continua_partida
-mueve $((LADO / 2)) $((LADO / 2))
-espera 90 "el reloj de arena del programa" es_puntero RelojArena
-piensa() { estado_es "$(captura pensando)" "Piensa el Maestro…" "" 1; }
-espera 90 "«Piensa el Maestro…» en la línea de estado" piensa
-captura pensando >/dev/null
-"$SONDA" cierra "$VENTANA"
-termina_espera 20

@@ -192,3 +192,17 @@ TEST(SalidaConGrabadora, NoSeSaleConLaGrabadoraEncendida) {
     EXPECT_EQ(titulos[1], "Posponer la partida en curso");
     EXPECT_FALSE(m.escritorio.SalidaPedida()) << "Esc answered no";
 }
+
+// While the Maestro's search lasts, the program's hourglass is the pointer
+// and the status line knows; the end of the search gives both back.
+TEST(InterfazMesa, ElMaestroPensandoLlevaElRelojDeArena) {
+    MesaPrueba m;
+    InterfazMesa ui(*m.mesa, std::filesystem::temp_directory_path() / "parchis-reloj-test.his");
+    ui.MaestroPensando(true);
+    ASSERT_FALSE(m.pantalla.Punteros.empty());
+    EXPECT_EQ(m.pantalla.Punteros.back(), "RelojArena");
+    EXPECT_TRUE(m.mesa->PiensaMaestro);
+    ui.MaestroPensando(false);
+    EXPECT_NE(m.pantalla.Punteros.back(), "RelojArena");
+    EXPECT_FALSE(m.mesa->PiensaMaestro);
+}
