@@ -63,6 +63,11 @@ esperado=$(printf '%-9s%-9s%-9s%-9s' "$ganador" "${perdedores[@]}")
 grep -qF -- "$ganador" <<<"$("$UTIL" historico "$HIS")" || falla "parchis-util historico no lee el registro"
 
 paso "la ventana vuelve al tablero vacío"
+# The cleared board comes in the frame that hides the recorder, after the
+# history is written: waited for by the recorder's pixel, not by a quiet
+# screen, which a slow program also gives before that frame.
+grabadora_oculta() { [ "$(pixel $(((ANCHO - LADO - 50) / 2 + LADO + 25)) 250)" = c0ffff ]; }
+espera 10 "la grabadora oculta" grabadora_oculta
 espera 10 "el tablero vacío" estable 300
 f=$(captura tras-la-partida)
 # The empty board with the players' name plates, and no pieces.
