@@ -118,7 +118,8 @@ Permiso PermisoAjuste(const Momento& m, const Ajustes& copia, ControlAjuste c, i
         case ControlAjuste::Tutor:
         case ControlAjuste::Sonido:
         case ControlAjuste::Informacion:
-        case ControlAjuste::Velocidad: return Si;
+        case ControlAjuste::Velocidad:
+        case ControlAjuste::Normas: return Si;
     }
     return No;
 }

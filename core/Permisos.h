@@ -47,7 +47,7 @@ enum class AccionTablero {
 };
 
 // The settings window's controls; the player's own ones take the player.
-enum class ControlAjuste { Nombre, Tipo, Nivel, EstadoJugador, Pausa, Tutor, Sentido, Sonido, Informacion, Velocidad };
+enum class ControlAjuste { Nombre, Tipo, Nivel, EstadoJugador, Pausa, Tutor, Sentido, Sonido, Informacion, Velocidad, Normas };
 
 Permiso PermisoComando(const Momento& m, Comando c);
 Permiso PermisoGrabadora(const Momento& m, BotonGrabadora b);

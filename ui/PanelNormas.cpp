@@ -2,6 +2,8 @@
 
 #include "board/Geometria.h"
 #include "core/Acciones.h"
+#include "core/Permisos.h"
+#include "resources/Punteros.h"
 #include "ui/PincelEscalado.h"
 
 namespace parchis {
@@ -26,6 +28,7 @@ PanelNormas::PanelNormas(Contexto& ctx, Ajustes& copia, std::function<void()> al
       paso_(paso) {
     PicNormas.Visible = false;
     PicSalirNormas.Visible = false;
+    DeclaraInterruptores();
 }
 
 bool PanelNormas::TerceraVisible() const { return copia_.NormaSalida == SalidaContando; }
@@ -69,32 +72,42 @@ void PanelNormas::Abre() {
 
 void PanelNormas::Cierra() { PicNormas.Visible = PicSalirNormas.Visible = false; }
 
-void PanelNormas::Pulsa(double x, double y) {
-    const double px = x / E.E, py = y / E.E;  // the layout's pixels
-    Ajustes& a = copia_;
-    Superficie& s = PicNormas.Sup;
-    const auto pulsa = [&](const Pregunta& p, int& valor, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorNormas, p.X, p.Y, valor, alCambiar_, p.Fila, opciones_, paso_, std::move(despues), E);
+void PanelNormas::Pulsa(const Pregunta& p, int& valor, std::function<void()> despues) {
+    PulsaSelector(ctx_, PicNormas.Sup, SelectorNormas, p.X, p.Y, valor, alCambiar_, p.Fila, opciones_, paso_,
+                  std::move(despues), E);
+}
+
+// Each question's switch is a part of the panel; the third one only while
+// it is shown.
+void PanelNormas::DeclaraInterruptores() {
+    const auto zona = [this](const Pregunta& p, std::function<bool()> visible, std::function<void()> accion) {
+        Zona z;
+        z.Clic = z.Puntero = AreaInterruptor(p.X, p.Y);
+        z.Permite = [this, visible = std::move(visible)] {
+            const Permiso p = PermisoAjuste(ctx_.Ahora(), copia_, ControlAjuste::Normas);
+            return visible() ? p : Permiso{};
+        };
+        z.AlPulsar = std::move(accion);
+        z.Mano = {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
+        PicNormas.Zonas.push_back(std::move(z));
     };
-    if (EnInterruptor(SeisFuera.X, SeisFuera.Y, px, py))
-        pulsa(SeisFuera, a.NormaSeisFuera);
-    if (EnInterruptor(Salida.X, Salida.Y, px, py)) {
-        pulsa(Salida, a.NormaSalida, [this, &s] {
-            const Ajustes& a = copia_;
-            if (TerceraVisible()) DibujaPregunta(CincoConCuatro, a.NormaCincoConCuatro);
-            else PincelEscalado{s, E}.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
+    const auto siempre = [] { return true; };
+    zona(SeisFuera, siempre, [this] { Pulsa(SeisFuera, copia_.NormaSeisFuera); });
+    zona(Salida, siempre, [this] {
+        Pulsa(Salida, copia_.NormaSalida, [this] {
+            if (TerceraVisible()) DibujaPregunta(CincoConCuatro, copia_.NormaCincoConCuatro);
+            else PincelEscalado{PicNormas.Sup, E}.CajaLlena(175, 240, 175 + 281, 240 + 48, GrisFondo);
         });
-    }
-    if (EnInterruptor(CincoObligatorio.X, CincoObligatorio.Y, px, py)) pulsa(CincoObligatorio, a.NormaCincoObligatorio);
-    if (TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py))
-        pulsa(CincoConCuatro, a.NormaCincoConCuatro);
+    });
+    zona(CincoObligatorio, siempre, [this] { Pulsa(CincoObligatorio, copia_.NormaCincoObligatorio); });
+    zona(CincoConCuatro, [this] { return TerceraVisible(); },
+         [this] { Pulsa(CincoConCuatro, copia_.NormaCincoConCuatro); });
 }
 
 bool PanelNormas::SobreInterruptor(double x, double y) const {
-    const double px = x / E.E, py = y / E.E;
-    for (const Pregunta* p : {&Salida, &CincoObligatorio, &SeisFuera})
-        if (EnInterruptor(p->X, p->Y, px, py)) return true;
-    return TerceraVisible() && EnInterruptor(CincoConCuatro.X, CincoConCuatro.Y, px, py);
+    for (const Zona& z : PicNormas.Zonas)
+        if (z.Contiene(z.Puntero, x, y, E) && z.Permite().Mano) return true;
+    return false;
 }
 
 }  // namespace parchis

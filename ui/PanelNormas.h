@@ -39,13 +39,15 @@ public:
     // Pic_SalirNormas's click: hides it; the window underneath shows unchanged.
     void Cierra();
 
-    // A press at (px, py) of the panel, in the screen's pixels.
-    void Pulsa(double px, double py);
-    // Whether the pointer at (px, py) of the panel is on a switch it shows.
+    // Whether the pointer at (px, py) of the panel, in the screen's pixels,
+    // is on a switch it shows. A press there is the desktop's: the switches
+    // are the panel's parts (Control::Zonas).
     bool SobreInterruptor(double px, double py) const;
 
 private:
     void DibujaPregunta(const Pregunta& p, int valor);
+    void DeclaraInterruptores();
+    void Pulsa(const Pregunta& p, int& valor, std::function<void()> despues = {});
     bool TerceraVisible() const;
 
     Contexto& ctx_;

@@ -173,10 +173,7 @@ void Personal::AtiendeEvento(const Evento& e) {
     switch (e.Tipo) {
         case TipoEvento::Pulsa: {
             Control* c = ControlEn(px, py);
-            if (Normas.Visible()) {
-                if (c == &Normas.PicNormas) Normas.Pulsa(px - Normas.PicNormas.X, py - Normas.PicNormas.Y);
-                return;
-            }
+            if (Normas.Visible()) return;  // its switches are the panel's parts
             for (int k = 1; k <= NumJugadores; ++k)
                 if (c == &TxtNombre[k]) {
                     Enfoca(k);

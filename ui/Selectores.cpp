@@ -109,7 +109,8 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
 }
 
 bool EnInterruptor(int x, int y, double px, double py) {
-    return px >= x + 4 && px <= x + 33 && py >= y + 11 && py <= y + 31;
+    const Rectangulo r = AreaInterruptor(x, y);
+    return px >= r.X && px <= r.X + r.Ancho && py >= r.Y && py <= r.Y + r.Alto;
 }
 
 int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {

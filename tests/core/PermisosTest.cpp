@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilaAjuste{"type of an inactive player", ControlAjuste::Tipo, 3, false, false, false, nullptr},
                       FilaAjuste{"level of an inactive player", ControlAjuste::Nivel, 4, false, false, false, nullptr},
                       FilaAjuste{"speed in a game", ControlAjuste::Velocidad, 0, true, true, true, nullptr},
-                      FilaAjuste{"sound in a game", ControlAjuste::Sonido, 0, true, true, true, nullptr}));
+                      FilaAjuste{"sound in a game", ControlAjuste::Sonido, 0, true, true, true, nullptr},
+                      FilaAjuste{"the rules in a game", ControlAjuste::Normas, 0, true, true, true, nullptr}));
 
 TEST(Permisos, AceptarAjustesPideUnJugadorActivo) {
     Ajustes a;
