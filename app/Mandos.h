@@ -5,6 +5,8 @@
 // returned (TomaNuevaPartida), so that games never nest.
 #pragma once
 
+#include <utility>
+
 #include "core/Permisos.h"
 #include "ui/Contexto.h"
 #include "ui/VentanaMesa.h"

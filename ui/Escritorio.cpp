@@ -361,9 +361,7 @@ Control* Escritorio::ControlBajoRaton() const {
 }
 
 const Zona* Escritorio::ZonaEn(const Control& c, double x, double y, bool puntero) const {
-    for (const Zona& z : c.Zonas)
-        if (z.Contiene(puntero ? z.Puntero : z.Clic, x - c.X, y - c.Y, escala_)) return &z;
-    return nullptr;
+    return c.ZonaEn(x - c.X, y - c.Y, puntero, escala_);
 }
 
 const Zona* Escritorio::ZonaBajoRaton(const Control& c) const {
@@ -402,11 +400,14 @@ void Escritorio::PunteroNormal() {
 }
 
 void Escritorio::ActualizaPuntero() {
+    // A control's own pointer, the arrow meaning none, gives way to the window's.
+    const Control* c = punteroAplicacion_ ? nullptr : ControlBajoRaton();
+    const PunteroControl delControl = c ? PunteroDe(*c) : PunteroControl{};
     PunteroControl quiere;
     if (punteroAplicacion_) {
         quiere = *punteroAplicacion_;
-    } else if (Control* c = ControlBajoRaton(); c && (PunteroDe(*c).Imagen || PunteroDe(*c).Sistema != PunteroSistema::Flecha)) {
-        quiere = PunteroDe(*c);
+    } else if (delControl.Imagen || delControl.Sistema != PunteroSistema::Flecha) {
+        quiere = delControl;
     } else if (Ventana* v = Cima()) {
         quiere = v->PunteroPropio();
     }

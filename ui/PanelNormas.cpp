@@ -105,9 +105,8 @@ void PanelNormas::DeclaraInterruptores() {
 }
 
 bool PanelNormas::SobreInterruptor(double x, double y) const {
-    for (const Zona& z : PicNormas.Zonas)
-        if (z.Contiene(z.Puntero, x, y, E) && z.Permite().Mano) return true;
-    return false;
+    const Zona* z = PicNormas.ZonaEn(x, y, true, E);
+    return z && z->Permite().Mano;
 }
 
 }  // namespace parchis

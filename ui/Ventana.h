@@ -97,6 +97,12 @@ struct Control {
     bool Contiene(double x, double y) const {
         return Visible && x >= X && y >= Y && x < X + Sup.Ancho() && y < Y + Sup.Alto();
     }
+    // Its part at (x, y) of its own surface, by the part's click or pointer area.
+    const Zona* ZonaEn(double x, double y, bool puntero, const Escala& e) const {
+        for (const Zona& z : Zonas)
+            if (z.Contiene(puntero ? z.Puntero : z.Clic, x, y, e)) return &z;
+        return nullptr;
+    }
 };
 
 class Ventana {
