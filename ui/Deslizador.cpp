@@ -13,10 +13,7 @@ constexpr int FilaMando = 22;
 
 }  // namespace
 
-bool Deslizador::EnMando(int valor, double px, double py) const {
-    const int x = MandoX(valor);
-    return px >= x && px <= x + Mando.Ancho && EnBanda(py);
-}
+Rectangulo Deslizador::AreaMando(int valor) const { return {MandoX(valor), MandoY(), Mando.Ancho, Mando.Alto}; }
 
 bool Deslizador::EnBanda(double py) const { return py >= MandoY() && py <= MandoY() + Mando.Alto; }
 

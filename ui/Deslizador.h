@@ -20,8 +20,8 @@ struct Deslizador {
 
     int MandoX(int valor) const { return MarcoX + 11 + valor; }
     int MandoY() const { return MarcoY + 30; }
-    // Whether (px, py) is on the knob at `valor`, bounds included.
-    bool EnMando(int valor, double px, double py) const;
+    // The knob at `valor`, its edges included.
+    Rectangulo AreaMando(int valor) const;
     // Whether py lies within the knob's row, where a drag moves it.
     bool EnBanda(double py) const;
 

@@ -328,12 +328,14 @@ bool Escritorio::AtiendeBoton(Ventana& v, const Evento& e) {
         Control* c = v.ControlEn(e.X, e.Y);
         v.TemaFoco = c ? c->Tema : 0;
         pulsado_ = nullptr, ventanaPulsada_ = nullptr;
-        if (c && !c->Zonas.empty()) {
-            const Zona* z = ZonaEn(*c, e.X, e.Y, false);
-            if (z && z->Permite().Actua) z->AlPulsar();
-            return true;
+        if (!c || !c->Zonas.empty()) {
+            const Zona* z = ZonaEn(v, c, e.X, e.Y, false);
+            if (z) PulsaZona(*z);
+            // A control made of parts takes every press on it; elsewhere the
+            // window takes what no part of its own took.
+            return z || c;
         }
-        if (!c || !c->EsBoton()) return false;
+        if (!c->EsBoton()) return false;
         if (c->Modo == Disparo::Pulsacion) {
             if (c->DisponibleAhora()) c->AlPulsar();
         } else if (c->Modo == Disparo::Clic || e.Boton == BotonIzquierdo) {
@@ -355,31 +357,39 @@ bool Escritorio::AtiendeBoton(Ventana& v, const Evento& e) {
     return false;
 }
 
+void Escritorio::PulsaZona(const Zona& z) {
+    const Zona parte = z;  // its action may declare the parts anew
+    const Permiso p = parte.Permite ? parte.Permite() : Permiso{true, true};
+    if (p.Actua) parte.AlPulsar();
+    else if (p.Motivo && parte.AlRehusar) parte.AlRehusar(*p.Motivo);
+}
+
 Control* Escritorio::ControlBajoRaton() const {
     Ventana* v = Cima();
     return v ? v->ControlEn(ratonX_ - v->X, ratonY_ - v->Y) : nullptr;
 }
 
-const Zona* Escritorio::ZonaEn(const Control& c, double x, double y, bool puntero) const {
-    return c.ZonaEn(x - c.X, y - c.Y, puntero, escala_);
+const Zona* Escritorio::ZonaEn(const Ventana& v, const Control* c, double x, double y, bool puntero) const {
+    if (!c) return parchis::ZonaEn(v.Zonas, x, y, puntero, escala_);
+    return c->ZonaEn(x - c->X, y - c->Y, puntero, escala_);
 }
 
-const Zona* Escritorio::ZonaBajoRaton(const Control& c) const {
-    const Ventana* v = Cima();
-    return v ? ZonaEn(c, ratonX_ - v->X, ratonY_ - v->Y, true) : nullptr;
+const Zona* Escritorio::ZonaBajoRaton(const Ventana& v, const Control* c) const {
+    return ZonaEn(v, c, ratonX_ - v.X, ratonY_ - v.Y, true);
 }
 
-PunteroControl Escritorio::PunteroDe(const Control& c) const {
-    if (c.Zonas.empty()) return c.PunteroAhora();
-    const Zona* z = ZonaBajoRaton(c);
-    return z && z->Permite().Mano ? z->Mano : PunteroControl{};
+PunteroControl Escritorio::PunteroDe(const Ventana& v, const Control* c) const {
+    if (c && c->Zonas.empty()) return c->PunteroAhora();
+    const Zona* z = ZonaBajoRaton(v, c);
+    return z && (!z->Permite || z->Permite().Mano) ? z->Mano : PunteroControl{};
 }
 
 std::string Escritorio::AyudaBajoRaton() const {
+    const Ventana* v = Cima();
+    if (!v) return {};
     const Control* c = ControlBajoRaton();
-    if (!c) return {};
-    if (c->Zonas.empty()) return c->Ayuda;
-    const Zona* z = ZonaBajoRaton(*c);
+    if (c && c->Zonas.empty()) return c->Ayuda;
+    const Zona* z = ZonaBajoRaton(*v, c);
     return z ? z->Ayuda : std::string{};
 }
 
@@ -400,9 +410,9 @@ void Escritorio::PunteroNormal() {
 }
 
 void Escritorio::ActualizaPuntero() {
-    // A control's own pointer, the arrow meaning none, gives way to the window's.
-    const Control* c = punteroAplicacion_ ? nullptr : ControlBajoRaton();
-    const PunteroControl delControl = c ? PunteroDe(*c) : PunteroControl{};
+    // A control's or a part's own pointer, the arrow meaning none, gives way to the window's.
+    const Ventana* cima = punteroAplicacion_ ? nullptr : Cima();
+    const PunteroControl delControl = cima ? PunteroDe(*cima, ControlBajoRaton()) : PunteroControl{};
     PunteroControl quiere;
     if (punteroAplicacion_) {
         quiere = *punteroAplicacion_;

@@ -119,12 +119,15 @@ private:
     std::pair<int, int> AlturaPuntero() const;
     void QuitaAyuda();
     Control* ControlBajoRaton() const;
-    // A control's part at (x, y) of the top window's client area, by its
-    // click or its pointer area; the one under the mouse, by its pointer area.
-    const Zona* ZonaEn(const Control& c, double x, double y, bool puntero) const;
-    const Zona* ZonaBajoRaton(const Control& c) const;
-    // The pointer a control wears where the mouse is, and the tooltip there.
-    PunteroControl PunteroDe(const Control& c) const;
+    // The part at (x, y) of the window's client area, by its click or its
+    // pointer area: one of the control `c` there, or with none the window's
+    // own; the one under the mouse, by its pointer area.
+    const Zona* ZonaEn(const Ventana& v, const Control* c, double x, double y, bool puntero) const;
+    const Zona* ZonaBajoRaton(const Ventana& v, const Control* c) const;
+    void PulsaZona(const Zona& z);
+    // The pointer worn where the mouse is (over `c`, or the window's own
+    // parts with none), and the tooltip there.
+    PunteroControl PunteroDe(const Ventana& v, const Control* c) const;
     std::string AyudaBajoRaton() const;
 
     struct Huella {  // what a window or control looked like when last presented

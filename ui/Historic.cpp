@@ -130,6 +130,7 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     PicCarpeta.X = Medidas.Carpeta.X, PicCarpeta.Y = Medidas.Carpeta.Y;
     if (E.Unidad()) PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);
     Controles = {&PicCarpeta, &PicSalir};
+    DeclaraEsquinas();
 
     registroInicial_ = PrimeraPagina(NumRegistros());
     DibujaPagina(registroInicial_);
@@ -182,12 +183,27 @@ void Historic::ImprimeRegistro(const std::string& registro, int& y) {
     y += AltoLinea + SeparacionRegistros;
 }
 
-void Historic::PulsaPagina(double x, double y) {
-    if (Girando()) return;  // one turn at a time: a second press comes from the page it was aimed at
+// The page's two corners are the folder's parts: each turns while its page
+// exists, one turn at a time (a second press comes from the page it was
+// aimed at), and shows the hand while its page exists.
+void Historic::DeclaraEsquinas() {
     constexpr MedidasHistorico m{};
-    const Esquina e = GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros());
-    if (e == Esquina::Ninguna) return;
-    giro_ = e, giroX_ = x, giroY_ = y;
+    for (Esquina e : {Esquina::Antigua, Esquina::Reciente}) {
+        const AreaEsquina a = AreaDe(e, m.AnchoCarpeta, m.AltoCarpeta);
+        Zona z;
+        z.Clic = z.Puntero = {a.X, a.Y, a.Ancho, a.Alto};
+        z.Permite = [this, e] {
+            const bool existe = PaginaTrasEsquina(e, registroInicial_, NumRegistros());
+            return Permiso{existe && !Girando(), existe};
+        };
+        z.AlPulsar = [this, e] { GiraPagina(e); };
+        z.Mano = {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
+        PicCarpeta.Zonas.push_back(std::move(z));
+    }
+}
+
+void Historic::GiraPagina(Esquina e) {
+    giro_ = e;
     giroHasta_ = ctx_.Tiempo.Ahora() + DuracionPausa(PausaPagina, ctx_.Estado.Config.VelocidadJuego);
     ctx_.TocaSonido(Clip::Pagina);
     if (giroHasta_ <= ctx_.Tiempo.Ahora()) TerminaGiro();
@@ -205,17 +221,6 @@ void Historic::TerminaGiro() {
     registroInicial_ = Gira(registroInicial_, giro_);
     giro_ = Esquina::Ninguna;
     DibujaPagina(registroInicial_);
-    // From the new page that corner may no longer turn.
-    MuevePagina(giroX_, giroY_);
-}
-
-void Historic::MuevePagina(double x, double y) {
-    constexpr MedidasHistorico m{};
-    const bool mano =
-        GiroEn(x / E.E, y / E.E, m.AnchoCarpeta, m.AltoCarpeta, registroInicial_, NumRegistros()) != Esquina::Ninguna;
-    if (mano == conMano_) return;
-    conMano_ = mano;
-    PicCarpeta.Puntero = mano ? PunteroControl{BuscaPuntero("ManoIndice"), PunteroSistema::Flecha} : PunteroControl{};
 }
 
 void Historic::Sale() {
@@ -224,13 +229,6 @@ void Historic::Sale() {
 }
 
 void Historic::AlCerrarse() { ctx_.Pantalla.PunteroNormal(); }
-
-void Historic::Atiende(const Evento& e) {
-    const Control* c = ControlEn(e.X, e.Y);
-    if (c != &PicCarpeta) return;
-    if (e.Tipo == TipoEvento::Pulsa) PulsaPagina(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
-    else if (e.Tipo == TipoEvento::Mueve) MuevePagina(e.X - PicCarpeta.X, e.Y - PicCarpeta.Y);
-}
 
 void AbreHistorico(Contexto& ctx, const std::filesystem::path& fichero, std::function<void(int tema)> abreAyuda,
                    std::function<void()> alCerrar) {

@@ -64,7 +64,6 @@ public:
     // When it closed: the screen's pointer back to normal.
     void AlCerrarse();
 
-    void Atiende(const Evento& e) override;
     std::optional<Instante> Tic(Instante ahora) override;
 
     const Escala E;  // the screen's
@@ -76,8 +75,8 @@ private:
     // The layout is worked out once, by the public constructor.
     Historic(Contexto& ctx, std::vector<std::string> registros, std::string separador,
              const MedidasHistorico::Rectangulos& medidas);
-    void PulsaPagina(double x, double y);
-    void MuevePagina(double x, double y);
+    void DeclaraEsquinas();
+    void GiraPagina(Esquina e);
     void TerminaGiro();
     void Sale();
     void ImprimeRegistro(const std::string& registro, int& y);
@@ -86,10 +85,8 @@ private:
     std::vector<std::string> datos_;  // Lis_Datos
     std::string separador_;
     int registroInicial_ = 0;
-    bool conMano_ = false;  // the page's pointer is the hand
-    // The turn under way: its corner, where the press was and when it is due.
+    // The turn under way: its corner and when it is due.
     Esquina giro_ = Esquina::Ninguna;
-    double giroX_ = 0, giroY_ = 0;
     Instante giroHasta_{};
 };
 

@@ -41,20 +41,33 @@ inline std::vector<int> RegistrosDePagina(int inicial, int cuenta) {
 // of ancho x alto: the lower right turns to older records, the lower left
 // back to newer ones.
 enum class Esquina { Ninguna, Antigua, Reciente };
+constexpr int AnchoEsquina = 25, AltoEsquina = 16;
+
+// A corner's area from the page's top left: x, y, width, height.
+struct AreaEsquina {
+    int X, Y, Ancho, Alto;
+};
+constexpr AreaEsquina AreaDe(Esquina e, int ancho, int alto) {
+    return {e == Esquina::Antigua ? ancho - AnchoEsquina : 0, alto - AltoEsquina, AnchoEsquina, AltoEsquina};
+}
 
 constexpr Esquina EsquinaEn(double x, double y, int ancho, int alto) {
-    if (y < alto - 16 || y > alto) return Esquina::Ninguna;
-    if (x >= ancho - 25 && x <= ancho) return Esquina::Antigua;
-    if (x >= 0 && x <= 25) return Esquina::Reciente;
+    for (Esquina e : {Esquina::Antigua, Esquina::Reciente}) {
+        const AreaEsquina a = AreaDe(e, ancho, alto);
+        if (x >= a.X && x <= a.X + a.Ancho && y >= a.Y && y <= a.Y + a.Alto) return e;
+    }
     return Esquina::Ninguna;
+}
+
+// Whether the corner's page exists from the page starting at `inicial`.
+constexpr bool PaginaTrasEsquina(Esquina e, int inicial, int cuenta) {
+    return e == Esquina::Antigua ? HayPaginaAntigua(inicial) : e == Esquina::Reciente && HayPaginaReciente(inicial, cuenta);
 }
 
 // What a press at (x, y) does: the corner when its page exists, else nothing.
 constexpr Esquina GiroEn(double x, double y, int ancho, int alto, int inicial, int cuenta) {
     const Esquina e = EsquinaEn(x, y, ancho, alto);
-    if (e == Esquina::Antigua && HayPaginaAntigua(inicial)) return e;
-    if (e == Esquina::Reciente && HayPaginaReciente(inicial, cuenta)) return e;
-    return Esquina::Ninguna;
+    return PaginaTrasEsquina(e, inicial, cuenta) ? e : Esquina::Ninguna;
 }
 
 // The page after a turn.

@@ -138,6 +138,7 @@ void Personal::DibujaPanel() {
 
     for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].Visible = a.EstadoJugador[k] == Activo;
     if (foco_ != 0 && !TxtNombre[foco_].Visible) Enfoca(0);
+    DeclaraZonas();
 }
 
 void Personal::DibujaBotonNormas(bool pulsado) {
@@ -166,31 +167,20 @@ void Personal::Atiende(const Evento& e) {
 }
 
 void Personal::AtiendeEvento(const Evento& e) {
-    // The controls take the screen's pixels; the drawn parts' tests the layout's.
-    const double px = e.X, py = e.Y, lx = px / E.E, ly = py / E.E;
     // A switch still held down comes up before anything else is done.
     if (e.Tipo != TipoEvento::Mueve) paso_.Completa();
     switch (e.Tipo) {
-        case TipoEvento::Pulsa: {
-            Control* c = ControlEn(px, py);
-            if (Normas.Visible()) return;  // its switches are the panel's parts
+        case TipoEvento::Pulsa:
+            // The drawn parts' presses are the desktop's; here only a name field's come.
             for (int k = 1; k <= NumJugadores; ++k)
-                if (c == &TxtNombre[k]) {
+                if (ControlEn(e.X, e.Y) == &TxtNombre[k]) {
                     Enfoca(k);
-                    TxtNombre[k].Pulsa(px, ctx_.Tiempo.Ahora());
+                    TxtNombre[k].Pulsa(e.X, ctx_.Tiempo.Ahora());
                     return;
                 }
-            Pulsa(lx, ly);
             return;
-        }
         case TipoEvento::Suelta: Suelta(); return;
-        case TipoEvento::Mueve:
-            if (Normas.Visible()) {
-                PonMano(Normas.SobreInterruptor(px - Normas.PicNormas.X, py - Normas.PicNormas.Y));
-                return;
-            }
-            Mueve(lx, ly);
-            return;
+        case TipoEvento::Mueve: Mueve(e.X / E.E, e.Y / E.E); return;
         case TipoEvento::Especial:
         case TipoEvento::Tecla:
         case TipoEvento::Texto:
@@ -200,45 +190,63 @@ void Personal::AtiendeEvento(const Evento& e) {
     }
 }
 
-void Personal::Pulsa(double px, double py) {
-    Ajustes& a = copia_;
-    const Momento ahora = ctx_.Ahora();
-    Superficie& s = Sup();
-    const auto pulsa = [&](int x, int y, int& valor, int fila, std::function<void()> despues = {}) {
-        PulsaSelector(ctx_, s, SelectorPersonal, x, y, valor, [this] { Aplica(); }, fila, Opciones, paso_, std::move(despues), E);
+// The selectors' switches and the sliders' knobs are the window's parts:
+// the desktop takes their presses, asks the settings table whether each acts
+// now and shows the hand where it does. A knob's part follows the knob.
+void Personal::DeclaraZonas() {
+    Zonas.clear();
+    const auto zona = [this](const Rectangulo& r, ControlAjuste c, int k, std::function<void()> accion) {
+        Zona z;
+        z.Clic = z.Puntero = r;
+        z.Permite = [this, c, k] { return PermisoAjuste(ctx_.Ahora(), copia_, c, k); };
+        z.AlPulsar = [this, accion = std::move(accion)] {
+            paso_.Completa();
+            accion();
+        };
+        z.AlRehusar = [this](const Negativa& n) {
+            paso_.Completa();
+            Refusa(n);
+        };
+        z.Mano = ManoIndice();
+        Zonas.push_back(std::move(z));
+    };
+    const auto selector = [&](int x, int y, int fila, int Ajustes::*valor, ControlAjuste c, int k = 0,
+                              std::function<void()> despues = {}) {
+        zona(AreaInterruptor(x, y), c, k, [this, x, y, fila, valor, despues = std::move(despues)] {
+            PulsaSelector(ctx_, Sup(), SelectorPersonal, x, y, copia_.*valor, [this] { Aplica(); }, fila, Opciones,
+                          paso_, despues, E);
+        });
+    };
+    const auto selectorJugador = [&](int x, int y, int fila, std::array<int, 5> Ajustes::*valores, ControlAjuste c,
+                                     int k, std::function<void()> despues = {}) {
+        zona(AreaInterruptor(x, y), c, k, [this, x, y, fila, valores, k, despues = std::move(despues)] {
+            PulsaSelector(ctx_, Sup(), SelectorPersonal, x, y, (copia_.*valores)[static_cast<std::size_t>(k)],
+                          [this] { Aplica(); }, fila, Opciones, paso_, despues, E);
+        });
+    };
+    const auto arrastra = [this](bool& arrastre) {
+        arrastre = true;
+        UltimoX = Nearest((ctx_.Pantalla.RatonX() - X) / E.E);
     };
     for (int k = 1; k <= NumJugadores; ++k)
-        if (PermisoAjuste(ahora, a, ControlAjuste::Nivel, k).Actua && Nivel(k).EnMando(a.NivelJugador[k], px, py)) {
-            ArrastraNivel[k] = true;
-            UltimoX = Nearest(px);
-            return;
-        }
-    if (EnInterruptor(PausaSel.X, PausaSel.Y, px, py)) return pulsa(PausaSel.X, PausaSel.Y, a.PausaEntreJugadas, PausaSel.Fila);
-    if (EnInterruptor(Tutor.X, Tutor.Y, px, py)) return pulsa(Tutor.X, Tutor.Y, a.TutorJuego, Tutor.Fila);
-    if (EnInterruptor(Sentido.X, Sentido.Y, px, py)) {
-        const Permiso p = PermisoAjuste(ahora, a, ControlAjuste::Sentido);
-        if (!p.Actua) return Refusa(*p.Motivo);
-        return pulsa(Sentido.X, Sentido.Y, a.SentidoJuego, Sentido.Fila, [this] { DibujaPanel(); });
-    }
-    if (EnInterruptor(SonidoSel.X, SonidoSel.Y, px, py)) return pulsa(SonidoSel.X, SonidoSel.Y, a.Sonido, SonidoSel.Fila);
-    if (EnInterruptor(Informacion.X, Informacion.Y, px, py)) {
-        return pulsa(Informacion.X, Informacion.Y, a.InformacionBotones, Informacion.Fila, [this] {
-            if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
-        });
-    }
+        zona(Nivel(k).AreaMando(copia_.NivelJugador[k]), ControlAjuste::Nivel, k,
+             [this, k, arrastra] { arrastra(ArrastraNivel[k]); });
+    selector(PausaSel.X, PausaSel.Y, PausaSel.Fila, &Ajustes::PausaEntreJugadas, ControlAjuste::Pausa);
+    selector(Tutor.X, Tutor.Y, Tutor.Fila, &Ajustes::TutorJuego, ControlAjuste::Tutor);
+    selector(Sentido.X, Sentido.Y, Sentido.Fila, &Ajustes::SentidoJuego, ControlAjuste::Sentido, 0,
+             [this] { DibujaPanel(); });
+    selector(SonidoSel.X, SonidoSel.Y, SonidoSel.Fila, &Ajustes::Sonido, ControlAjuste::Sonido);
+    selector(Informacion.X, Informacion.Y, Informacion.Fila, &Ajustes::InformacionBotones, ControlAjuste::Informacion, 0,
+             [this] {
+                 if (enlaces_.PonInformacionBotones) enlaces_.PonInformacionBotones();
+             });
     for (int k = 1; k <= NumJugadores; ++k)
-        if (PermisoAjuste(ahora, a, ControlAjuste::Tipo, k).Actua && EnInterruptor(TipoX(k), TipoY(k), px, py))
-            return pulsa(TipoX(k), TipoY(k), a.TipoJugador[k], 6);
+        selectorJugador(TipoX(k), TipoY(k), 6, &Ajustes::TipoJugador, ControlAjuste::Tipo, k);
     for (int k = 1; k <= NumJugadores; ++k)
-        if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) {
-            const Permiso p = PermisoAjuste(ahora, a, ControlAjuste::EstadoJugador, k);
-            if (!p.Actua) return Refusa(*p.Motivo);
-            return pulsa(EstadoX(k), EstadoY(k), a.EstadoJugador[k], 7, [this] { DibujaPanel(); });
-        }
-    if (Velocidad().EnMando(a.VelocidadJuego, px, py)) {
-        ArrastraVelocidad = true;
-        UltimoX = Nearest(px);
-    }
+        selectorJugador(EstadoX(k), EstadoY(k), 7, &Ajustes::EstadoJugador, ControlAjuste::EstadoJugador, k,
+                        [this] { DibujaPanel(); });
+    zona(Velocidad().AreaMando(copia_.VelocidadJuego), ControlAjuste::Velocidad, 0,
+         [this, arrastra] { arrastra(ArrastraVelocidad); });
 }
 
 void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py) {
@@ -252,29 +260,16 @@ void Personal::ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, dou
 
 void Personal::Mueve(double px, double py) {
     Ajustes& a = copia_;
+    const Ajustes antes = a;
     for (int k = 1; k <= NumJugadores; ++k) ArrastraPaso(ArrastraNivel[k], a.NivelJugador[k], Nivel(k), px, py);
     ArrastraPaso(ArrastraVelocidad, a.VelocidadJuego, Velocidad(), px, py);
-    PonMano(SobrePulsable(px, py));
-}
-
-bool Personal::SobrePulsable(double px, double py) const {
-    const Ajustes& a = copia_;
-    for (int k = 1; k <= NumJugadores; ++k) {
-        if (EnInterruptor(EstadoX(k), EstadoY(k), px, py)) return true;
-        if (a.EstadoJugador[k] != Activo) continue;
-        if (Nivel(k).EnMando(a.NivelJugador[k], px, py) || EnInterruptor(TipoX(k), TipoY(k), px, py)) return true;
-    }
-    for (const General* g : {&PausaSel, &Tutor, &Sentido, &SonidoSel, &Informacion})
-        if (EnInterruptor(g->X, g->Y, px, py)) return true;
-    return Velocidad().EnMando(a.VelocidadJuego, px, py);
+    if (a != antes) DeclaraZonas();
 }
 
 void Personal::Suelta() {
     ArrastraNivel.fill(false);
     ArrastraVelocidad = false;
 }
-
-PunteroControl Personal::PunteroPropio() const { return mano_ ? ManoIndice() : PunteroControl{}; }
 
 std::optional<Instante> Personal::Tic(Instante ahora) {
     const std::optional<Instante> paso = paso_.Tic(ahora);

@@ -2,9 +2,10 @@
 // computer or person), the general options (pause between moves, tutor,
 // direction of play, sound, button tooltips), the speed of play, and the
 // button that opens the rules panel. Every change goes at once into the
-// settings; there is no cancel. Drawn by hand and hit-tested by position;
-// the only controls of its own are the four name fields, the two picture
-// buttons and the rules panel.
+// settings; there is no cancel. The selectors and sliders are drawn on the
+// window itself and declared as its parts (Ventana::Zonas); the controls of
+// its own are the four name fields, the two picture buttons and the rules
+// panel.
 #pragma once
 
 #include <array>
@@ -101,9 +102,6 @@ public:
 
     void DibujaPanel();
 
-    // The pointer state over the window's drawn parts: true for the pointing hand.
-    bool Mano() const { return mano_; }
-
     // However the window closes: a player left without a name gets the
     // name of its colour, and typing goes back to plain keys.
     void AlCerrarse();
@@ -112,14 +110,13 @@ public:
     bool Ocupada() const { return paso_.Pendiente(); }
 
     void Atiende(const Evento& e) override;
-    PunteroControl PunteroPropio() const override;
     std::optional<Instante> Tic(Instante ahora) override;
 
 private:
     // The layout is worked out once, by the public constructor.
     Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal::Rectangulos& medidas);
-    void Pulsa(double px, double py);   // a press on the drawn selectors and sliders
-    void Mueve(double px, double py);
+    void DeclaraZonas();  // the drawn selectors and knobs, as they stand now
+    void Mueve(double px, double py);  // in the layout's pixels
     void Suelta();
     void Sale();          // Pic_Salir's click
     void AbreNormas();    // Bot_Normas's click
@@ -130,13 +127,10 @@ private:
     void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
     void DibujaBotonNormas(bool pulsado);
     void Enfoca(int k);  // 0: no name field has the focus
-    bool SobrePulsable(double px, double py) const;  // the pointing hand's places
-    void PonMano(bool mano) { mano_ = mano; }
     void ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py);
 
     Contexto& ctx_;
     EnlacesPersonal enlaces_;
-    bool mano_ = false;
     int foco_ = 0;
     bool normalizando_ = false;
 };

@@ -108,11 +108,6 @@ void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std:
     PonOpcion(s, x, y, opcion, e);
 }
 
-bool EnInterruptor(int x, int y, double px, double py) {
-    const Rectangulo r = AreaInterruptor(x, y);
-    return px >= r.X && px <= r.X + r.Ancho && py >= r.Y && py <= r.Y + r.Alto;
-}
-
 int SiguienteValor(const TablaOpciones& opciones, int fila, int valor) {
     const int v = valor + 1;
     const std::string& t = opciones(fila, v);

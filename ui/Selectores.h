@@ -71,9 +71,7 @@ constexpr FormaSelector SelectorPersonal{145, 108}, SelectorNormas{280, 243};
 void DibujaSelector(Superficie& s, FormaSelector forma, int x, int y, const std::string& titulo,
                     const std::string& opcion, const Escala& e = {});
 
-// Whether (px, py) is on the switch of the selector at (x, y), bounds included.
-bool EnInterruptor(int x, int y, double px, double py);
-// The same area as a rectangle of the layout, its edges included.
+// The switch of the selector at (x, y): a rectangle of the layout, its edges included.
 constexpr Rectangulo AreaInterruptor(int x, int y) { return {x + 4, y + 11, 29, 20}; }
 
 // A click on a selector's switch: the value advances (1, 2, 1, ...) at

@@ -42,22 +42,32 @@ enum class Disparo {
     Pulsacion,      // as soon as any button goes down on it
 };
 
-// A part of a control that the control's owner draws on its surface and
-// that acts on its own, as the recorder's six buttons do: its click and
-// pointer areas in the layout's pixels (the desktop scales them; the edges
-// belong to it), its tooltip, whether a press acts now and shows the hand,
-// and its action, run as soon as a button goes down on it.
+// A part that its owner draws on a control's surface or on the window's own
+// and that acts on its own, as the recorder's six buttons and the settings'
+// selectors do: its click and pointer areas in the layout's pixels (the
+// desktop scales them; the edges belong to it), its tooltip, whether a press
+// acts now and shows the hand, and its action, run as soon as a button goes
+// down on it. A press that does not act answers with its refusal's message
+// through AlRehusar, where the part has one.
 struct Zona {
     Rectangulo Clic, Puntero;
     std::string Ayuda;  // empty for none
     std::function<Permiso()> Permite;
     std::function<void()> AlPulsar;
+    std::function<void(const Negativa&)> AlRehusar;
     PunteroControl Mano;  // worn where the press acts
 
     bool Contiene(const Rectangulo& r, double x, double y, const Escala& e) const {
         return e(r.X) <= x && x <= e(r.X) + e(r.Ancho) && e(r.Y) <= y && y <= e(r.Y) + e(r.Alto);
     }
 };
+
+// The first of `zonas` at (x, y), by the parts' click or pointer areas.
+inline const Zona* ZonaEn(const std::vector<Zona>& zonas, double x, double y, bool puntero, const Escala& e) {
+    for (const Zona& z : zonas)
+        if (z.Contiene(puntero ? z.Puntero : z.Clic, x, y, e)) return &z;
+    return nullptr;
+}
 
 struct Control {
     Control() = default;
@@ -99,9 +109,7 @@ struct Control {
     }
     // Its part at (x, y) of its own surface, by the part's click or pointer area.
     const Zona* ZonaEn(double x, double y, bool puntero, const Escala& e) const {
-        for (const Zona& z : Zonas)
-            if (z.Contiene(puntero ? z.Puntero : z.Clic, x, y, e)) return &z;
-        return nullptr;
+        return parchis::ZonaEn(Zonas, x, y, puntero, e);
     }
 };
 
@@ -132,6 +140,9 @@ public:
 
     // The topmost visible, active control under (x, y) of the client area.
     Control* ControlEn(double x, double y) const;
+    // The parts drawn on the window's own surface, in its client area; the
+    // desktop takes their presses, pointer and tooltip where no control lies.
+    std::vector<Zona> Zonas;
 
     // Input, in client-area coordinates.
     virtual void Atiende(const Evento& evento) { (void)evento; }

@@ -327,6 +327,57 @@ TEST(Escritorio, LasZonasDeUnControlActuanSegunSuPermiso) {
     EXPECT_TRUE(d.AyudaVisible().empty());
 }
 
+// The parts drawn on the window itself act where no control lies; a
+// refused press with a reason gives it, and a control over a part hides it.
+TEST(Escritorio, LasZonasDeLaVentanaActuanDondeNoHayControl) {
+    Fixture f(200, 100);
+    PantallaPrueba& p = f.Monitor;
+    Escritorio& d = f.Ventanas;
+    VentanaCuenta fondo(200, 100, 0);
+    static constexpr Negativa NoAhora{"Título", "No ahora.", 1};
+    Permiso permiso{true, true};
+    int pulsadas = 0;
+    std::vector<const Negativa*> rehusadas;
+    Zona z;
+    z.Clic = z.Puntero = {10, 10, 40, 20};
+    z.Permite = [&] { return permiso; };
+    z.AlPulsar = [&] { ++pulsadas; };
+    z.AlRehusar = [&](const Negativa& n) { rehusadas.push_back(&n); };
+    z.Mano.Sistema = PunteroSistema::Prohibido;
+    fondo.Zonas.push_back(z);
+    Control encima("Pic_Encima", 10, 10);
+    encima.X = 40, encima.Y = 20;  // over the part's lower right corner
+    fondo.Controles.push_back(&encima);
+    d.Abre(fondo);
+
+    p.Mueve(20, 15);
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Prohibido");
+    p.Clic(20, 15);
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 1);
+    for (const Evento& e : fondo.Vistos) EXPECT_NE(e.Tipo, TipoEvento::Pulsa) << "a part's press is the desktop's";
+
+    p.Mueve(45, 25);
+    d.Atiende(0);
+    EXPECT_EQ(p.Punteros.back(), "Flecha") << "the control over the part wears its own pointer";
+    p.Clic(45, 25);
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 1) << "nor does the part under a control take its press";
+
+    permiso = {false, true, &NoAhora};
+    p.Clic(20, 15);
+    d.Atiende(0);
+    EXPECT_EQ(pulsadas, 1);
+    EXPECT_EQ(rehusadas, (std::vector<const Negativa*>{&NoAhora})) << "the refusal answers with its reason";
+
+    p.Clic(100, 80);  // off every part: the window's own press
+    d.Atiende(0);
+    int vistas = 0;
+    for (const Evento& e : fondo.Vistos) vistas += e.Tipo == TipoEvento::Pulsa;
+    EXPECT_EQ(vistas, 2) << "the presses on the plain control and off every part, the refused one not";
+}
+
 namespace parchis::prueba {
 namespace {
 
