@@ -10,6 +10,7 @@
 #include "ui/Estilo.h"
 #include "ui/MarcoVentana.h"
 #include "ui/PincelEscalado.h"
+#include "ui/TablaBotones.h"
 
 #include <map>
 #include <memory>
@@ -105,7 +106,6 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
       E(ctx.Pantalla.EscalaPantalla()),
       Medidas(medidas),
       PicCarpeta("Pic_Carpeta", Medidas.Carpeta.Ancho, Medidas.Carpeta.Alto, Blanco),
-      PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
       ctx_(ctx),
       datos_(std::move(registros)),
       separador_(std::move(separador)) {
@@ -122,10 +122,14 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     BordeElevado(s, Medidas.Cliente, E);
 
     // The exit face in a sunken ring, as the main window's buttons have.
-    PicSalir.X = Medidas.Salir.X, PicSalir.Y = Medidas.Salir.Y;
-    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6), false, E);
-    PicSalir.Puntero.Imagen = BuscaPuntero("ManoIndice");
-    PicSalir.AlPulsar = [this] { Sale(); };
+    {
+        FilaBoton f;
+        f.Nombre = "Pic_Salir";
+        f.Zona = Medidas.Salir;
+        f.Accion = [this] { Sale(); };
+        f.Dibuja = [this](Superficie& sup, bool) { DibujaBotonImagen(sup, CeldaBoton(6), false, E); };
+        PicSalir = BotonDe(f, Disparo::ClicIzquierdo, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha});
+    }
 
     PicCarpeta.X = Medidas.Carpeta.X, PicCarpeta.Y = Medidas.Carpeta.Y;
     if (E.Unidad()) PicCarpeta.Sup.PonImagenFondo(Imagenes().Carpeta);

@@ -9,6 +9,7 @@
 #include "resources/Punteros.h"
 #include "ui/Colocacion.h"
 #include "ui/Estilo.h"
+#include "ui/TablaBotones.h"
 
 namespace parchis {
 
@@ -32,14 +33,16 @@ const Fuente& FuenteMensaje(double puntos) {
     return f;
 }
 
-void PreparaBoton(Control& c, const Rectangulo& r, int celdaX, bool visible, const Escala& e,
-                  std::function<void()> clic) {
-    c.X = r.X;
-    c.Y = r.Y;
-    c.Visible = visible;
-    DibujaBotonMensaje(c.Sup, celdaX, e);
-    if (const Puntero* mano = BuscaPuntero("ManoIndice")) c.Puntero.Imagen = mano;
-    c.AlPulsar = std::move(clic);
+Control BotonMensaje(const char* nombre, const Rectangulo& r, int celdaX, bool visible, const Escala& e,
+                     std::function<void()> clic) {
+    FilaBoton f;
+    f.Nombre = nombre;
+    f.Zona = r;
+    f.Accion = std::move(clic);
+    f.Dibuja = [celdaX, e](Superficie& s, bool) { DibujaBotonMensaje(s, celdaX, e); };
+    f.Fondo = FondoMensaje;
+    f.Visible = visible;
+    return BotonDe(f, Disparo::ClicIzquierdo, {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha});
 }
 
 // A sunken one-pixel frame round a label, reaching 6 pixels left of it;
@@ -131,14 +134,10 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
     MarcoEtiqueta(s, d.Titulo, d.Borde);
     MarcoEtiqueta(s, d.Mensaje, d.Borde);
 
-    const int L = d.Salir.Ancho;
     const Escala& e = ctx.Pantalla.EscalaPantalla();
-    Pic_Salir = Control("Pic_Salir", L, L, FondoMensaje);
-    Pic_Si = Control("Pic_Si", L, L, FondoMensaje);
-    Pic_No = Control("Pic_No", L, L, FondoMensaje);
-    PreparaBoton(Pic_Salir, d.Salir, CeldaBoton(6), !d.DosBotones, e, [this] { Acepta(); });
-    PreparaBoton(Pic_No, d.No, CeldaBoton(7), d.DosBotones, e, [this] { Responde(false); });
-    PreparaBoton(Pic_Si, d.Si, CeldaBoton(8), d.DosBotones, e, [this] { Responde(true); });
+    Pic_Salir = BotonMensaje("Pic_Salir", d.Salir, CeldaBoton(6), !d.DosBotones, e, [this] { Acepta(); });
+    Pic_No = BotonMensaje("Pic_No", d.No, CeldaBoton(7), d.DosBotones, e, [this] { Responde(false); });
+    Pic_Si = BotonMensaje("Pic_Si", d.Si, CeldaBoton(8), d.DosBotones, e, [this] { Responde(true); });
     MensajeRespuesta = 0;
 
     Controles = {&Tex_Titulo, &Tex_Mensaje, &Pic_Salir, &Pic_No, &Pic_Si};

@@ -20,7 +20,6 @@ PanelNormas::PanelNormas(Contexto& ctx, Ajustes& copia, std::function<void()> al
       // Made when the panel is first opened: most visits to the settings
       // window never open it.
       PicNormas("Pic_Normas", 0, 0, GrisFondo),
-      PicSalirNormas("Pic_SalirNormas", E(LadoSalir), E(LadoSalir), GrisFondo),
       ctx_(ctx),
       copia_(copia),
       alCambiar_(std::move(alCambiar)),

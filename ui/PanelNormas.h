@@ -31,7 +31,9 @@ public:
 
     const Escala E;  // the screen's: the places above are the layout's
     Control PicNormas;
-    Control PicSalirNormas;  // in the window's coordinates, over its Pic_Salir
+    // In the window's coordinates, over its Pic_Salir; the window declares it
+    // with its own buttons, whose presses it handles alike.
+    Control PicSalirNormas;
 
     bool Visible() const { return PicNormas.Visible; }
     // Bot_Normas's click: shows the panel and draws it from the settings.

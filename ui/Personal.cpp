@@ -10,6 +10,7 @@
 #include "resources/Clips.h"
 #include "ui/Estilo.h"
 #include "ui/PincelEscalado.h"
+#include "ui/TablaBotones.h"
 #include "ui/Mensajes.h"
 #include "ui/VentanaMesa.h"
 
@@ -36,8 +37,6 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal
       Medidas(medidas),
       copia_(ctx.Estado.Config),
       TxtNombre{Nombre(0, E), Nombre(1, E), Nombre(2, E), Nombre(3, E), Nombre(4, E)},
-      BotNormas("Bot_Normas", Medidas.Normas.Ancho, Medidas.Normas.Alto, GrisFondo),
-      PicSalir("Pic_Salir", Medidas.Salir.Ancho, Medidas.Salir.Alto, GrisFondo),
       Normas(ctx, copia_, [this] { Aplica(); }, Opciones, paso_),
       ctx_(ctx),
       enlaces_(std::move(enlaces)) {
@@ -68,26 +67,30 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal
     DibujaPanel();
     for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].PonTexto(copia_.NombreJugador[k]);
 
-    BotNormas.X = Medidas.Normas.X, BotNormas.Y = Medidas.Normas.Y;
-    BotNormas.Ayuda = "Normas de juego";
-    DibujaBotonNormas(false);
-    PicSalir.X = Medidas.Salir.X, PicSalir.Y = Medidas.Salir.Y;
-    DibujaBotonImagen(PicSalir.Sup, CeldaBoton(6), false, E);
-    DibujaBotonImagen(Normas.PicSalirNormas.Sup, CeldaBoton(6), false, E);
-    PicSalir.Puntero = Normas.PicSalirNormas.Puntero = BotNormas.Puntero = ManoIndice();
     // Any mouse button clicks them; a press takes the focus from the name fields.
-    const auto boton = [this](Control& c, std::function<void()> clic, std::function<void(bool)> aspecto = {}) {
-        c.Modo = Disparo::Clic;
-        c.AlPulsar = std::move(clic);
-        c.AlMostrarPulsado = [this, aspecto = std::move(aspecto)](bool abajo) {
+    const auto boton = [this](const char* nombre, const Rectangulo& r, std::function<void()> clic,
+                              std::function<void(Superficie&, bool)> dibuja, Control* conAspecto = nullptr) {
+        FilaBoton f;
+        f.Nombre = nombre;
+        f.Zona = r;
+        f.Accion = std::move(clic);
+        f.Dibuja = dibuja;
+        f.AlMostrarPulsado = [this, dibuja, conAspecto](bool abajo) {
             paso_.Completa();
             if (abajo) Enfoca(0);
-            if (aspecto) aspecto(abajo);
+            if (conAspecto) dibuja(conAspecto->Sup, abajo);
         };
+        return BotonDe(f, Disparo::Clic, ManoIndice());
     };
-    boton(PicSalir, [this] { Sale(); });
-    boton(BotNormas, [this] { AbreNormas(); }, [this](bool abajo) { DibujaBotonNormas(abajo); });
-    boton(Normas.PicSalirNormas, [this] { Normas.Cierra(); });
+    const auto salir = [this](Superficie& s, bool) { DibujaBotonImagen(s, CeldaBoton(6), false, E); };
+    PicSalir = boton("Pic_Salir", Medidas.Salir, [this] { Sale(); }, salir);
+    BotNormas = boton("Bot_Normas", Medidas.Normas, [this] { AbreNormas(); },
+                      [this](Superficie& s, bool abajo) { DibujaBotonNormas(s, abajo); }, &BotNormas);
+    BotNormas.Ayuda = "Normas de juego";
+    using N = PanelNormas;
+    const Rectangulo salirNormas{E(N::X + N::SalirX), E(N::Y + N::SalirY), E(N::LadoSalir), E(N::LadoSalir)};
+    Normas.PicSalirNormas = boton("Pic_SalirNormas", salirNormas, [this] { Normas.Cierra(); }, salir);
+    Normas.PicSalirNormas.Visible = false;
     ctx_.Pantalla.PunteroNormal();
 }
 
@@ -141,8 +144,7 @@ void Personal::DibujaPanel() {
     DeclaraZonas();
 }
 
-void Personal::DibujaBotonNormas(bool pulsado) {
-    Superficie& s = BotNormas.Sup;
+void Personal::DibujaBotonNormas(Superficie& s, bool pulsado) {
     s.Rellena(GrisFondo);
     // A raised edge, sunken while held down, the picture one pixel further in.
     MarcoBoton(s, pulsado, E);

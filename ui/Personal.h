@@ -125,7 +125,7 @@ private:
     void Aplica();
     void AtiendeEvento(const Evento& e);
     void Aviso(const std::string& titulo, const std::string& texto, int lineas, int botones);
-    void DibujaBotonNormas(bool pulsado);
+    void DibujaBotonNormas(Superficie& s, bool pulsado);
     void Enfoca(int k);  // 0: no name field has the focus
     void ArrastraPaso(bool& arrastra, int& valor, const Deslizador& d, double px, double py);
 

@@ -2,22 +2,26 @@
 
 namespace parchis {
 
+Control BotonDe(const FilaBoton& f, Disparo modo, PunteroControl puntero, PunteroControl rechazo) {
+    Control c(f.Nombre, f.Zona.Ancho, f.Zona.Alto, f.Fondo);
+    c.X = f.Zona.X, c.Y = f.Zona.Y;
+    c.Visible = f.Visible;
+    c.Ayuda = f.Ayuda;
+    c.Tema = f.Tema;
+    c.Disponible = f.Disponible;
+    c.AlPulsar = f.Accion ? f.Accion : [] {};
+    c.AlMostrarPulsado = f.AlMostrarPulsado;
+    c.Modo = modo;
+    c.Puntero = puntero;
+    c.PunteroRechazo = rechazo;
+    if (f.Dibuja) f.Dibuja(c.Sup, false);
+    return c;
+}
+
 TablaBotones::TablaBotones(std::vector<FilaBoton> filas, Disparo modo, PunteroControl puntero, PunteroControl rechazo)
     : filas_(std::move(filas)) {
     botones_.reserve(filas_.size());
-    for (const FilaBoton& f : filas_) {
-        Control c(f.Nombre, f.Zona.Ancho, f.Zona.Alto, GrisFondo);
-        c.X = f.Zona.X, c.Y = f.Zona.Y;
-        c.Ayuda = f.Ayuda;
-        c.Tema = f.Tema;
-        c.Disponible = f.Disponible;
-        c.AlPulsar = f.Accion ? f.Accion : [] {};
-        c.Modo = modo;
-        c.Puntero = puntero;
-        c.PunteroRechazo = rechazo;
-        botones_.push_back(std::move(c));
-    }
-    for (int i = 0; i < Cuenta(); ++i) Dibuja(i, false);
+    for (const FilaBoton& f : filas_) botones_.push_back(BotonDe(f, modo, puntero, rechazo));
 }
 
 void TablaBotones::Agrega(std::vector<Control*>& controles) {
@@ -37,12 +41,6 @@ void TablaBotones::Dibuja(int i, bool pulsado) {
 
 void TablaBotones::PonAyudas(bool visibles) {
     for (int i = 0; i < Cuenta(); ++i) Boton(i).Ayuda = visibles ? Fila(i).Ayuda : "";
-}
-
-int TablaBotones::BotonEn(double x, double y) const {
-    for (int i = 0; i < Cuenta(); ++i)
-        if (Boton(i).Contiene(x, y)) return i;
-    return -1;
 }
 
 }  // namespace parchis

@@ -1,7 +1,8 @@
-// A table of picture buttons: one row per button (name, place, tooltip,
-// help topic, whether it acts now, what it does, how it is drawn), made
-// into controls of the widget layer that a window puts on itself. A new
-// button is one more row.
+// The picture buttons of every window are declared as rows (name, place,
+// tooltip, help topic, whether it acts now, what it does, how it is drawn)
+// and made into controls of the widget layer by BotonDe; a table of them is
+// a window's set of buttons, as the main window's six. A new button is one
+// more row.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,16 @@ struct FilaBoton {
     std::function<bool()> Disponible;  // empty: always
     std::function<void()> Accion;
     std::function<void(Superficie& s, bool pulsado)> Dibuja;
+    // The pressed look while it is held and when it comes up; empty: none.
+    std::function<void(bool abajo)> AlMostrarPulsado;
+    Color Fondo = GrisFondo;
+    bool Visible = true;
 };
+
+// The button a row declares, drawn up, acting as `modo` says and wearing
+// `puntero`, or `rechazo` while its row refuses it.
+Control BotonDe(const FilaBoton& f, Disparo modo, PunteroControl puntero = {},
+                PunteroControl rechazo = {nullptr, PunteroSistema::Prohibido});
 
 class TablaBotones {
 public:
@@ -45,8 +55,6 @@ public:
     void Dibuja(int i, bool pulsado);
     // The rows' tooltips on or off (the InformacionBotones setting).
     void PonAyudas(bool visibles);
-    // The button at (x, y) of the client area; -1: none.
-    int BotonEn(double x, double y) const;
 
 private:
     std::vector<FilaBoton> filas_;

@@ -150,8 +150,6 @@ private:
     void ClicEnTablero();
     void PulsaTecla(int c);
     void PonEstadoCursor(EstadoPuntero estado);
-    // The command button (1..6) at (x, y); 0: none.
-    int BotonEn(double x, double y) const;
 
     Contexto& ctx_;
     std::unique_ptr<Mesa> mesa_;

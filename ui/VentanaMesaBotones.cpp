@@ -52,8 +52,6 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
     return r;
 }
 
-int VentanaMesa::BotonEn(double x, double y) const { return botones_.BotonEn(x, y) + 1; }
-
 bool VentanaMesa::Permite(Comando c, std::function<void()> trasNegativa) {
     const Permiso p = PermisoComando(ctx_.Ahora(), c);
     if (p.Actua) return true;

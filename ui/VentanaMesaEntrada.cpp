@@ -169,17 +169,21 @@ void VentanaMesa::PulsaTecla(int c) {
 }
 
 void VentanaMesa::Atiende(const Evento& ev) {
+    // The strip's parts are told apart by the control under the pointer;
+    // what lies on none of them is the board's.
+    const Control* c = ControlEn(ev.X, ev.Y);
+    const bool boton = c && c->EsBoton();
     switch (ev.Tipo) {
         case TipoEvento::Mueve: {
-            if (BotonEn(ev.X, ev.Y)) {
+            if (boton) {
                 MueveSobreBoton();
-            } else if (picBotones_.Contiene(ev.X, ev.Y)) {
+            } else if (c == &picBotones_) {
                 ctx_.Pantalla.PunteroNormal();
                 EstadoCursor = EstadoPuntero::Normal;
-            } else if (lista_.Caja().Contiene(ev.X, ev.Y)) {
+            } else if (c == &lista_.Caja()) {
                 UltimoPunteroX = 999;
                 if (EstadoCursor != EstadoPuntero::Normal) PonEstadoCursor(EstadoPuntero::Normal);
-            } else if (picGrabadora_.Contiene(ev.X, ev.Y)) {
+            } else if (c == &picGrabadora_) {
                 UltimoPunteroX = 999;  // its buttons are the desktop's
             } else {
                 MueveSobreTablero(ev.X, ev.Y);
@@ -187,14 +191,14 @@ void VentanaMesa::Atiende(const Evento& ev) {
             break;
         }
         case TipoEvento::Pulsa: {
-            // Presses on the command buttons are the desktop's.
+            // Presses on the command buttons and the recorder's are the desktop's.
             pulsadoEnTablero_ = false;
-            if (lista_.Caja().Contiene(ev.X, ev.Y)) {
+            if (c == &lista_.Caja()) {
                 Evento local = ev;
-                local.X -= lista_.Caja().X;
-                local.Y -= lista_.Caja().Y;
+                local.X -= c->X;
+                local.Y -= c->Y;
                 lista_.Pulsa(local);
-            } else if (!picBotones_.Contiene(ev.X, ev.Y) && !picGrabadora_.Contiene(ev.X, ev.Y)) {
+            } else if (!boton && c != &picBotones_ && c != &picGrabadora_) {
                 pulsadoEnTablero_ = true;
                 PulsaEnTablero(ev.Boton, ev.X, ev.Y);
             }
