@@ -24,7 +24,8 @@ public:
         if (!escritorio_.SalidaPedida()) return false;
         using T = Espera::Tipo;
         r = w.Mensaje ? RespuestaAlSalir(*w.Mensaje) : Respuesta::Aceptar;
-        return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
+        return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Cuadro || w.Que == T::Eventos ||
+               w.Que == T::Mensaje;
     }
 
     std::optional<Orden> OrdenYa(const Espera& w) override {
@@ -128,6 +129,10 @@ void BuclePrograma::Paso() {
             conductor_->Reanuda();
             break;
         }
+        case T::Cuadro:
+            d.Presenta();
+            conductor_->Reanuda();
+            break;
         case T::Mensaje: AtiendeMensaje(w); break;
         case T::Sondeo:
             d.Atiende(w.Unidades);

@@ -20,6 +20,7 @@ public:
             case T::Entrada:
             case T::Pausa: j_.Ui.Pausa(w.Unidades); return true;
             case T::Retardo:
+            case T::Cuadro:
             case T::Sondeo: return true;
             case T::Mensaje: {
                 const MensajePedido& m = *w.Mensaje;

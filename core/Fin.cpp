@@ -67,6 +67,9 @@ Tarea<> FinPartida(Juego& j) {
     }
     j.Ui.LimpiaTablero();
     j.Ui.TerminaPartida();
+    // The idle board is on the screen before the write, which may wait for the disk.
+    co_await MuestraCuadro();
+    j.Ui.PartidaTerminada();
     e.Turno.PartidaEnCurso = false;
     e.Turno.NumJugada = 0;
 }

@@ -126,6 +126,8 @@ public:
     // A game with a winner has ended, its history question answered: the
     // idle state (the recorder panel and the move list hidden).
     virtual void TerminaPartida() {}
+    // Then, once that is shown: the finished game leaves the stored settings.
+    virtual void PartidaTerminada() {}
     // A game is about to be played: show the recorder panel and the move
     // list, the pointer to the hourglass.
     virtual void EmpiezaJuego() {}

@@ -49,6 +49,7 @@ struct Espera {
         Entrada,  // input: resumed after each batch of events, it looks again
         Pausa,    // Unidades hundredths of a second, scaled by the game speed; input waits
         Retardo,  // an animation frame: Unidades delay units; input waits
+        Cuadro,   // what was drawn shown at once, before a step that may take long; input waits
         Mensaje,  // the message dialog; the answer is given with Conductor::Contesta
         Sondeo,   // input handled for at most Unidades milliseconds, then the task looks again
         Tirada,   // the roll point: gives an Orden (Tira, Desplaza, Grabadora). Unidades 1 when
@@ -319,6 +320,7 @@ inline Conductor::Aguarda AtiendeEventos() { return EsperaDe(Espera::Tipo::Event
 inline Conductor::Aguarda EsperaEntrada() { return EsperaDe(Espera::Tipo::Entrada); }
 inline Conductor::Aguarda Pausa(int centesimas) { return EsperaDe(Espera::Tipo::Pausa, centesimas); }
 inline Conductor::Aguarda Retardo(int unidades) { return EsperaDe(Espera::Tipo::Retardo, unidades); }
+inline Conductor::Aguarda MuestraCuadro() { return EsperaDe(Espera::Tipo::Cuadro); }
 // While something works beside the task (a search on other threads).
 inline Conductor::Aguarda Sondea(int milisegundos) { return EsperaDe(Espera::Tipo::Sondeo, milisegundos); }
 // Gives the answer; a one-button message is answered Aceptar.

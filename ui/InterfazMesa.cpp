@@ -146,11 +146,9 @@ void InterfazMesa::GrabaHistorico(const std::string& ganador, const std::vector<
     parchis::GrabaHistorico(historico_, ganador, perdedores, puntos);
 }
 
-void InterfazMesa::TerminaPartida() {
-    mesa_.MuestraPanelYLista(false);
-    ctx_.Pantalla.Presenta();
-    // Shown before the write, which may wait for the disk: the one frame
-    // not left to the loop.
+void InterfazMesa::TerminaPartida() { mesa_.MuestraPanelYLista(false); }
+
+void InterfazMesa::PartidaTerminada() {
     if (AlTerminarPartida) AlTerminarPartida();
 }
 

@@ -52,6 +52,7 @@ public:
     void LlegaFicha(const ParGbl& e) override;
     void GrabaHistorico(const std::string& ganador, const std::vector<std::string>& perdedores, int puntos) override;
     void TerminaPartida() override;
+    void PartidaTerminada() override;
     void EmpiezaJuego() override;
 
 private:
