@@ -24,8 +24,7 @@ public:
         if (!escritorio_.SalidaPedida()) return false;
         using T = Espera::Tipo;
         r = w.Mensaje ? RespuestaAlSalir(*w.Mensaje) : Respuesta::Aceptar;
-        return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Cuadro || w.Que == T::Eventos ||
-               w.Que == T::Mensaje;
+        return w.Que == T::Pausa || w.Que == T::Retardo || w.Que == T::Eventos || w.Que == T::Mensaje;
     }
 
     std::optional<Orden> OrdenYa(const Espera& w) override {

@@ -126,6 +126,44 @@ TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
 INSTANTIATE_TEST_SUITE_P(Mensajes, SalidaEnElFinal,
                          ::testing::Values("Final de la Partida", "Histórico de partidas jugadas"));
 
+// When a finished game leaves the stored settings, the idle board (the
+// recorder and the move list gone) is already on the screen: the write may
+// wait for the disk.
+TEST(FinDePartida, ElTableroEnReposoSeVeAntesDeGuardar) {
+    MesaPrueba m;
+    ParGbl& e = m.e;
+    const std::filesystem::path his =
+        std::filesystem::temp_directory_path() / ("parchis-fin-cuadro-" + std::to_string(::getpid()) + ".his");
+    std::filesystem::remove(his);
+    InterfazMesa ui(*m.mesa, his);
+    ui.EmpiezaJuego();
+    int terminadas = 0;
+    ui.AlTerminarPartida = [&] {
+        ++terminadas;
+        const Superficie mostrada = m.pantalla.Imagen();
+        m.escritorio.Presenta();
+        EXPECT_TRUE(m.pantalla.Imagen() == mostrada) << "something drawn was not yet on the screen";
+        m.pantalla.Cierra();
+    };
+    Aleatorio azar(3);
+    Juego j{e, ui, azar};
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 2;
+    e.Turno.NumJugada = 1;
+    e.Tablero.FichasEnEspera[2] = 0;
+    e.Tablero.FichasEnMeta[2] = NumFichas;
+    m.pantalla.AlVaciarse = [&] {
+        if (dynamic_cast<const Mensajes*>(m.escritorio.Cima())) m.pantalla.Tecla(' ');  // acknowledged, or yes
+    };
+    BuclePrograma bucle(m.Ctx, j);
+    bucle.Arranca(FinPartida(j));
+    bucle.Ejecuta([] {});
+    EXPECT_EQ(terminadas, 1);
+    EXPECT_EQ(LeeHistorico(his).size(), 1u);
+    std::filesystem::remove(his);
+}
+
 // At speed 0 the end of the program, asked for during a long pause, is
 // seen at once: the pause is cut short and the task's next one passes.
 TEST(SalidaEnPausa, ElFinCortaLaPausa) {
