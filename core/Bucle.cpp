@@ -109,7 +109,7 @@ Tarea<> Desplaza(Juego& j, const Orden& o, bool muestra) {
     if (muestra) co_await EjecutaJugada(j, ModoJugada::Adelante);
     else AplicaJugada(j, ModoJugada::Adelante);
     e.Turno.JugadorActual = turno;
-    if (!e.Turno.RepiteTurno) JugadorAnterior(e);
+    if (!e.Turno.RepiteTurno) JugadorAnterior(e.Turno, e.Config);
 }
 
 // A Maestro at a real choice: its search replaces EligeJugada's move.
@@ -194,7 +194,7 @@ Paso Despues(Juego& j) {
     }
     if (e.Tablero.FichasEnMeta[J] == 4) return Paso::Fin;
     if (e.Turno.JugadaExtra == 1) {
-        NuevaJugada(e);
+        NuevaJugada(e.Turno, e.Historial);
         return Paso::Elige;
     }
     if (!e.Turno.RepiteTurno) j.Ui.BorraDados();
@@ -241,11 +241,11 @@ void ComienzaPasada(Juego& j) {
     ParGbl& e = j.Estado;
     j.Ui.PunteroNormal();
     if (!e.Turno.RepiteTurno) {
-        JugadorSiguiente(e);
+        JugadorSiguiente(e.Turno, e.Config);
         e.Turno.Seises = 0;
     }
     if (e.Turno.Seises == 0) e.Turno.RepiteTurno = false;
-    NuevaJugada(e);
+    NuevaJugada(e.Turno, e.Historial);
     e.Turno.Dado = 0;
 }
 

@@ -29,7 +29,7 @@ Tarea<> JuegaTrasSorteo(Juego& j) {
     co_await PreguntaMensaje("Sorteo del jugador que comienza",
                              "Sale " + SinEspacios(e.Config.NombreJugador[e.Turno.JugadorActual]) + ".", 1, 1);
     j.Ui.BorraDados();
-    JugadorAnterior(e);
+    JugadorAnterior(e.Turno, e.Config);
     e.Turno.NumJugada = 0;
     e.Historial.Jugadas.assign(CrecimientoJugadas + 1, RegistroJugada{});
     j.Ui.EmpiezaJuego();

@@ -11,14 +11,14 @@ namespace {
 // Steps `paso` from the current player, wrapping between 4 and 1 and
 // skipping inactive players. With nobody active the player stays put
 // instead of looping forever.
-void AvanzaTurno(ParGbl& e, int paso) {
-    int j = e.Turno.JugadorActual;
+void AvanzaTurno(EstadoTurno& t, const Ajustes& a, int paso) {
+    int j = t.JugadorActual;
     for (int i = 0; i < NumJugadores; ++i) {
         j += paso;
         if (j > NumJugadores) j = 1;
         if (j < 1) j = NumJugadores;
-        if (e.Config.EstadoJugador[j] != Inactivo) {
-            e.Turno.JugadorActual = j;
+        if (a.EstadoJugador[j] != Inactivo) {
+            t.JugadorActual = j;
             return;
         }
     }
@@ -42,14 +42,13 @@ int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
 
 }  // namespace
 
-void JugadorSiguiente(ParGbl& e) { AvanzaTurno(e, e.Turno.PasoTurno); }
-void JugadorAnterior(ParGbl& e) { AvanzaTurno(e, -e.Turno.PasoTurno); }
+void JugadorSiguiente(EstadoTurno& t, const Ajustes& a) { AvanzaTurno(t, a, t.PasoTurno); }
+void JugadorAnterior(EstadoTurno& t, const Ajustes& a) { AvanzaTurno(t, a, -t.PasoTurno); }
 
-
-void NuevaJugada(ParGbl& e) {
-    ++e.Turno.NumJugada;
-    const int limite = static_cast<int>(e.Historial.Jugadas.size()) - 1;
-    if (e.Turno.NumJugada >= limite) e.Historial.Jugadas.resize(e.Historial.Jugadas.size() + CrecimientoJugadas);
+void NuevaJugada(EstadoTurno& t, HistorialJugadas& h) {
+    ++t.NumJugada;
+    const int limite = static_cast<int>(h.Jugadas.size()) - 1;
+    if (t.NumJugada >= limite) h.Jugadas.resize(h.Jugadas.size() + CrecimientoJugadas);
 }
 
 int SacaCaras(Juego& j, std::array<int, 10>& caras) {

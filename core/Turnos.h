@@ -7,11 +7,11 @@
 
 namespace parchis {
 
-// Turn order.
-void JugadorSiguiente(ParGbl& e);
-void JugadorAnterior(ParGbl& e);
+// Turn order, over the players the settings have active.
+void JugadorSiguiente(EstadoTurno& t, const Ajustes& a);
+void JugadorAnterior(EstadoTurno& t, const Ajustes& a);
 // Next record index; the records grow by 40 when full.
-void NuevaJugada(ParGbl& e);
+void NuevaJugada(EstadoTurno& t, HistorialJugadas& h);
 
 // The ten-frame die roll of the current player; gives the face. In its
 // parts: the ten faces drawn, each unlike the one before, the last one the

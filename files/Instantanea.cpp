@@ -26,7 +26,7 @@ void InstantaneaConfiguracion::Toma(const ParGbl& e) {
 void InstantaneaConfiguracion::TomaLeida(const ParGbl& e) {
     if (!e.Turno.PartidaEnCurso) return Toma(e);
     ParGbl enEspera = e;
-    NuevaJugada(enEspera);
+    NuevaJugada(enEspera.Turno, enEspera.Historial);
     bytes_ = TextoConfiguracion(enEspera);
 }
 

@@ -81,11 +81,11 @@ TEST(JugadorSiguiente, SentidoYJugadoresInactivos) {
         e.Turno.JugadorActual = c.desde;
         std::vector<int> visto;
         for (size_t i = 0; i < c.orden.size(); ++i) {
-            JugadorSiguiente(e);
+            JugadorSiguiente(e.Turno, e.Config);
             visto.push_back(e.Turno.JugadorActual);
         }
         EXPECT_EQ(visto, c.orden) << c.activos << " sentido " << c.sentido;
-        JugadorAnterior(e);
+        JugadorAnterior(e.Turno, e.Config);
         EXPECT_EQ(e.Turno.JugadorActual, c.orden.size() > 1 ? c.orden[c.orden.size() - 2] : c.desde) << c.activos;
     }
 }
@@ -94,10 +94,10 @@ TEST(NuevaJugada, CreceDeCuarentaEnCuarenta) {
     ParGbl e = TableroNuevo();
     ASSERT_EQ(e.Historial.Jugadas.size(), 41u);
     e.Historial.Jugadas[39].Ficha = 3;
-    for (int i = 0; i < 39; ++i) NuevaJugada(e);
+    for (int i = 0; i < 39; ++i) NuevaJugada(e.Turno, e.Historial);
     EXPECT_EQ(e.Turno.NumJugada, 39);
     EXPECT_EQ(e.Historial.Jugadas.size(), 41u);
-    NuevaJugada(e);
+    NuevaJugada(e.Turno, e.Historial);
     EXPECT_EQ(e.Turno.NumJugada, 40);
     EXPECT_EQ(e.Historial.Jugadas.size(), 81u);
     EXPECT_EQ(e.Historial.Jugadas[39].Ficha, 3) << "contents kept";

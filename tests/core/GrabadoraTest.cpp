@@ -50,7 +50,7 @@ struct PartidaParada {
         PreparaPartida(j);
         e.Turno.PartidaEnCurso = true;
         e.Turno.JugadorActual = 1;
-        JugadorAnterior(e);
+        JugadorAnterior(e.Turno, e.Config);
         e.Turno.NumJugada = 0;
         Corre(j, BuclePartida(j));
         // Back in the roll wait the loop left.

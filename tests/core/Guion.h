@@ -40,7 +40,7 @@ inline void PreparaBucle(ParGbl& e, int primero) {
     e.Turno.RepiteTurno = false;
     e.Turno.TiraDado = true;
     e.Turno.JugadorActual = primero;
-    JugadorAnterior(e);
+    JugadorAnterior(e.Turno, e.Config);
     e.Turno.NumJugada = 0;
 }
 

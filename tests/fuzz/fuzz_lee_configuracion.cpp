@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
     // As the program would leave it while the continued game waits for its
     // first roll, twice over: the second file must equal the first.
-    if (e.Turno.PartidaEnCurso) NuevaJugada(e);
+    if (e.Turno.PartidaEnCurso) NuevaJugada(e.Turno, e.Historial);
     const std::string primero = TextoConfiguracion(e);
     CompruebaFormato(primero, e);
     ParGbl e2;
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     Exige(ui2.Avisos == 0);
     Exige(e2.Turno.PartidaEnCurso == e.Turno.PartidaEnCurso);
     CompruebaLectura(e2, ui2);
-    if (e2.Turno.PartidaEnCurso) NuevaJugada(e2);
+    if (e2.Turno.PartidaEnCurso) NuevaJugada(e2.Turno, e2.Historial);
     Exige(TextoConfiguracion(e2) == primero);
     return 0;
 }

@@ -48,7 +48,7 @@ TEST_P(SalidaEnPartida, LaPartidaGuardadaSePuedeContinuar) {
     PreparaPartida(j);
     e.Turno.PartidaEnCurso = true;
     e.Turno.JugadorActual = 1;
-    JugadorAnterior(e);
+    JugadorAnterior(e.Turno, e.Config);
     e.Turno.NumJugada = 0;
     BuclePrograma bucle(m.Ctx, j);
     bucle.Arranca(BuclePartida(j));
