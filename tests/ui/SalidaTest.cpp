@@ -74,6 +74,16 @@ namespace {
 
 class SalidaEnElFinal : public ::testing::TestWithParam<const char*> {};
 
+// A game whose player 2 has just brought home the last piece.
+void GanaElJugador2(ParGbl& e) {
+    VaciaTablero(e.Tablero);
+    e.Turno.PartidaEnCurso = true;
+    e.Turno.JugadorActual = 2;
+    e.Turno.NumJugada = 1;
+    e.Tablero.FichasEnEspera[2] = 0;
+    e.Tablero.FichasEnMeta[2] = NumFichas;
+}
+
 }  // namespace
 
 // The end of the program (the window closed) while a message of the end of
@@ -91,12 +101,7 @@ TEST_P(SalidaEnElFinal, LaPartidaTerminadaVaAlHistorico) {
     ui.AlTerminarPartida = [&] { ++terminadas; };
     Aleatorio azar(3);
     Juego j{e, ui, azar};
-    VaciaTablero(e.Tablero);
-    e.Turno.PartidaEnCurso = true;
-    e.Turno.JugadorActual = 2;
-    e.Turno.NumJugada = 1;
-    e.Tablero.FichasEnEspera[2] = 0;
-    e.Tablero.FichasEnMeta[2] = NumFichas;
+    GanaElJugador2(e);
     bool cerrada = false;
     m.pantalla.AlVaciarse = [&] {
         const auto* d = dynamic_cast<const Mensajes*>(m.escritorio.Cima());
@@ -147,12 +152,7 @@ TEST(FinDePartida, ElTableroEnReposoSeVeAntesDeGuardar) {
     };
     Aleatorio azar(3);
     Juego j{e, ui, azar};
-    VaciaTablero(e.Tablero);
-    e.Turno.PartidaEnCurso = true;
-    e.Turno.JugadorActual = 2;
-    e.Turno.NumJugada = 1;
-    e.Tablero.FichasEnEspera[2] = 0;
-    e.Tablero.FichasEnMeta[2] = NumFichas;
+    GanaElJugador2(e);
     m.pantalla.AlVaciarse = [&] {
         if (dynamic_cast<const Mensajes*>(m.escritorio.Cima())) m.pantalla.Tecla(' ');  // acknowledged, or yes
     };
