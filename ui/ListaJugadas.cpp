@@ -1,6 +1,7 @@
 #include "ui/ListaJugadas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ui/Estilo.h"
 
@@ -34,7 +35,21 @@ ListaJugadas::ListaJugadas(double puntos, const Escala& e)
       fuente_("Courier New", puntos),
       borde_(e(Borde)),
       barra_(e(AnchoBarra)),
-      sangria_(e(2)) {}
+      sangria_(e(2)) {
+    // The scroll bar's arrows and its track above and from the thumb on.
+    const int pasos[] = {-1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        Zona z;
+        z.EnPixeles = true;
+        z.Clic = z.Puntero = {0, 0, -1, -1};
+        z.AlPulsar = [this, i, paso = pasos[i]] {
+            // The track goes a page towards the press, as a list box does.
+            const int d = i == 2 ? -Visibles() : i == 3 ? Visibles() : paso;
+            Desplaza(primera_ + d);
+        };
+        caja_.Zonas.push_back(std::move(z));
+    }
+}
 
 void ListaJugadas::Dimensiona(int x, int y, int ancho, int alto) {
     // A list filled before its size was known (a continued game's) keeps its
@@ -85,18 +100,21 @@ void ListaJugadas::Desplaza(int primera) {
     Dibuja();
 }
 
-void ListaJugadas::Pulsa(const Evento& e) {
-    if (!ConBarra()) return;
-    const int ancho = caja_.Sup.Ancho(), alto = caja_.Sup.Alto();
-    const int x0 = ancho - borde_ - barra_;
-    if (e.X < x0) return;
-    const int pagina = Visibles();
-    if (e.Y < borde_ + barra_) Desplaza(primera_ - 1);
-    else if (e.Y >= alto - borde_ - barra_) Desplaza(primera_ + 1);
-    else {
-        // The track: a page towards the press, as a list box does.
-        Desplaza(e.Y < Pulgar().Y ? primera_ - pagina : primera_ + pagina);
+// The parts follow the bar as drawn; without one they take no press. A
+// part's area is changed in place, never the part, since a press's action
+// is under way while the bar is drawn again.
+void ListaJugadas::ColocaBarra() {
+    const Rectangulo nada{0, 0, -1, -1};
+    std::array<Rectangulo, 4> r{nada, nada, nada, nada};
+    if (ConBarra()) {
+        const int ancho = caja_.Sup.Ancho(), alto = caja_.Sup.Alto();
+        const int x0 = ancho - borde_ - barra_, w = ancho - x0;
+        const int arriba = borde_ + barra_, abajo = alto - borde_ - barra_, pulgar = Pulgar().Y;
+        // Whole pixels: each area ends one short of where the next begins.
+        r = {Rectangulo{x0, 0, w, arriba - 1}, Rectangulo{x0, abajo, w, alto - abajo},
+             Rectangulo{x0, arriba, w, pulgar - 1 - arriba}, Rectangulo{x0, pulgar, w, abajo - 1 - pulgar}};
     }
+    for (std::size_t i = 0; i < r.size(); ++i) caja_.Zonas[i].Clic = caja_.Zonas[i].Puntero = r[i];
 }
 
 Rectangulo ListaJugadas::Pulgar() const {
@@ -137,6 +155,7 @@ void ListaJugadas::Dibuja() {
     }
     // The sunken frame of a list box.
     MarcoHundido(s, GrisOscuro, GrisFondo);
+    ColocaBarra();
 }
 
 }  // namespace parchis

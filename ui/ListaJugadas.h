@@ -17,6 +17,8 @@ class ListaJugadas {
 public:
     // The list drawn for a scale: its font in points, its frame and scroll bar.
     explicit ListaJugadas(double puntos = 8.25, const Escala& e = {});
+    ListaJugadas(const ListaJugadas&) = delete;  // its parts act on this object
+    ListaJugadas& operator=(const ListaJugadas&) = delete;
 
     // The list box's control, placed and sized by the main window.
     Control& Caja() { return caja_; }
@@ -35,8 +37,7 @@ public:
     int Visibles() const;
     bool ConBarra() const;
 
-    // A press on the scroll bar (client coordinates of the list box).
-    void Pulsa(const Evento& e);
+    // The scroll bar's arrows and track are the box's parts (Control::Zonas).
 
     static constexpr Color ColorTexto = 0x0000C0;
     static constexpr int AnchoBarra = 17;
@@ -44,6 +45,7 @@ public:
 private:
     void Dibuja();
     void Desplaza(int primera);
+    void ColocaBarra();
     // The scroll bar's thumb, as drawn and as the track's presses compare with.
     Rectangulo Pulgar() const;
 

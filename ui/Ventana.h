@@ -56,8 +56,12 @@ struct Zona {
     std::function<void()> AlPulsar;
     std::function<void(const Negativa&)> AlRehusar;
     PunteroControl Mano;  // worn where the press acts
+    // The areas are in the owner's own pixels, not the layout's: for a part
+    // of a control whose size follows the screen (the move list's scroll bar).
+    bool EnPixeles = false;
 
     bool Contiene(const Rectangulo& r, double x, double y, const Escala& e) const {
+        if (EnPixeles) return r.X <= x && x <= r.X + r.Ancho && r.Y <= y && y <= r.Y + r.Alto;
         return e(r.X) <= x && x <= e(r.X) + e(r.Ancho) && e(r.Y) <= y && y <= e(r.Y) + e(r.Alto);
     }
 };

@@ -191,14 +191,10 @@ void VentanaMesa::Atiende(const Evento& ev) {
             break;
         }
         case TipoEvento::Pulsa: {
-            // Presses on the command buttons and the recorder's are the desktop's.
+            // Presses on the command buttons, the recorder's and the move
+            // list's scroll bar are the desktop's.
             pulsadoEnTablero_ = false;
-            if (c == &lista_.Caja()) {
-                Evento local = ev;
-                local.X -= c->X;
-                local.Y -= c->Y;
-                lista_.Pulsa(local);
-            } else if (!boton && c != &picBotones_ && c != &picGrabadora_) {
+            if (!boton && c != &picBotones_ && c != &picGrabadora_ && c != &lista_.Caja()) {
                 pulsadoEnTablero_ = true;
                 PulsaEnTablero(ev.Boton, ev.X, ev.Y);
             }

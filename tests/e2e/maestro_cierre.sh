@@ -13,7 +13,11 @@ escribe_config "$INI" tipos=3333 pausa=2 velocidad=100 actual=3 \
 continua_partida
 
 paso "los Maestros juegan"
-lista_cambia() { [ "$(huella_lista)" != "$1" ]; }
+# A notice of the game (three sixes) waits for a key, as a player gives it.
+lista_cambia() {
+    if dialogo >/dev/null; then tecla Return; fi
+    [ "$(huella_lista)" != "$1" ]
+}
 for i in 1 2 3; do
     antes=$(huella_lista)
     espera 60 "una jugada más en la lista" lista_cambia "$antes"

@@ -6,11 +6,13 @@ using namespace parchis;
 
 namespace {
 
-Evento PulsaEn(double x, double y) {
-    Evento e;
-    e.Tipo = TipoEvento::Pulsa;
-    e.X = x, e.Y = y, e.Boton = BotonIzquierdo;
-    return e;
+// A press at (x, y) of the list box, as the desktop gives it to the box's
+// parts: the part under it acts, from a copy, as the desktop's does.
+void PulsaEn(ListaJugadas& l, double x, double y) {
+    if (const Zona* z = l.Caja().ZonaEn(x, y, false, Escala{})) {
+        const Zona parte = *z;
+        parte.AlPulsar();
+    }
 }
 
 }  // namespace
@@ -52,17 +54,39 @@ TEST(ListaJugadas, LaBarraDesplazaPorLineasYPorPaginas) {
     l.Dimensiona(0, 0, 150, 180);
     for (int i = 0; i < 60; ++i) l.Agrega("linea " + std::to_string(i));
     const int x = 150 - 2 - ListaJugadas::AnchoBarra / 2, final = l.Primera();
-    l.Pulsa(PulsaEn(x, 5));  // the up arrow
+    PulsaEn(l, x, 5);  // the up arrow
     EXPECT_EQ(l.Primera(), final - 1);
-    l.Pulsa(PulsaEn(x, 180 - 5));  // the down arrow
+    PulsaEn(l, x, 180 - 5);  // the down arrow
     EXPECT_EQ(l.Primera(), final);
     // The thumb is at the bottom: a press on the track above it goes a page up.
-    l.Pulsa(PulsaEn(x, 2 + ListaJugadas::AnchoBarra + 2));
+    PulsaEn(l, x, 2 + ListaJugadas::AnchoBarra + 2);
     EXPECT_EQ(l.Primera(), final - l.Visibles());
     // From the top, a press low on the track, below the thumb, goes a page down.
     l.Selecciona(0);
-    l.Pulsa(PulsaEn(x, 180 - 2 - ListaJugadas::AnchoBarra - 2));
+    PulsaEn(l, x, 180 - 2 - ListaJugadas::AnchoBarra - 2);
     EXPECT_EQ(l.Primera(), l.Visibles());
-    l.Pulsa(PulsaEn(20, 50));
+    PulsaEn(l, 20, 50);
     EXPECT_EQ(l.Primera(), l.Visibles()) << "a press on the lines does not scroll";
+}
+
+// Each pixel row of the bar belongs to one part, the one its place gives:
+// the arrows, the track above the thumb, the thumb and the track below it.
+TEST(ListaJugadas, CadaFilaDeLaBarraEsDeUnaParte) {
+    ListaJugadas l;
+    l.Dimensiona(0, 0, 150, 180);
+    for (int i = 0; i < 60; ++i) l.Agrega("linea " + std::to_string(i));
+    l.Selecciona(30);  // the thumb off both ends, a page and more from the top
+    const int x = 150 - 2 - ListaJugadas::AnchoBarra / 2, barra = 2 + ListaJugadas::AnchoBarra;
+    for (int y = 0; y < 180; ++y) {
+        int cuantas = 0;
+        for (const Zona& z : l.Caja().Zonas) cuantas += z.Contiene(z.Clic, x, y, Escala{});
+        EXPECT_EQ(cuantas, 1) << "row " << y;
+    }
+    const int antes = l.Primera();
+    PulsaEn(l, x, barra - 1);
+    EXPECT_EQ(l.Primera(), antes - 1) << "the arrow's last row";
+    PulsaEn(l, x, barra);
+    EXPECT_EQ(l.Primera(), antes - 1 - l.Visibles()) << "the track's first row";
+    l.Recorta(3);
+    EXPECT_EQ(l.Caja().ZonaEn(x, 5, false, Escala{}), nullptr) << "no bar, no parts";
 }
