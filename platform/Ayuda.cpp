@@ -10,6 +10,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/Idioma.h"
+
 extern char** environ;
 
 #ifndef PARCHIS_AYUDA_INSTALADA
@@ -136,14 +138,14 @@ std::optional<AvisoAyuda> AvisoDe(ResultadoAyuda resultado) {
         case ResultadoAyuda::Abierta:
             return std::nullopt;
         case ResultadoAyuda::SinFichero:
-            return AvisoAyuda{"Ayuda de la aplicación",
-                              "No se encuentra el fichero de ayuda VELDO32.HTML junto al programa ni en la "
-                              "carpeta de datos de la instalación.",
+            return AvisoAyuda{TraduceTexto("Ayuda de la aplicación"),
+                              TraduceTexto("No se encuentra el fichero de ayuda VELDO32.HTML junto al programa ni en la "
+                              "carpeta de datos de la instalación."),
                               2};
         case ResultadoAyuda::SinVisor:
-            return AvisoAyuda{"Ayuda de la aplicación",
-                              "No se puede mostrar la ayuda porque falta la orden xdg-open, que abre el fichero "
-                              "en el navegador. Se instala con el paquete xdg-utils.",
+            return AvisoAyuda{TraduceTexto("Ayuda de la aplicación"),
+                              TraduceTexto("No se puede mostrar la ayuda porque falta la orden xdg-open, que abre el fichero "
+                              "en el navegador. Se instala con el paquete xdg-utils."),
                               3};
     }
     return std::nullopt;
