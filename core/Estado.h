@@ -27,7 +27,7 @@ constexpr std::array<int, 5> CasillaMeta{0, 76, 84, 92, 100};
 constexpr std::array<int, 5> PrimeraCasillaPasillo{0, 69, 77, 85, 93};
 
 inline const std::array<const char*, 5> NombreColor{"", SinTraducir("Amarillo"), SinTraducir("Azul"), SinTraducir("Rojo"), SinTraducir("Verde")};
-inline const std::array<const char*, 5> NombreCorto{"", SinTraducir("Ama."), SinTraducir("Azul"), SinTraducir("Rojo"), SinTraducir("Ver.")};
+inline const std::array<const char*, 5> NombreCorto{"", SinTraducirEn("corto", "Ama."), SinTraducirEn("corto", "Azul"), SinTraducirEn("corto", "Rojo"), SinTraducirEn("corto", "Ver.")};
 
 // One move record; eleven 16-bit fields in this order in the settings file.
 struct RegistroJugada {

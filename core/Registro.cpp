@@ -39,7 +39,7 @@ void RegistraJugada(Juego& j, int turnoDesplazado) {
 
 std::string LineaJugada(const RegistroJugada& r, int n) {
     if (r.Manual) return Formato(Traduce("%3d Despl. manual"), n);
-    const char* nombre = (r.Jugador >= 1 && r.Jugador <= 4) ? Traduce(NombreCorto[r.Jugador]) : "";
+    const char* nombre = (r.Jugador >= 1 && r.Jugador <= 4) ? TraduceEn("corto", NombreCorto[r.Jugador]) : "";
     if (r.Ficha == 0) return Formato(Traduce("%3d %s pasa"), n, nombre);
     if (r.Hasta == 0) return Formato(Traduce("%3d %s a espera"), n, nombre);
     return Formato(Traduce("%3d %s cuenta %d"), n, nombre, r.Cuenta);

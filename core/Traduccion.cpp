@@ -29,6 +29,13 @@ const char* TraducePlural(const char* singular, const char* plural, unsigned lon
     return t ? t(singular, plural, n) : (n == 1 ? singular : plural);
 }
 
+const char* TraduceEn(const char* contexto, const char* texto) {
+    // gettext's key for a text in a context.
+    const std::string clave = std::string(contexto) + '\004' + texto;
+    const char* t = Traduce(clave.c_str());
+    return t == clave.c_str() ? texto : t;
+}
+
 std::string Formato(const char* plantilla, ...) {
     va_list a;
     va_start(a, plantilla);

@@ -24,6 +24,11 @@ const char* Traduce(const char* texto) __attribute__((format_arg(1)));
 const char* TraducePlural(const char* singular, const char* plural, unsigned long n)
     __attribute__((format_arg(1), format_arg(2)));
 
+// The text in a context of its own, for a word that is translated apart
+// from the same word elsewhere (a colour's short name in the move list).
+const char* TraduceEn(const char* contexto, const char* texto) __attribute__((format_arg(2)));
+constexpr const char* SinTraducirEn(const char* contexto, const char* texto) { return (void)contexto, texto; }
+
 // Marks a text for translation where it is defined (a table, a constant);
 // it is translated with Traduce where it is shown.
 constexpr const char* SinTraducir(const char* texto) { return texto; }
