@@ -53,6 +53,7 @@ esperados=(
   ./usr/share/lintian/overrides/parchis
 )
 for lado in 48 64 128 256; do esperados+=("./usr/share/icons/hicolor/${lado}x$lado/apps/$id.png"); done
+for idioma in ca en eu gl; do esperados+=("./usr/share/locale/$idioma/LC_MESSAGES/parchis.mo"); done
 [ "$con_programa" == 1 ] && esperados+=(./usr/games/parchis)
 for f in "${esperados[@]}"; do
   grep -qxF -- "$f" <<<"$contenido" || falla "falta en el paquete: $f"
