@@ -38,6 +38,17 @@ std::optional<fs::path> BuscaAyuda(std::span<const fs::path> carpetas) {
     return std::nullopt;
 }
 
+std::optional<fs::path> BuscaAyuda(std::span<const fs::path> carpetas, const std::string& idioma) {
+    if (idioma != "es" && idioma.find('/') == std::string::npos) {
+        const std::string nombre = "VELDO32." + idioma + ".HTML";
+        for (const fs::path& carpeta : carpetas) {
+            std::error_code ec;
+            if (fs::is_regular_file(carpeta / nombre, ec)) return carpeta / nombre;
+        }
+    }
+    return BuscaAyuda(carpetas);
+}
+
 std::string DireccionAyuda(const fs::path& fichero, int tema) {
     std::error_code ec;
     fs::path absoluta = fs::absolute(fichero, ec);
@@ -128,7 +139,7 @@ ResultadoAyuda AbreFicheroAyuda(const fs::path& fichero, int tema) {
 
 ResultadoAyuda AbreAyuda(const fs::path& programa, int tema) {
     const std::vector<fs::path> carpetas = CarpetasAyuda(programa);
-    const std::optional<fs::path> fichero = BuscaAyuda(carpetas);
+    const std::optional<fs::path> fichero = BuscaAyuda(carpetas, CodigoIdioma());
     if (!fichero) return ResultadoAyuda::SinFichero;
     return AbreFicheroAyuda(*fichero, tema);
 }

@@ -5,7 +5,8 @@
 # screenshots kept in referencias/idiomas/LL/; then a whole game between
 # computer players on a file with Spanish names: every message's title is
 # one of that language's (a game's draw, its three sixes and its end), and
-# the history question is its reference. With E2E_REFERENCIAS=DIR the
+# the history question is its reference; F1 opens the help page of that
+# language (Spanish without one). With E2E_REFERENCIAS=DIR the
 # screenshots are written there instead (games are played until each title
 # has been seen).
 source "$(dirname "$0")/arnes.sh"
@@ -16,8 +17,13 @@ REFERENCIAS=$(cd "$(dirname "$0")" && pwd)/referencias/idiomas/$IDIOMA
 export LANGUAGE=$IDIOMA LANG=C.UTF-8
 E2E_PANTALLA="" inicia_x 800x600
 prepara_programa
-# The catalogues beside the program, as in the build folder.
+# The catalogues and the help pages beside the program, as in the build folder.
 cp -r "$(dirname "$E2E_PARCHIS")/locale" "$PROG/"
+cp "$(dirname "$E2E_PARCHIS")"/VELDO32*.HTML "$PROG/"
+prepara_visor
+# The page F1 opens: the language's own, or the Spanish one.
+pagina=VELDO32.$IDIOMA.HTML
+[ -f "$PROG/$pagina" ] || pagina=VELDO32.HTML
 
 # recorte F ZONA NOMBRE: ZONA of screenshot F as a picture of its own.
 recorte() { "$CONVERT" "$1" -crop "$2" +repage -strip "png:$T/$3.png"; echo "$T/$3.png"; }
@@ -43,7 +49,7 @@ zona_titulo() { echo "365x22+$((DLG_X[$1] + 20))+$((DLG_Y[$1] + 15))"; }
 
 paso "el primer arranque: el mensaje del fichero que falta"
 mueve $((LADO / 2)) $((LADO / 2))
-arranca
+arranca_con PATH="$T/visor:$PATH"
 espera_ventana
 foco
 espera_dialogo 3 1 20
@@ -66,6 +72,12 @@ igual personal
 clic_personal 510 380
 estable 400 15000
 igual normas
+paso "F1 abre la ayuda en $pagina"
+n=$(llamadas_visor)
+tecla F1
+r=$(ayuda_pedida "$n")
+# The panel is part of the settings window: its topic.
+[ "$r" = "file://$PROG/$pagina#1300" ] || falla "F1 abre «$r»"
 kill -TERM "$PID"
 termina_espera
 [ "$RC" -eq 0 ] || falla "el programa termina con el código $RC"

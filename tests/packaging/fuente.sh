@@ -61,6 +61,7 @@ contenido=$(dpkg-deb -c "$deb" | awk '{print $6}')
 esperados=(
   ./usr/games/parchis
   ./usr/share/parchis/VELDO32.HTML
+  ./usr/share/parchis/VELDO32.en.HTML
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   ./usr/share/man/man6/parchis.6.gz
