@@ -1,14 +1,18 @@
 // Every text fits its place in every language, measured with the program's
-// fonts against the boxes of the 1 x layout (the larger screens scale both
-// alike): a translation that does not fit is shortened, the layout stays.
+// fonts against the boxes of the layout at 800 x 600 and at the scales of
+// 1920 x 1080 and 3840 x 2160 (fonts hint differently at each size): a
+// translation that does not fit is shortened, the layout stays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Estado.h"
 #include "core/Traduccion.h"
+#include "platform/Escala.h"
 #include "platform/Idioma.h"
 #include "platform/Texto.h"
 #include "ui/CuadroEstado.h"
@@ -17,17 +21,20 @@
 namespace parchis {
 namespace {
 
-class Encaje : public ::testing::TestWithParam<const char*> {
+class Encaje : public ::testing::TestWithParam<std::tuple<const char*, double>> {
 protected:
     void SetUp() override {
         // A process of its own per language (gtest_discover_tests).
         for (const char* v : {"LC_ALL", "LC_MESSAGES"}) ::unsetenv(v);
-        ::setenv("LANGUAGE", GetParam(), 1);
+        ::setenv("LANGUAGE", Idioma(), 1);
         ::setenv("LANG", "C.UTF-8", 1);
         IniciaIdioma(PARCHIS_CARPETA_CATALOGOS);
         PonTraductor(TraduceTexto, TraduceTextoPlural);
-        ASSERT_EQ(CodigoIdioma(), GetParam());
+        ASSERT_EQ(CodigoIdioma(), Idioma());
     }
+    static const char* Idioma() { return std::get<0>(GetParam()); }
+    // The screen's scale: its lengths and its font sizes.
+    static Escala E() { return {std::get<1>(GetParam())}; }
     void TearDown() override { PonTraductor(nullptr, nullptr); }
 
     // The names a sentence can show: the colours in this language and in
@@ -50,7 +57,8 @@ TEST_P(Encaje, Mensajes) {
         std::string Texto;
         int Lineas;
     };
-    const Fuente texto("Arial", 9.75), titulo("Arial", 12, true);
+    const Escala e = E();
+    const Fuente texto("Arial", e.Puntos(9.75)), titulo("Arial", e.Puntos(12), true);
     std::vector<M> m = {
         {"Ha sacado 3 seises", Traduce("Este jugador ha sacado un 6 por tercera vez. Como la ficha que ha movido en la  jugada  anterior ha llegado a casa no vuelve al cuadro de espera."), 3},
         {"Ha sacado 3 seises", Traduce("Este jugador ha sacado un 6 por tercera vez. Como en el turno anterior no pudo mover, no vuelve ninguna ficha al cuadro de espera."), 3},
@@ -87,9 +95,9 @@ TEST_P(Encaje, Mensajes) {
         m.push_back({"Final de la Partida", Formato(Traduce("Ha ganado la partida %s"), n.c_str()), 1});
     }
     for (const M& x : m) {
-        const std::vector<std::string> lineas = PartePorAncho(x.Texto, texto, 360);
+        const std::vector<std::string> lineas = PartePorAncho(x.Texto, texto, e(360));
         EXPECT_LE(static_cast<int>(lineas.size()), x.Lineas) << x.Texto;
-        EXPECT_LE(titulo.Ancho(Traduce(x.Titulo)), 365) << Traduce(x.Titulo);
+        EXPECT_LE(titulo.Ancho(Traduce(x.Titulo)), e(365)) << Traduce(x.Titulo);
     }
 }
 
@@ -97,7 +105,8 @@ TEST_P(Encaje, Mensajes) {
 TEST_P(Encaje, Selectores) {
     TablaOpciones o;
     o.Llena();
-    const FuentesPersonal& f = Fuentes();
+    const Escala e = E();
+    const FuentesPersonal& f = Fuentes(e);
     struct S {
         FormaSelector Forma;
         const char* Titulo;
@@ -115,22 +124,22 @@ TEST_P(Encaje, Selectores) {
     };
     for (const S& x : s) {
         // The caption and the fill that cuts the frame, 2 pixels either side.
-        EXPECT_LE(f.Normal.Ancho(Traduce(x.Titulo)) + 4, x.Forma.Ancho) << Traduce(x.Titulo);
+        EXPECT_LE(f.Normal.Ancho(Traduce(x.Titulo)) + e(4), e(x.Forma.Ancho)) << Traduce(x.Titulo);
         for (int v = 1; v <= TablaOpciones::Columnas; ++v) {
             // The text starts 5 pixels into the field, cleared up to AnchoBorrado.
             const std::string& t = o(x.Fila, v);
-            EXPECT_LE(5 + f.Negrita.Ancho(t), 2 + x.Forma.AnchoBorrado()) << t << " (" << f.Negrita.Ancho(t) << " px)";
+            EXPECT_LE(e(5) + f.Negrita.Ancho(t), e(2 + x.Forma.AnchoBorrado())) << t << " (" << f.Negrita.Ancho(t) << " px)";
         }
     }
     // The sliders' captions start 26 and 18 pixels into their 132-pixel frames.
-    EXPECT_LE(26 + f.Normal.Ancho(Traduce(" Nivel de juego ")), 130);
-    EXPECT_LE(18 + f.Normal.Ancho(Traduce(" Velocidad de juego ")), 130);
+    EXPECT_LE(e(26) + f.Normal.Ancho(Traduce(" Nivel de juego ")), e(130));
+    EXPECT_LE(e(18) + f.Normal.Ancho(Traduce(" Velocidad de juego ")), e(130));
     // The name's label, before its field 52 pixels on.
-    EXPECT_LE(f.Normal.Ancho(Traduce("Nombre..:")), 50);
+    EXPECT_LE(f.Normal.Ancho(Traduce("Nombre..:")), e(50));
     // The rules panel: its title over its 170-pixel rule, no longer than the
     // Spanish one, its group's caption across a 316-pixel frame.
     EXPECT_LE(f.Titulo.Ancho(Traduce("N O R M A S   D E   J U E G O")), f.Titulo.Ancho("N O R M A S   D E   J U E G O"));
-    EXPECT_LE(f.Grupo.Ancho(Traduce(" S A L I D A S ")) + 4, 316);
+    EXPECT_LE(f.Grupo.Ancho(Traduce(" S A L I D A S ")) + e(4), e(316));
 }
 
 // The status line: its box holds five rows, both texts and a gap. Each
@@ -138,7 +147,8 @@ TEST_P(Encaje, Selectores) {
 // screen (Arial 10), takes no more rows than the Spanish one with the same
 // names, and never more than two where that takes one or two.
 TEST_P(Encaje, LineaEstado) {
-    const Fuente f("Arial", 10);
+    const Escala e = E();
+    const Fuente f("Arial", e.Puntos(10));
     std::vector<std::pair<std::string, std::string>> t;
     for (const char* p : {"Grabadora encendida: apáguela para seguir la partida", "Piensa el Maestro…",
                           "Ficha en la meta: cuenta 10", "Tres seises: ninguna ficha vuelve a casa",
@@ -153,7 +163,7 @@ TEST_P(Encaje, LineaEstado) {
             t.push_back({Formato("%s se come una ficha de %s: cuenta 20", n.c_str(), otro.c_str()),
                          Formato(Traduce("%s se come una ficha de %s: cuenta 20"), n.c_str(), otro.c_str())});
     }
-    for (const int ancho : {150, 300})
+    for (const int ancho : {e(150), e(300)})
         for (const auto& [es, x] : t)
             EXPECT_LE(CuadroEstado::Parte(x, f, ancho).size(), std::max<std::size_t>(2, CuadroEstado::Parte(es, f, ancho).size()))
                 << x << " (" << ancho << " px)";
@@ -162,7 +172,7 @@ TEST_P(Encaje, LineaEstado) {
 // The move list: no line wider than the widest Spanish one (the list is
 // 150 pixels of Courier New 8.25 less its frame, bar and indent).
 TEST_P(Encaje, ListaJugadas) {
-    const Fuente f("Courier New", 8.25);
+    const Fuente f("Courier New", E().Puntos(8.25));
     std::vector<std::string> es, t;
     const auto pon = [&](auto&& hace) {
         PonTraductor(nullptr, nullptr);
@@ -210,13 +220,21 @@ TEST_P(Encaje, Historico) {
 // The title screen's two lines in its 231-pixel plate, the pass sign's
 // word on its 31-pixel plate.
 TEST_P(Encaje, CaretaYPaso) {
-    EXPECT_LE(Fuente("Arial", 9, true).Ancho(Traduce("El juego de mesa de toda la vida")), 225);
-    EXPECT_LE(Fuente("Arial", 8.25, false, true).Ancho(Traduce("Pulse una tecla para empezar")), 225);
-    EXPECT_LE(Fuente("Arial", 7, true).Ancho(Traduce("PASO")), 30);
+    // Both are drawn at the next whole multiple of the scale and reduced.
+    const int k = static_cast<int>(std::ceil(E().E));
+    EXPECT_LE(Fuente("Arial", 9.0 * k, true).Ancho(Traduce("El juego de mesa de toda la vida")), 225 * k);
+    EXPECT_LE(Fuente("Arial", 8.25 * k, false, true).Ancho(Traduce("Pulse una tecla para empezar")), 225 * k);
+    EXPECT_LE(Fuente("Arial", 7.0 * k, true).Ancho(Traduce("PASO")), 30 * k);
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Encaje, ::testing::Values("es", "en", "ca", "gl", "eu"),
-                         [](const auto& i) { return std::string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Encaje,
+                         ::testing::Combine(::testing::Values("es", "en", "ca", "gl", "eu"),
+                                            // 800 x 600, 1920 x 1080, 3840 x 2160
+                                            ::testing::Values(1.0, 1080 / 768.0, 2160 / 768.0)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param)) + "_" +
+                                    std::to_string(static_cast<int>(std::get<1>(i.param) * 100));
+                         });
 
 }  // namespace
 }  // namespace parchis
