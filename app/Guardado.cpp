@@ -21,12 +21,12 @@ constexpr int MaximoLineas = 10;
 }  // namespace
 
 std::string TextoFalloGuardado(const FalloEscritura& fallo) {
-    return TextoFalloEscritura(fallo) + " La configuración y la partida de esta sesión no se han guardado.";
+    return TextoFalloEscritura(fallo) + Traduce(" La configuración y la partida de esta sesión no se han guardado.");
 }
 
 std::string TextoSinGuardado(const EleccionCarpeta& carpeta, const std::filesystem::path& programa) {
-    return "No se puede escribir en la carpeta del programa (" + programa.string() + ") ni en la de datos (" +
-           carpeta.Datos.string() + "): al salir no se guardarán ni los cambios ni la partida.";
+    return Formato(Traduce("No se puede escribir en la carpeta del programa (%s) ni en la de datos (%s): al salir no se guardarán ni los cambios ni la partida."),
+                   programa.c_str(), carpeta.Datos.c_str());
 }
 
 int LineasMensaje(const std::string& texto) {

@@ -17,10 +17,10 @@
 namespace parchis {
 
 // The message for a settings file that could not be written.
-inline const std::string TituloFalloGuardado = "No se ha podido guardar la configuración";
+inline const std::string TituloFalloGuardado = SinTraducir("No se ha podido guardar la configuración");
 std::string TextoFalloGuardado(const FalloEscritura& fallo);
 // The notice when no folder can be written.
-inline const std::string TituloSinGuardado = "No se guardará nada";
+inline const std::string TituloSinGuardado = SinTraducir("No se guardará nada");
 std::string TextoSinGuardado(const EleccionCarpeta& carpeta, const std::filesystem::path& programa);
 
 // The lines the message dialog needs for `texto` at its width.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/Traduccion.h"
+
 #ifndef PARCHIS_VERSION
 #define PARCHIS_VERSION "0"
 #endif
@@ -9,7 +11,7 @@
 namespace parchis {
 
 std::string TextoUso() {
-    return "Uso: parchis [--help | --version]\n"
+    return Traduce("Uso: parchis [--help | --version]\n"
            "El juego de mesa del parchís para cuatro jugadores, personas u ordenador.\n"
            "Sin argumentos abre el juego, que ocupa toda la pantalla.\n"
            "\n"
@@ -20,16 +22,15 @@ std::string TextoUso() {
            "en VELDO32.HIS, en la carpeta del programa si se puede escribir en ella o, si no\n"
            "(y siempre que el programa está instalado), en $XDG_DATA_HOME/veldo/\n"
            "(~/.local/share/veldo/ si XDG_DATA_HOME no está definida).\n"
-           "La ayuda del juego se abre con F1; más información en parchis(6).\n";
+           "La ayuda del juego se abre con F1; más información en parchis(6).\n");
 }
 
 std::string TextoVersion() {
     return "parchis " PARCHIS_VERSION "\n"
-           "Copyright (C) 2026 Parchís\n"
-           "Licencia GPLv3+: GNU GPL versión 3 o posterior,\n"
+           "Copyright (C) 2026 Parchís\n" + std::string(Traduce("Licencia GPLv3+: GNU GPL versión 3 o posterior,\n"
            "<https://gnu.org/licenses/gpl.html>.\n"
            "Esto es software libre: puede modificarlo y redistribuirlo.\n"
-           "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
+           "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n"));
 }
 
 Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
@@ -47,7 +48,7 @@ Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
             // One line whatever it holds: control characters are not echoed.
             std::string visto;
             for (char c : a) visto += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-            r.Error = "parchis: argumento desconocido «" + visto + "»; pruebe «parchis --help».\n";
+            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), visto.c_str());
             return r;
         }
     }

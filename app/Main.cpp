@@ -7,27 +7,30 @@
 #include "app/LineaOrdenes.h"
 #include "app/Programa.h"
 #include "app/SegundoArranque.h"
+#include "core/Traduccion.h"
 #include "files/Bloqueo.h"
 #include "files/CarpetaTrabajo.h"
 #include "platform/Escala.h"
+#include "platform/Idioma.h"
 #include "platform/SdlPantalla.h"
 #include "platform/SdlPantallaPerdida.h"
 #include "resources/Imagenes.h"
 
 int main(int argc, char** argv) {
+    // The user's language and decimal separator, before any text is made.
+    parchis::IniciaIdioma(parchis::CarpetaPrograma());
+    parchis::PonTraductor(parchis::TraduceTexto, parchis::TraduceTextoPlural);
     if (const parchis::Invocacion orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
         std::fputs(orden.Salida.c_str(), stdout);
         std::fputs(orden.Error.c_str(), stderr);
         // The help or the version that could not be written (a full disk,
         // a closed stdout) is a failure, not a silent success.
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fputs("parchis: no se puede escribir en la salida estándar\n", stderr);
+            std::fputs(parchis::Traduce("parchis: no se puede escribir en la salida estándar\n"), stderr);
             return 1;
         }
         return orden.Codigo;
     }
-    // The user's decimal separator for the points.
-    std::setlocale(LC_ALL, "");
     // The display first, without a window: without one, or with one too
     // small, nothing is read or written.
     std::unique_ptr<parchis::VideoSdl> video;
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
     }
     // The layout needs class 1's board beside its strip.
     if (!parchis::PantallaSuficiente(video->Ancho(), video->Alto())) {
-        std::fprintf(stderr, "La pantalla de %d × %d es demasiado pequeña: el juego necesita al menos %d × %d.\n",
+        std::fprintf(stderr, parchis::Traduce("La pantalla de %d × %d es demasiado pequeña: el juego necesita al menos %d × %d.\n"),
                      video->Ancho(), video->Alto(), parchis::AnchoMinimo, parchis::AltoMinimo);
         return 1;
     }

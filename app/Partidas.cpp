@@ -32,10 +32,11 @@ Tarea<> ComienzaPartida(VentanaMesa& mesa, Juego& j) {
             co_await Pausa(30);
         }
         if (co_await PreguntaMensaje(
-                "Comienza la Partida",
-                "Se va a tirar el dado para elegir el jugador que comienza la partida. Pulse Aceptar para "
-                "comenzar el sorteo o  Cancelar" +
-                    FinLinea + "si desea cambiar algún parámetro  antes  de  comenzar  la partida.",
+                Traduce("Comienza la Partida"),
+                // Translators: %s is a forced line break.
+                Formato(Traduce("Se va a tirar el dado para elegir el jugador que comienza la partida. Pulse Aceptar para "
+                "comenzar el sorteo o  Cancelar%s"
+                    "si desea cambiar algún parámetro  antes  de  comenzar  la partida."), FinLinea.c_str()),
                 4, 2) == Respuesta::Si) {
             co_await EmpiezaPartida(j);
             co_return;
@@ -51,8 +52,8 @@ Tarea<> ComienzaPartida(VentanaMesa& mesa, Juego& j) {
 Tarea<> ColocaPartidaAplazada(VentanaMesa& mesa, Juego& j) {
     Contexto& ctx = mesa.Ctx();
     ParGbl& e = j.Estado;
-    co_await PreguntaMensaje("Continuar la partida anterior",
-                             "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1);
+    co_await PreguntaMensaje(Traduce("Continuar la partida anterior"),
+                             Traduce("Continua el desarrollo de la partida que no finalizó en la sesión anterior."), 2, 1);
     co_await Pausa(40);
     for (int p = 1; p <= NumJugadores; ++p) {
         if (e.Config.EstadoJugador[p] != Activo || e.Tablero.FichasEnEspera[p] < 1) continue;

@@ -137,7 +137,7 @@ void Aplicacion::UltimoMensaje(const std::string& texto) {
     BuclePrograma bucle(final, juego_);
     bucle.Arranca(
         [](std::string texto) -> Tarea<> {
-            co_await PreguntaMensaje(TituloFalloGuardado, texto, LineasMensaje(texto), 1);
+            co_await PreguntaMensaje(Traduce(TituloFalloGuardado.c_str()), texto, LineasMensaje(texto), 1);
         }(texto));
     while (bucle.EnMarcha() && !ultimo.SalidaPedida()) bucle.Paso();
 }
@@ -162,7 +162,7 @@ Tarea<> Aplicacion::Arranque() {
     for (const InterfazMesa::Aviso& a : ui_.TomaAvisos()) co_await PreguntaMensaje(a.Titulo, a.Texto, a.Lineas, 1);
     if (!eleccion_.Escribible) {
         const std::string texto = TextoSinGuardado(eleccion_, CarpetaPrograma());
-        co_await PreguntaMensaje(TituloSinGuardado, texto, LineasMensaje(texto), 1);
+        co_await PreguntaMensaje(Traduce(TituloSinGuardado.c_str()), texto, LineasMensaje(texto), 1);
     }
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);

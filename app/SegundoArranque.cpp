@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "core/Traduccion.h"
 #include "files/Buzon.h"
 
 namespace parchis {
 
 int LlamaAlPrimero(const std::filesystem::path& carpeta) {
     if (!LlamaLocal(BuzonesCarpeta(carpeta), PeticionAlFrente, RespuestaAlFrente, EsperaAlFrente))
-        std::fputs("parchis: Parchís ya está en marcha en esta carpeta de trabajo; vuelva a esa ventana.\n", stderr);
+        std::fputs(Traduce("parchis: Parchís ya está en marcha en esta carpeta de trabajo; vuelva a esa ventana.\n"), stderr);
     return 0;
 }
 

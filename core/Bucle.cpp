@@ -25,7 +25,7 @@ namespace {
 // second piece of a double exit and its capture.
 constexpr int RegistrosPorPasada = 4;
 
-const char* const TituloTresSeises = "Ha sacado 3 seises";
+const char* const TituloTresSeises = SinTraducir("Ha sacado 3 seises");
 
 // Descanso: the pause between two passes; Fin: a player has won.
 // Detiene: the game was abandoned; Terminada: it ended with a winner.
@@ -48,23 +48,23 @@ Tarea<Paso> TresSeises(Juego& j) {
     }
     e.Turno.RepiteTurno = false;
     if (ficha != 0 && e.Tablero.PosicionFicha[J][ficha] == CasillaMeta[J]) {
-        co_await PreguntaMensaje(TituloTresSeises,
-                                 "Este jugador ha sacado un 6 por tercera vez. Como la ficha que ha movido en la  "
-                                 "jugada  anterior ha llegado a casa no vuelve al cuadro de espera.",
+        co_await PreguntaMensaje(Traduce(TituloTresSeises),
+                                 Traduce("Este jugador ha sacado un 6 por tercera vez. Como la ficha que ha movido en la  "
+                                 "jugada  anterior ha llegado a casa no vuelve al cuadro de espera."),
                                  3, 1);
         j.Ui.BorraDados();
         --e.Turno.NumJugada;  // this pass records nothing
         co_return Paso::Inicio;
     }
     if (e.Historial.Jugadas[e.Turno.NumJugada - 1].Ficha == 0)
-        co_await PreguntaMensaje(TituloTresSeises,
-                                 "Este jugador ha sacado un 6 por tercera vez. Como en el turno anterior no pudo "
-                                 "mover, no vuelve ninguna ficha al cuadro de espera.",
+        co_await PreguntaMensaje(Traduce(TituloTresSeises),
+                                 Traduce("Este jugador ha sacado un 6 por tercera vez. Como en el turno anterior no pudo "
+                                 "mover, no vuelve ninguna ficha al cuadro de espera."),
                                  3, 1);
     else
-        co_await PreguntaMensaje(TituloTresSeises,
-                                 "Este jugador ha sacado un 6 por tercera vez y la ficha que ha movido en la jugada "
-                                 "anterior vuelve al cuadro de espera.",
+        co_await PreguntaMensaje(Traduce(TituloTresSeises),
+                                 Traduce("Este jugador ha sacado un 6 por tercera vez y la ficha que ha movido en la jugada "
+                                 "anterior vuelve al cuadro de espera."),
                                  2, 1);
     e.Turno.FichaJugada = ficha;
     e.Turno.CasillaOrigen = ficha != 0 ? e.Tablero.PosicionFicha[J][ficha] : 0;
@@ -269,8 +269,8 @@ Tarea<> BuclePartida(Juego& j) {
                     // Record numbers are 16-bit: a game this long ends without a winner.
                     --e.Turno.NumJugada;
                     co_await PreguntaMensaje(
-                        "Partida demasiado larga",
-                        "La partida ha llegado al número máximo de jugadas y se da por terminada sin ganador.", 2,
+                        Traduce("Partida demasiado larga"),
+                        Traduce("La partida ha llegado al número máximo de jugadas y se da por terminada sin ganador."), 2,
                         1);
                     e.Turno.PartidaEnCurso = false;
                     break;

@@ -14,7 +14,7 @@ void PreparaPartida(Juego& j) {
     e.Turno.TiraDado = true;
     e.Turno.Captura = 0;
     e.Grabadora.GrabadoraEncendida = false;
-    j.Ui.LimpiaLista("Inicio de la partida");
+    j.Ui.LimpiaLista(Traduce("Inicio de la partida"));
     VaciaTablero(e.Tablero);
 }
 
@@ -26,8 +26,8 @@ Tarea<> EmpiezaPartida(Juego& j) {
 
 Tarea<> JuegaTrasSorteo(Juego& j) {
     ParGbl& e = j.Estado;
-    co_await PreguntaMensaje("Sorteo del jugador que comienza",
-                             "Sale " + SinEspacios(e.Config.NombreJugador[e.Turno.JugadorActual]) + ".", 1, 1);
+    co_await PreguntaMensaje(Traduce("Sorteo del jugador que comienza"),
+                             Formato(Traduce("Sale %s."), SinEspacios(e.Config.NombreJugador[e.Turno.JugadorActual]).c_str()), 1, 1);
     j.Ui.BorraDados();
     JugadorAnterior(e.Turno, e.Config);
     e.Turno.NumJugada = 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Traduccion.h"
+
 namespace parchis {
 
 constexpr int NumJugadores = 4;
@@ -24,8 +26,8 @@ constexpr std::array<int, 5> CasillaEntrada{0, 68, 17, 34, 51};
 constexpr std::array<int, 5> CasillaMeta{0, 76, 84, 92, 100};
 constexpr std::array<int, 5> PrimeraCasillaPasillo{0, 69, 77, 85, 93};
 
-inline const std::array<const char*, 5> NombreColor{"", "Amarillo", "Azul", "Rojo", "Verde"};
-inline const std::array<const char*, 5> NombreCorto{"", "Ama.", "Azul", "Rojo", "Ver."};
+inline const std::array<const char*, 5> NombreColor{"", SinTraducir("Amarillo"), SinTraducir("Azul"), SinTraducir("Rojo"), SinTraducir("Verde")};
+inline const std::array<const char*, 5> NombreCorto{"", SinTraducirEn("corto", "Ama."), SinTraducirEn("corto", "Azul"), SinTraducirEn("corto", "Rojo"), SinTraducirEn("corto", "Ver.")};
 
 // One move record; eleven 16-bit fields in this order in the settings file.
 struct RegistroJugada {

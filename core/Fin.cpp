@@ -56,10 +56,10 @@ Tarea<> FinPartida(Juego& j) {
     }
     const int puntos = PuntosPartida(e, ganador);
     const std::string& nombre = e.Config.NombreJugador[ganador];
-    co_await PreguntaMensaje("Final de la Partida",
-                             "Puntos : " + FormatoPuntos(puntos) + FinLinea + "Ha ganado la partida " + nombre, 2, 1);
+    co_await PreguntaMensaje(Traduce("Final de la Partida"),
+                             Formato(Traduce("Puntos : %s"), FormatoPuntos(puntos).c_str()) + FinLinea + Formato(Traduce("Ha ganado la partida %s"), nombre.c_str()), 2, 1);
     // The player finished the game: an end of the program keeps it.
-    if (co_await PreguntaMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?", 1, 2,
+    if (co_await PreguntaMensaje(Traduce("Histórico de partidas jugadas"), Traduce("¿Se actualiza el Histórico de partidas?"), 1, 2,
                                  Respuesta::Si) == Respuesta::Si) {
         std::vector<std::string> nombres;
         for (int p : Perdedores(e, ganador)) nombres.push_back(e.Config.NombreJugador[p]);

@@ -76,10 +76,10 @@ Tarea<> Restaura(Juego& j) {
     ParGbl& e = j.Estado;
     if (e.Turno.NumJugada == e.Grabadora.NumJugadaGrabadora) {
         co_await PreguntaMensaje(
-            "Tecla no activa",
-            "La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla le "
+            Traduce("Tecla no activa"),
+            Traduce("La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla le "
             "permite restaurar la partida a una situación anterior una vez que se ha modificado el desarrollo de la "
-            "misma mediante la teclas de Avance y Rebobinado.",
+            "misma mediante la teclas de Avance y Rebobinado."),
             5, 1);
         co_return;
     }

@@ -4,17 +4,17 @@ namespace parchis {
 
 namespace {
 
-constexpr Negativa SalirConGrabadora{"Salir del programa", "Antes de abandonar el programa debe apagar la Grabadora de jugadas.",
+constexpr Negativa SalirConGrabadora{SinTraducir("Salir del programa"), SinTraducir("Antes de abandonar el programa debe apagar la Grabadora de jugadas."),
                                      2};
-constexpr Negativa NingunActivo{"Datos incorrectos",
-                                "No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador.", 2};
-constexpr Negativa SentidoEnPartida{"Selección improcedente",
-                                    "No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. "
-                                    "Cuando finalice esta partida, podrá realizar dicho cambio.",
+constexpr Negativa NingunActivo{SinTraducir("Datos incorrectos"),
+                                SinTraducir("No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador."), 2};
+constexpr Negativa SentidoEnPartida{SinTraducir("Selección improcedente"),
+                                    SinTraducir("No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. "
+                                    "Cuando finalice esta partida, podrá realizar dicho cambio."),
                                     3};
-constexpr Negativa EstadoEnPartida{"Selección improcedente",
-                                   "No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  "
-                                   "partida.  Cuando  finalice  esta  partida, podrá realizar dicho cambio.",
+constexpr Negativa EstadoEnPartida{SinTraducir("Selección improcedente"),
+                                   SinTraducir("No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  "
+                                   "partida.  Cuando  finalice  esta  partida, podrá realizar dicho cambio."),
                                    3};
 
 constexpr Permiso Si{true, true};

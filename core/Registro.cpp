@@ -38,15 +38,11 @@ void RegistraJugada(Juego& j, int turnoDesplazado) {
 }
 
 std::string LineaJugada(const RegistroJugada& r, int n) {
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%3d", n);
-    if (r.Manual) return std::string(numero) + " Despl. manual";
-    const char* nombre = (r.Jugador >= 1 && r.Jugador <= 4) ? NombreCorto[r.Jugador] : "";
-    std::string accion;
-    if (r.Ficha == 0) accion = "pasa";
-    else if (r.Hasta == 0) accion = "a espera";
-    else accion = "cuenta " + std::to_string(r.Cuenta);
-    return std::string(numero) + " " + nombre + " " + accion;
+    if (r.Manual) return Formato(Traduce("%3d Despl. manual"), n);
+    const char* nombre = (r.Jugador >= 1 && r.Jugador <= 4) ? TraduceEn("corto", NombreCorto[r.Jugador]) : "";
+    if (r.Ficha == 0) return Formato(Traduce("%3d %s pasa"), n, nombre);
+    if (r.Hasta == 0) return Formato(Traduce("%3d %s a espera"), n, nombre);
+    return Formato(Traduce("%3d %s cuenta %d"), n, nombre, r.Cuenta);
 }
 
 void AnotaJugada(Juego& j, int n) {
@@ -54,7 +50,7 @@ void AnotaJugada(Juego& j, int n) {
 }
 
 void RehaceListaJugadas(Juego& j) {
-    j.Ui.LimpiaLista(CabeceraPartidaAplazada);
+    j.Ui.LimpiaLista(Traduce(CabeceraPartidaAplazada.c_str()));
     if (j.Estado.Turno.PartidaEnCurso)
         for (int i = 1; i <= j.Estado.Turno.NumJugada; ++i) AnotaJugada(j, i);
 }

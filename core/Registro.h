@@ -14,7 +14,7 @@ void RegistraJugada(Juego& j, int turnoDesplazado = 0);
 void AnotaJugada(Juego& j, int n);
 // The move list of a postponed game placed on the board: its heading, then
 // every stored record's line.
-inline const std::string CabeceraPartidaAplazada = "Inicio de partida";
+inline const std::string CabeceraPartidaAplazada = SinTraducir("Inicio de partida");
 void RehaceListaJugadas(Juego& j);
 std::string LineaJugada(const RegistroJugada& r, int n);
 

@@ -33,7 +33,7 @@ Tarea<> Sorteo(Juego& j) {
             empatados += cara[p] == mejor;
         }
         if (empatados == 1) co_return;
-        co_await PreguntaMensaje("Sorteo del jugador que comienza", "Hay empate y se va a desempatar", 1, 1);
+        co_await PreguntaMensaje(Traduce("Sorteo del jugador que comienza"), Traduce("Hay empate y se va a desempatar"), 1, 1);
         j.Ui.BorraDados();
     }
 }

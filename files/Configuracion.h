@@ -12,7 +12,7 @@
 
 namespace parchis {
 
-inline const std::string TituloErrorCarga = "Error en la carga de datos iniciales";
+inline const std::string TituloErrorCarga = SinTraducir("Error en la carga de datos iniciales");
 
 // What becomes of a settings file that is not there: the program creates
 // it with the defaults; a tool that only reads leaves it missing.
@@ -56,8 +56,8 @@ bool GrabaConfiguracion(const ParGbl& e, const std::filesystem::path& fichero, c
 // The text of the message for a read error.
 std::string TextoErrorCarga(int error);
 inline const std::string TextoPartidaIncoherente =
-    "La partida aplazada que guarda VELDO32.INI está dañada y no se puede continuar. "
-    "Se conservan los demás valores de configuración.";
+    SinTraducir("La partida aplazada que guarda VELDO32.INI está dañada y no se puede continuar. "
+    "Se conservan los demás valores de configuración.");
 
 // The name as the reader keeps it: without double quotes and line ends, no
 // leading spaces, the first character as it is and at most eight more in

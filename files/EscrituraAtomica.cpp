@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Traduccion.h"
+
 namespace parchis {
 
 namespace fs = std::filesystem;
@@ -85,23 +87,23 @@ bool PreparaTemporal(const fs::path& temporal, std::string_view contenido, const
 const char* Razon(int numero) {
     switch (numero) {
         case EACCES:
-        case EPERM: return "no hay permiso para escribir allí";
-        case EROFS: return "el disco es de solo lectura";
-        case ENOSPC: return "el disco está lleno";
-        case EDQUOT: return "se ha agotado la cuota de disco";
-        case EFBIG: return "el fichero es demasiado grande";
-        case EISDIR: return "hay una carpeta con ese nombre";
-        case ENOENT: return "la carpeta no existe";
-        case ENOTDIR: return "una parte de la ruta no es una carpeta";
-        case ENAMETOOLONG: return "la ruta es demasiado larga";
-        case ELOOP: return "la ruta tiene demasiados enlaces";
-        case EIO: return "error de entrada o salida del disco";
+        case EPERM: return Traduce("no hay permiso para escribir allí");
+        case EROFS: return Traduce("el disco es de solo lectura");
+        case ENOSPC: return Traduce("el disco está lleno");
+        case EDQUOT: return Traduce("se ha agotado la cuota de disco");
+        case EFBIG: return Traduce("el fichero es demasiado grande");
+        case EISDIR: return Traduce("hay una carpeta con ese nombre");
+        case ENOENT: return Traduce("la carpeta no existe");
+        case ENOTDIR: return Traduce("una parte de la ruta no es una carpeta");
+        case ENAMETOOLONG: return Traduce("la ruta es demasiado larga");
+        case ELOOP: return Traduce("la ruta tiene demasiados enlaces");
+        case EIO: return Traduce("error de entrada o salida del disco");
         case ENOTEMPTY:
-        case EEXIST: return "hay una carpeta con ese nombre";
-        case EBUSY: return "el fichero está en uso";
+        case EEXIST: return Traduce("hay una carpeta con ese nombre");
+        case EBUSY: return Traduce("el fichero está en uso");
         case EMFILE:
-        case ENFILE: return "hay demasiados ficheros abiertos";
-        case ENOMEM: return "no hay memoria suficiente";
+        case ENFILE: return Traduce("hay demasiados ficheros abiertos");
+        case ENOMEM: return Traduce("no hay memoria suficiente");
         default: return nullptr;
     }
 }
@@ -129,17 +131,18 @@ bool ReemplazaFichero(const fs::path& destino, std::string_view contenido, const
 
 std::string TextoFalloEscritura(const FalloEscritura& f) {
     using P = FalloEscritura::Paso;
-    std::string paso;
+    const char* paso = "";
     switch (f.Etapa) {
-        case P::Crea: paso = "No se pudo crear el fichero "; break;
-        case P::Escribe: paso = "No se pudo escribir el fichero "; break;
-        case P::Vuelca: paso = "No se pudo pasar al disco el fichero "; break;
-        case P::Cierra: paso = "No se pudo cerrar el fichero "; break;
-        case P::Sustituye: paso = "No se pudo sustituir el fichero "; break;
+        // Translators: %1$s is the file, %2$s why it failed.
+        case P::Crea: paso = Traduce("No se pudo crear el fichero %1$s: %2$s."); break;
+        case P::Escribe: paso = Traduce("No se pudo escribir el fichero %1$s: %2$s."); break;
+        case P::Vuelca: paso = Traduce("No se pudo pasar al disco el fichero %1$s: %2$s."); break;
+        case P::Cierra: paso = Traduce("No se pudo cerrar el fichero %1$s: %2$s."); break;
+        case P::Sustituye: paso = Traduce("No se pudo sustituir el fichero %1$s: %2$s."); break;
     }
     const char* razon = Razon(f.Numero);
-    return paso + f.Fichero.string() + ": " +
-           (razon ? std::string(razon) : "error " + std::to_string(f.Numero) + " del sistema") + ".";
+    const std::string porque = razon ? std::string(razon) : Formato(Traduce("error %d del sistema"), f.Numero);
+    return Formato(paso, f.Fichero.c_str(), porque.c_str());
 }
 
 bool CopiaSinSobrescribir(const fs::path& origen, const fs::path& destino) {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Traduccion.h"
 #include "files/Campos.h"
 #include "files/Windows1252.h"
 
@@ -155,7 +156,8 @@ EntradaHistorico InterpretaRegistro(std::string_view s) {
     for (size_t i = 0; i < 3; ++i) {
         const std::string_view nombre = Recorta(Trozo(s, 21 + 9 * i, 9));
         if (nombre.empty()) continue;
-        if (!perdedores.empty()) perdedores += i == 2 ? " y " : ", ";
+        // Translators: between the last two losers' names ("A, B y C").
+        if (!perdedores.empty()) perdedores += i == 2 ? Traduce(" y ") : ", ";
         perdedores += nombre;
     }
     e.Perdedores = DeWindows1252(perdedores);

@@ -214,7 +214,7 @@ ConfiguracionLeida LeeConfiguracionDeTexto(std::string_view bytes, const ParGbl&
     if (e.Turno.NumJugada > 1 && e.Turno.Seises == 2 && e.Historial.Jugadas[e.Turno.NumJugada - 1].Jugador != e.Turno.JugadorActual) e.Turno.Seises = 0;
 
     if (e.Turno.PartidaEnCurso && (incompleta || !PartidaCoherente(e))) {
-        r.Avisos.push_back(TextoPartidaIncoherente);
+        r.Avisos.push_back(Traduce(TextoPartidaIncoherente.c_str()));
         DescartaPartida(e);
     }
     if (!e.Turno.PartidaEnCurso) LimpiaFueraDeRango(e);
@@ -242,6 +242,8 @@ ConfiguracionLeida LeeConfiguracion(const fs::path& fichero, const ParGbl& antes
     if (!f) {
         ConfiguracionLeida r{antes, {TextoErrorCarga(error)}, error};
         PonValoresPorDefecto(r.Estado);
+        // A new file's players are named after their colours in the player's language.
+        for (int p = 1; p <= NumJugadores; ++p) r.Estado.Config.NombreJugador[p] = Traduce(NombreColor[p]);
         r.Estado.AplicaAjustes();
         // A file that is there but cannot be opened is not replaced by the
         // defaults: it may hold a postponed game that is still wanted.
@@ -271,11 +273,11 @@ ConfiguracionLeida LeeConfiguracion(const fs::path& fichero, const ParGbl& antes
 std::string TextoErrorCarga(int error) {
     switch (error) {
         case Error::FicheroNoEncontrado:
-            return "No se encuentra el fichero de inicialización VELDO32.INI. Se ha procedido a crearlo "
-                   "automáticamente con los valores establecidos por defecto.";
-        case Error::UnidadNoDisponible: return "CID ERROR 68: Unidad 0: no preparada";
-        case Error::RutaNoEncontrada: return "CID ERROR 76: No existe el fichero de inicialización VELDO32.INI";
-        case Error::SinMemoria: return "CID ERROR 7 : Insuficiente memoria";
+            return Traduce("No se encuentra el fichero de inicialización VELDO32.INI. Se ha procedido a crearlo "
+                   "automáticamente con los valores establecidos por defecto.");
+        case Error::UnidadNoDisponible: return Traduce("CID ERROR 68: Unidad 0: no preparada");
+        case Error::RutaNoEncontrada: return Traduce("CID ERROR 76: No existe el fichero de inicialización VELDO32.INI");
+        case Error::SinMemoria: return Traduce("CID ERROR 7 : Insuficiente memoria");
         default: return "CID ERROR " + std::to_string(error);
     }
 }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/Idioma.h"
+
 extern char** environ;
 
 #ifndef PARCHIS_AYUDA_INSTALADA
@@ -34,6 +36,17 @@ std::optional<fs::path> BuscaAyuda(std::span<const fs::path> carpetas) {
         if (fs::is_regular_file(fichero, ec)) return fichero;
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> BuscaAyuda(std::span<const fs::path> carpetas, const std::string& idioma) {
+    if (idioma != "es" && idioma.find('/') == std::string::npos) {
+        const std::string nombre = "VELDO32." + idioma + ".HTML";
+        for (const fs::path& carpeta : carpetas) {
+            std::error_code ec;
+            if (fs::is_regular_file(carpeta / nombre, ec)) return carpeta / nombre;
+        }
+    }
+    return BuscaAyuda(carpetas);
 }
 
 std::string DireccionAyuda(const fs::path& fichero, int tema) {
@@ -126,7 +139,7 @@ ResultadoAyuda AbreFicheroAyuda(const fs::path& fichero, int tema) {
 
 ResultadoAyuda AbreAyuda(const fs::path& programa, int tema) {
     const std::vector<fs::path> carpetas = CarpetasAyuda(programa);
-    const std::optional<fs::path> fichero = BuscaAyuda(carpetas);
+    const std::optional<fs::path> fichero = BuscaAyuda(carpetas, CodigoIdioma());
     if (!fichero) return ResultadoAyuda::SinFichero;
     return AbreFicheroAyuda(*fichero, tema);
 }
@@ -136,14 +149,14 @@ std::optional<AvisoAyuda> AvisoDe(ResultadoAyuda resultado) {
         case ResultadoAyuda::Abierta:
             return std::nullopt;
         case ResultadoAyuda::SinFichero:
-            return AvisoAyuda{"Ayuda de la aplicación",
-                              "No se encuentra el fichero de ayuda VELDO32.HTML junto al programa ni en la "
-                              "carpeta de datos de la instalación.",
+            return AvisoAyuda{TraduceTexto("Ayuda de la aplicación"),
+                              TraduceTexto("No se encuentra el fichero de ayuda VELDO32.HTML junto al programa ni en la "
+                              "carpeta de datos de la instalación."),
                               2};
         case ResultadoAyuda::SinVisor:
-            return AvisoAyuda{"Ayuda de la aplicación",
-                              "No se puede mostrar la ayuda porque falta la orden xdg-open, que abre el fichero "
-                              "en el navegador. Se instala con el paquete xdg-utils.",
+            return AvisoAyuda{TraduceTexto("Ayuda de la aplicación"),
+                              TraduceTexto("No se puede mostrar la ayuda porque falta la orden xdg-open, que abre el fichero "
+                              "en el navegador. Se instala con el paquete xdg-utils."),
                               3};
     }
     return std::nullopt;

@@ -28,6 +28,10 @@ std::vector<std::filesystem::path> CarpetasAyuda(const std::filesystem::path& pr
 
 // The help file in the first folder that holds it as a regular file.
 std::optional<std::filesystem::path> BuscaAyuda(std::span<const std::filesystem::path> carpetas);
+// The page in language `idioma` ("en": VELDO32.en.HTML) in the first folder
+// that holds one; the Spanish page for "es" and for a language without one.
+std::optional<std::filesystem::path> BuscaAyuda(std::span<const std::filesystem::path> carpetas,
+                                                const std::string& idioma);
 
 // "file://" + the absolute path, percent-encoded, + "#tema" when tema > 0
 // (0 is the contents).

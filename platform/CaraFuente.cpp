@@ -10,6 +10,8 @@
 #include FT_MODULE_H
 
 #include <algorithm>
+
+#include "platform/Idioma.h"
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -108,13 +110,12 @@ LocalizadaFuente Localiza(const std::string& familia, bool negrita, bool cursiva
     FcPatternGetInteger(hallado, FC_INDEX, 0, &r.Indice);
     FcPatternDestroy(hallado);
     if (!familiaCorrecta)
-        throw ErrorFuente("Falta la fuente «" + familia + "» (" + estilo +
-                          "), necesaria para dibujar los textos; instale el paquete fonts-liberation. "
-                          "fontconfig ofrece «" + ofrecida + "» en su lugar.");
+        throw ErrorFuente(FormatoTexto(TraduceTexto("Falta la fuente «%1$s» (%2$s), necesaria para dibujar los textos; instale el paquete fonts-liberation. "
+                          "fontconfig ofrece «%3$s» en su lugar."), familia.c_str(), estilo.c_str(), ofrecida.c_str()));
     const bool esNegrita = peso >= FC_WEIGHT_DEMIBOLD, esCursiva = inclinacion != FC_SLANT_ROMAN;
     if (esNegrita != negrita || esCursiva != cursiva)
-        throw ErrorFuente("Falta el estilo " + estilo + " de la fuente «" + familia +
-                          "»; instale el paquete fonts-liberation completo.");
+        throw ErrorFuente(FormatoTexto(TraduceTexto("Falta el estilo %1$s de la fuente «%2$s»; instale el paquete fonts-liberation completo."),
+                          estilo.c_str(), familia.c_str()));
     if (r.Archivo.empty()) throw ErrorFuente("La fuente «" + familia + "» no tiene archivo");
     r.Familia = familia;
     return r;

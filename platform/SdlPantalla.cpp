@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Idioma.h"
 #include "platform/SdlTeclas.h"
 
 #ifdef PARCHIS_CON_X11
@@ -76,7 +77,7 @@ constexpr int TrozoEspera = 250;  // ms
 }  // namespace
 
 ErrorPantalla::ErrorPantalla(std::string detalle)
-    : std::runtime_error("parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY o WAYLAND_DISPLAY?)"),
+    : std::runtime_error(TraduceTexto("parchis: no se puede abrir la pantalla (¿falta la variable DISPLAY o WAYLAND_DISPLAY?)")),
       detalle_(std::move(detalle)) {}
 
 namespace {

@@ -9,6 +9,8 @@
 
 #ifdef PARCHIS_CON_X11
 #include <X11/Xlib.h>
+
+#include "platform/Idioma.h"
 #endif
 
 namespace parchis {
@@ -25,7 +27,7 @@ int ConexionRota(Display*) {
     static bool dentro = false;
     if (!dentro) {
         dentro = true;
-        std::fputs("parchis: se ha perdido la conexión con la pantalla\n", stderr);
+        std::fputs(TraduceTexto("parchis: se ha perdido la conexión con la pantalla\n"), stderr);
         if (Gancho()) Gancho()();
     }
     // Nothing may run after this: no destructor, no exit handler would find

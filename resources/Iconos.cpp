@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/Idioma.h"
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
 #include "resources/LienzoEscalado.h"
@@ -132,11 +133,12 @@ LienzoEscalado PasoEn(int k) {
     s.Caja(0, 22, 31, 31, Negro, 0xD01010);
     static const Fuente fuente("Arial", 7, true);
     if (k == 1) {
-        TextoCentrado(s.s, 16, 21, "PASO", fuente, Blanco);
+        // Translators: the word on the small sign of a player who cannot move.
+        TextoCentrado(s.s, 16, 21, TraduceTexto("PASO"), fuente, Blanco);
     } else {
         // Centred by the width of the text at its drawn size.
         const Fuente f("Arial", 7.0 * k, true);
-        s.s.Texto(k * 16 - f.Ancho("PASO") / 2, k * 21, "PASO", f, Blanco);
+        s.s.Texto(k * 16 - f.Ancho(TraduceTexto("PASO")) / 2, k * 21, TraduceTexto("PASO"), f, Blanco);
     }
     return s;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Idioma.h"
 #include "resources/Dibujo.h"
 #include "resources/Imagenes.h"
 #include "resources/LienzoEscalado.h"
@@ -67,8 +68,8 @@ void BmpCareta(S& s) {
     // The two lines of text under it.
     static const Fuente linea1("Arial", 9, true);
     static const Fuente linea2("Arial", 8.25, false, true);
-    TextoCentrado(s, 231 / 2, 45 + (16 - linea1.AltoLinea()) / 2, "El juego de mesa de toda la vida", linea1, 0xFFD040);
-    TextoCentrado(s, 233 / 2, 61 + (15 - linea2.AltoLinea()) / 2, "Pulse una tecla para empezar", linea2, 0xC0C0C0);
+    TextoCentrado(s, 231 / 2, 45 + (16 - linea1.AltoLinea()) / 2, TraduceTexto("El juego de mesa de toda la vida"), linea1, 0xFFD040);
+    TextoCentrado(s, 233 / 2, 61 + (15 - linea2.AltoLinea()) / 2, TraduceTexto("Pulse una tecla para empezar"), linea2, 0xC0C0C0);
 }
 
 // Drawn at the next whole multiple of E and reduced to its size times E.

@@ -7,7 +7,7 @@ PAQUETES_JUEGO=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
-  xdg-utils
+  xdg-utils gettext
   nlohmann-json3-dev libasio-dev libavahi-client-dev
 )
 PAQUETES_PRUEBAS=(

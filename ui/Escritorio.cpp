@@ -449,7 +449,7 @@ std::pair<int, int> Escritorio::AlturaPuntero() const {
 }
 
 void Escritorio::MuestraAyuda() {
-    const std::string texto = AyudaBajoRaton();
+    const std::string texto = Traduce(AyudaBajoRaton().c_str());
     ayudaPendiente_ = false;
     if (texto.empty()) return;
     const Escala& e = escala_;

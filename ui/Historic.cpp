@@ -26,7 +26,7 @@ constexpr Color Rojo = 0xFF0000, Verde = 0x00FF00;
 constexpr int PausaPagina = 25;
 // Records and rules stay in step with this advance whatever the font's own.
 constexpr int AltoLinea = 14, SeparacionRegistros = 4;
-constexpr const char* Encabezado = "Fecha         Hora    Ganador / Perdedores            Puntos";
+constexpr const char* Encabezado = SinTraducir("Fecha         Hora    Ganador / Perdedores            Puntos");
 
 // The fonts at a scale, made once per scale.
 struct FuentesHistorico {
@@ -118,7 +118,7 @@ Historic::Historic(Contexto& ctx, std::vector<std::string> registros, std::strin
     }
 
     Superficie& s = Sup();
-    DibujaMarcoVentana(s, "Fichero Histórico de resultados", E);
+    DibujaMarcoVentana(s, Traduce("Fichero Histórico de resultados"), E);
     BordeElevado(s, Medidas.Cliente, E);
 
     // The exit face in a sunken ring, as the main window's buttons have.
@@ -152,11 +152,11 @@ void Historic::DibujaPagina(int primero) {
     }
 
     if (E.Unidad()) {
-        sup.Texto(33, 6, Encabezado, FuentesA(E).Encabezado, Negro);
+        sup.Texto(33, 6, Traduce(Encabezado), FuentesA(E).Encabezado, Negro);
     } else {
         // Each heading where it stands at 1 x, scaled: the spaces between them
         // would not grow exactly with the font and the headings leave their columns.
-        const std::string_view h = Encabezado;
+        const std::string_view h = Traduce(Encabezado);
         const Fuente& uno = FuentesA({}).Encabezado;
         for (std::size_t i = 0; i < h.size();) {
             if (h[i] == ' ') {

@@ -194,17 +194,17 @@ void Mensaje(Contexto& ctx, const std::string& titulo, const std::string& texto,
 void ConfirmaSalida(Contexto& ctx, std::function<void(bool si)> alContestar) {
     if (!ctx.Estado.Turno.PartidaEnCurso) return alContestar(true);
     if (!PartidaAplazable(ctx.Estado.Turno))
-        return Mensaje(ctx, "Salir del programa", "¿Desea abandonar la partida que está jugando?", 1, 2,
+        return Mensaje(ctx, Traduce("Salir del programa"), Traduce("¿Desea abandonar la partida que está jugando?"), 1, 2,
                        std::move(alContestar));
-    Mensaje(ctx, "Posponer la partida en curso",
-            "¿Desea abandonar el programa para continuar en otro momento la partida que está jugando?", 2, 2,
+    Mensaje(ctx, Traduce("Posponer la partida en curso"),
+            Traduce("¿Desea abandonar el programa para continuar en otro momento la partida que está jugando?"), 2, 2,
             std::move(alContestar));
 }
 
 void ConfirmaNuevaPartida(Contexto& ctx, std::function<void(bool si)> alContestar) {
     if (!ctx.Estado.Turno.PartidaEnCurso) return alContestar(true);
-    Mensaje(ctx, "Abandonar la partida en curso",
-            "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2, std::move(alContestar));
+    Mensaje(ctx, Traduce("Abandonar la partida en curso"),
+            Traduce("¿Desea abandonar la partida que está jugando para comenzar una nueva partida?"), 2, 2, std::move(alContestar));
 }
 
 }  // namespace parchis

@@ -15,12 +15,12 @@ struct FilaGrabadora {
     const char* Ayuda;
 };
 constexpr FilaGrabadora Botones[6] = {
-    {{6, 6, 38, 13}, {6, 6, 38, 13}, " Encender/Apagar mando "},
-    {{4, 25, 21, 13}, {4, 25, 21, 13}, " Retroceder 1 jugada "},
-    {{25, 25, 21, 13}, {25, 25, 21, 13}, " Avanzar 1 jugada "},
-    {{4, 41, 21, 13}, {4, 41, 21, 13}, " Retroceso automático "},
-    {{25, 41, 21, 13}, {25, 41, 21, 13}, " Avance automático "},
-    {{14, 57, 21, 13}, {14, 57, 25, 13}, " Restaurar partida "},
+    {{6, 6, 38, 13}, {6, 6, 38, 13}, SinTraducir(" Encender/Apagar mando ")},
+    {{4, 25, 21, 13}, {4, 25, 21, 13}, SinTraducir(" Retroceder 1 jugada ")},
+    {{25, 25, 21, 13}, {25, 25, 21, 13}, SinTraducir(" Avanzar 1 jugada ")},
+    {{4, 41, 21, 13}, {4, 41, 21, 13}, SinTraducir(" Retroceso automático ")},
+    {{25, 41, 21, 13}, {25, 41, 21, 13}, SinTraducir(" Avance automático ")},
+    {{14, 57, 21, 13}, {14, 57, 25, 13}, SinTraducir(" Restaurar partida ")},
 };
 
 int Indice(BotonGrabadora b) { return static_cast<int>(b); }

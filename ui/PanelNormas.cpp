@@ -33,7 +33,7 @@ PanelNormas::PanelNormas(Contexto& ctx, Ajustes& copia, std::function<void()> al
 bool PanelNormas::TerceraVisible() const { return copia_.NormaSalida == SalidaContando; }
 
 void PanelNormas::DibujaPregunta(const Pregunta& p, int valor) {
-    DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, p.Titulo, opciones_(p.Fila, valor), E);
+    DibujaSelector(PicNormas.Sup, SelectorNormas, p.X, p.Y, Traduce(p.Titulo), opciones_(p.Fila, valor), E);
 }
 
 void PanelNormas::Abre() {
@@ -48,14 +48,14 @@ void PanelNormas::Abre() {
     sup.Rellena(GrisFondo);
     PincelEscalado s{sup, E};
     const FuentesPersonal& f = Fuentes(E);
-    s.Texto(231, 25, "N O R M A S   D E   J U E G O", f.Titulo, BlancoLuz);
-    s.Texto(230, 24, "N O R M A S   D E   J U E G O", f.Titulo, AzulTitulo);
+    s.Texto(231, 25, Traduce("N O R M A S   D E   J U E G O"), f.Titulo, BlancoLuz);
+    s.Texto(230, 24, Traduce("N O R M A S   D E   J U E G O"), f.Titulo, AzulTitulo);
     s.Linea(231, 44, 231 + 170, 44, AzulTitulo);
     s.Linea(232, 45, 232 + 170, 45, BlancoLuz);
     // The group frame, grooved, its caption cutting the top edge.
     s.Caja(GrupoX, GrupoY, GrupoX + GrupoAncho, GrupoY + GrupoAlto, GrisSombra);
     s.Caja(GrupoX + 1, GrupoY + 1, GrupoX + 1 + GrupoAncho, GrupoY + 1 + GrupoAlto, BlancoLuz);
-    const std::string grupo = " S A L I D A S ";
+    const std::string grupo = Traduce(" S A L I D A S ");
     // Centred in the screen's pixels: the scaled font's width is not the layout's scaled.
     const int w = f.Grupo.Ancho(grupo);
     const int off = Nearest((E(GrupoAncho) - w) / 2.0);

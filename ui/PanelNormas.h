@@ -24,10 +24,10 @@ public:
 
     // The selectors' anchors inside the panel.
     using Pregunta = AnclaSelector;
-    static constexpr Pregunta Salida{175, 105, 9, "Cómo se sale si están las 4 fichas en cuadro de espera"};
-    static constexpr Pregunta CincoObligatorio{175, 175, 11, "Si saca cinco y hay alguna ficha en cuadro de espera"};
-    static constexpr Pregunta CincoConCuatro{175, 245, 10, "Si hay 4 fichas en cuadro de espera y saca un cinco"};
-    static constexpr Pregunta SeisFuera{175, 335, 5, "Si se saca 6 cuando están las cuatro fichas fuera"};
+    static constexpr Pregunta Salida{175, 105, 9, SinTraducir("Cómo se sale si están las 4 fichas en cuadro de espera")};
+    static constexpr Pregunta CincoObligatorio{175, 175, 11, SinTraducir("Si saca cinco y hay alguna ficha en cuadro de espera")};
+    static constexpr Pregunta CincoConCuatro{175, 245, 10, SinTraducir("Si hay 4 fichas en cuadro de espera y saca un cinco")};
+    static constexpr Pregunta SeisFuera{175, 335, 5, SinTraducir("Si se saca 6 cuando están las cuatro fichas fuera")};
 
     const Escala E;  // the screen's: the places above are the layout's
     Control PicNormas;

@@ -86,7 +86,7 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal
     PicSalir = boton("Pic_Salir", Medidas.Salir, [this] { Sale(); }, salir);
     BotNormas = boton("Bot_Normas", Medidas.Normas, [this] { AbreNormas(); },
                       [this](Superficie& s, bool abajo) { DibujaBotonNormas(s, abajo); }, &BotNormas);
-    BotNormas.Ayuda = "Normas de juego";
+    BotNormas.Ayuda = SinTraducir("Normas de juego");
     using N = PanelNormas;
     const Rectangulo salirNormas{E(N::X + N::SalirX), E(N::Y + N::SalirY), E(N::LadoSalir), E(N::LadoSalir)};
     Normas.PicSalirNormas = boton("Pic_SalirNormas", salirNormas, [this] { Normas.Cierra(); }, salir);
@@ -95,10 +95,10 @@ Personal::Personal(Contexto& ctx, EnlacesPersonal enlaces, const MedidasPersonal
 }
 
 Deslizador Personal::Nivel(int k) const {
-    return {PanelX[k] + 1, PanelY[k] + 73, PanelX[k] + 27, " Nivel de juego "};
+    return {PanelX[k] + 1, PanelY[k] + 73, PanelX[k] + 27, Traduce(" Nivel de juego ")};
 }
 
-Deslizador Personal::Velocidad() { return {456, 266, 474, " Velocidad de juego "}; }
+Deslizador Personal::Velocidad() { return {456, 266, 474, Traduce(" Velocidad de juego ")}; }
 
 void Personal::DibujaPanel() {
     Superficie& sup = Sup();
@@ -124,19 +124,19 @@ void Personal::DibujaPanel() {
         s.Linea(X - 11, Y - 6, X + 145, Y - 6, BlancoLuz);
         s.Linea(X - 11, Y - 6, X - 11, Y + 175, BlancoLuz);
         s.CajaLlena(X - 10, Y + 45, X + 144, Y + 172, GrisFondo);
-        DibujaSelector(sup, SelectorPersonal, EstadoX(k), EstadoY(k), "Estado del jugador",
+        DibujaSelector(sup, SelectorPersonal, EstadoX(k), EstadoY(k), Traduce("Estado del jugador"),
                        Opciones(7, a.EstadoJugador[k]), E);
         if (a.EstadoJugador[k] != Activo) continue;
-        TextoGrabado(sup, X, Y + 45, "Nombre..:", Fuentes(E).Normal, 1, 1, E);
+        TextoGrabado(sup, X, Y + 45, Traduce("Nombre..:"), Fuentes(E).Normal, 1, 1, E);
         TxtNombre[k].X = E(X + m.NombreX), TxtNombre[k].Y = E(Y + m.NombreY);
         Nivel(k).Dibuja(sup, a.NivelJugador[k], E);
-        DibujaSelector(sup, SelectorPersonal, TipoX(k), TipoY(k), "Tipo de juego", Opciones(6, a.TipoJugador[k]), E);
+        DibujaSelector(sup, SelectorPersonal, TipoX(k), TipoY(k), Traduce("Tipo de juego"), Opciones(6, a.TipoJugador[k]), E);
     }
 
     for (const auto& [g, valor] : {std::pair{PausaSel, a.PausaEntreJugadas}, std::pair{Tutor, a.TutorJuego},
                                    std::pair{Sentido, a.SentidoJuego}, std::pair{SonidoSel, a.Sonido},
                                    std::pair{Informacion, a.InformacionBotones}})
-        DibujaSelector(sup, SelectorPersonal, g.X, g.Y, g.Titulo, Opciones(g.Fila, valor), E);
+        DibujaSelector(sup, SelectorPersonal, g.X, g.Y, Traduce(g.Titulo), Opciones(g.Fila, valor), E);
     Velocidad().Dibuja(sup, a.VelocidadJuego, E);
 
     for (int k = 1; k <= NumJugadores; ++k) TxtNombre[k].Visible = a.EstadoJugador[k] == Activo;
@@ -297,7 +297,7 @@ void Personal::Aviso(const std::string& titulo, const std::string& texto, int li
     else parchis::Mensaje(ctx_, titulo, texto, lineas, botones);
 }
 
-void Personal::Refusa(const Negativa& n) { Aviso(n.Titulo, n.Texto, n.Lineas, 1); }
+void Personal::Refusa(const Negativa& n) { Aviso(Traduce(n.Titulo), Traduce(n.Texto), n.Lineas, 1); }
 
 void Personal::Aplica() {
     if (copia_ != ctx_.Estado.Config) CambiaAjustes(ctx_.Estado, copia_);
@@ -321,7 +321,7 @@ void Personal::AlCerrarse() {
     ctx_.Pantalla.Salida().EntradaTexto(false);
     std::array<std::string, 5>& nombres = copia_.NombreJugador;
     for (int k = 1; k <= NumJugadores; ++k)
-        if (nombres[k].empty()) nombres[k] = NombreColor[k];
+        if (nombres[k].empty()) nombres[k] = Traduce(NombreColor[k]);
     Aplica();
 }
 

@@ -86,11 +86,11 @@ public:
 
     // The program-wide selectors' anchors.
     using General = AnclaSelector;
-    static constexpr General PausaSel{450, 65, 1, "Pausa entre jugadas"};
-    static constexpr General Tutor{450, 15, 2, "Tutor de juego"};
-    static constexpr General Sentido{450, 115, 3, "Sentido del juego"};
-    static constexpr General SonidoSel{450, 165, 4, "Sonido"};
-    static constexpr General Informacion{450, 215, 8, "Información botones"};
+    static constexpr General PausaSel{450, 65, 1, SinTraducir("Pausa entre jugadas")};
+    static constexpr General Tutor{450, 15, 2, SinTraducir("Tutor de juego")};
+    static constexpr General Sentido{450, 115, 3, SinTraducir("Sentido del juego")};
+    static constexpr General SonidoSel{450, 165, 4, SinTraducir("Sonido")};
+    static constexpr General Informacion{450, 215, 8, SinTraducir("Información botones")};
 
     // The anchors of player k's parts.
     int EstadoX(int k) const { return PanelX[k] - 6; }

@@ -19,18 +19,18 @@ void TablaOpciones::Llena() {
         celdas_[r][1] = uno;
         celdas_[r][2] = dos;
     };
-    pon(1, "Activada", "Desactivada");
-    pon(2, "Activado", "Desactivado");
-    pon(3, "Directo", "Inverso");
-    pon(4, "Activado", "Desactivado");
-    pon(5, "Se cuenta siete", "Se cuenta doce");
-    pon(6, "Automático", "Manual");
-    celdas_[6][3] = "Maestro";  // a third kind of player: the selector steps through the three
-    pon(7, "Activado", "Desactivado");
-    pon(8, "Activada", "Desactivada");
-    pon(9, "Se empieza contando en la primera tirada", "Es necesario sacar un cinco para salir");
-    pon(10, "Saca dos fichas a la casilla de salida", "Sale contando cinco con una ficha");
-    pon(11, "Es obligatorio sacar una ficha", "Puede sacar ficha o jugar cualquier otra");
+    pon(1, Traduce("Activada"), Traduce("Desactivada"));
+    pon(2, Traduce("Activado"), Traduce("Desactivado"));
+    pon(3, Traduce("Directo"), Traduce("Inverso"));
+    pon(4, Traduce("Activado"), Traduce("Desactivado"));
+    pon(5, Traduce("Se cuenta siete"), Traduce("Se cuenta doce"));
+    pon(6, Traduce("Automático"), Traduce("Manual"));
+    celdas_[6][3] = Traduce("Maestro");  // a third kind of player: the selector steps through the three
+    pon(7, Traduce("Activado"), Traduce("Desactivado"));
+    pon(8, Traduce("Activada"), Traduce("Desactivada"));
+    pon(9, Traduce("Se empieza contando en la primera tirada"), Traduce("Es necesario sacar un cinco para salir"));
+    pon(10, Traduce("Saca dos fichas a la casilla de salida"), Traduce("Sale contando cinco con una ficha"));
+    pon(11, Traduce("Es obligatorio sacar una ficha"), Traduce("Puede sacar ficha o jugar cualquier otra"));
 }
 
 const std::string& TablaOpciones::operator()(int fila, int valor) const {

@@ -19,12 +19,12 @@ std::vector<FilaBoton> FilasMando(VentanaMesa& mesa) {
         const char* Ayuda;
     };
     static constexpr std::array<Fila, NumComandos> filas{{
-        {Comando::Ayuda, " Ayuda de la aplicación "},
-        {Comando::NuevaPartida, " Comenzar nueva partida "},
-        {Comando::Personal, " Personalizar la aplicación "},
-        {Comando::Historico, " Histórico de partidas "},
-        {Comando::Tutor, " Tutor de juego "},
-        {Comando::Salir, " Salir de la aplicación "},
+        {Comando::Ayuda, SinTraducir(" Ayuda de la aplicación ")},
+        {Comando::NuevaPartida, SinTraducir(" Comenzar nueva partida ")},
+        {Comando::Personal, SinTraducir(" Personalizar la aplicación ")},
+        {Comando::Historico, SinTraducir(" Histórico de partidas ")},
+        {Comando::Tutor, SinTraducir(" Tutor de juego ")},
+        {Comando::Salir, SinTraducir(" Salir de la aplicación ")},
     }};
     std::vector<FilaBoton> r;
     for (const Fila& f : filas) {
@@ -56,7 +56,7 @@ bool VentanaMesa::Permite(Comando c, std::function<void()> trasNegativa) {
     const Permiso p = PermisoComando(ctx_.Ahora(), c);
     if (p.Actua) return true;
     if (p.Motivo)
-        Mensaje(ctx_, p.Motivo->Titulo, p.Motivo->Texto, p.Motivo->Lineas, 1,
+        Mensaje(ctx_, Traduce(p.Motivo->Titulo), Traduce(p.Motivo->Texto), p.Motivo->Lineas, 1,
                 [t = std::move(trasNegativa)](bool) {
                     if (t) t();
                 });

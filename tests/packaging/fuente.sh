@@ -61,6 +61,7 @@ contenido=$(dpkg-deb -c "$deb" | awk '{print $6}')
 esperados=(
   ./usr/games/parchis
   ./usr/share/parchis/VELDO32.HTML
+  ./usr/share/parchis/VELDO32.en.HTML
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   ./usr/share/man/man6/parchis.6.gz
@@ -70,6 +71,7 @@ esperados=(
   ./usr/share/lintian/overrides/parchis
 )
 for lado in 48 64 128 256; do esperados+=("./usr/share/icons/hicolor/${lado}x$lado/apps/$id.png"); done
+for idioma in ca en eu gl; do esperados+=("./usr/share/locale/$idioma/LC_MESSAGES/parchis.mo"); done
 for f in "${esperados[@]}"; do
   grep -qxF -- "$f" <<<"$contenido" || falla "falta en el paquete: $f"
 done
