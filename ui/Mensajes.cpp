@@ -33,7 +33,7 @@ const Fuente& FuenteMensaje(double puntos) {
     return f;
 }
 
-Control BotonMensaje(const char* nombre, const Rectangulo& r, int celdaX, bool visible, const Escala& e,
+Control BotonDeDialogo(const char* nombre, const Rectangulo& r, int celdaX, bool visible, const Escala& e,
                      std::function<void()> clic) {
     FilaBoton f;
     f.Nombre = nombre;
@@ -135,9 +135,9 @@ Mensajes::Mensajes(Contexto& ctx, const std::string& titulo, const std::string& 
     MarcoEtiqueta(s, d.Mensaje, d.Borde);
 
     const Escala& e = ctx.Pantalla.EscalaPantalla();
-    Pic_Salir = BotonMensaje("Pic_Salir", d.Salir, CeldaBoton(6), !d.DosBotones, e, [this] { Acepta(); });
-    Pic_No = BotonMensaje("Pic_No", d.No, CeldaBoton(7), d.DosBotones, e, [this] { Responde(false); });
-    Pic_Si = BotonMensaje("Pic_Si", d.Si, CeldaBoton(8), d.DosBotones, e, [this] { Responde(true); });
+    Pic_Salir = BotonDeDialogo("Pic_Salir", d.Salir, CeldaBoton(6), !d.DosBotones, e, [this] { Acepta(); });
+    Pic_No = BotonDeDialogo("Pic_No", d.No, CeldaBoton(7), d.DosBotones, e, [this] { Responde(false); });
+    Pic_Si = BotonDeDialogo("Pic_Si", d.Si, CeldaBoton(8), d.DosBotones, e, [this] { Responde(true); });
     MensajeRespuesta = 0;
 
     Controles = {&Tex_Titulo, &Tex_Mensaje, &Pic_Salir, &Pic_No, &Pic_Si};
