@@ -15,8 +15,8 @@ namespace parchis {
 
 // The top-left corner of a window of ancho x alto:
 //  - controls below the board: centred in their free area when it holds the
-//    window; else centred above the band, over the board, when it fits
-//    there; else centred on the screen;
+//    window; else centred on the board, above the band, when it fits there;
+//    else centred on the screen;
 //  - a strip at least ancho + 20 E wide: centred in it, vertically centred
 //    on the screen, and past 1024 wide moved below the command panel when
 //    the screen's height allows it;
@@ -31,7 +31,7 @@ inline Rectangulo Colocacion(int ancho, int alto, int anchoPantalla, int altoPan
         const Rectangulo libre = DisponeControles(anchoPantalla, altoPantalla).Libre;
         if (ancho <= libre.Ancho && alto <= libre.Alto)
             return {libre.X + (libre.Ancho - ancho) / 2, libre.Y + (libre.Alto - alto) / 2, ancho, alto};
-        if (alto <= lado + 1) return {centrada.X, (lado + 1 - alto) / 2, ancho, alto};
+        if (ancho <= lado + 1 && alto <= lado + 1) return {(lado + 1 - ancho) / 2, (lado + 1 - alto) / 2, ancho, alto};
         return centrada;
     }
     const int franja = anchoPantalla - lado;

@@ -167,8 +167,8 @@ TEST(Colocacion, ReglasPorPantalla) {
     EXPECT_EQ(c.Libre.Y, c.Estado.Y + c.Estado.Alto + 11);
     const Rectangulo r = Colocacion(670, 496, 1080, 1920);
     EXPECT_EQ(r, (Rectangulo{c.Libre.X + (c.Libre.Ancho - 670) / 2, c.Libre.Y + (c.Libre.Alto - 496) / 2, 670, 496}));
-    // 1200 x 1200: the band is too low; over the board, clear of the band.
-    EXPECT_EQ(Colocacion(744, 551, 1200, 1200), (Rectangulo{(1200 - 744) / 2, (1032 - 551) / 2, 744, 551}));
+    // 1200 x 1200: the band is too low; centred on the board, clear of the band.
+    EXPECT_EQ(Colocacion(744, 551, 1200, 1200), (Rectangulo{(1032 - 744) / 2, (1032 - 551) / 2, 744, 551}));
 }
 
 // The main window puts its controls where the layout says, on a portrait
