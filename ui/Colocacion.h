@@ -15,8 +15,9 @@ namespace parchis {
 
 // The top-left corner of a window of ancho x alto:
 //  - controls below the board: centred in their free area when it holds the
-//    window; else centred on the board, above the band, when it fits there;
-//    else centred on the screen;
+//    window; else above the band, centred on the board (on the screen when
+//    wider than the board), when it is not higher than the board; else
+//    centred on the screen;
 //  - a strip at least ancho + 20 E wide: centred in it, vertically centred
 //    on the screen, and past 1024 wide moved below the command panel when
 //    the screen's height allows it;
@@ -31,7 +32,10 @@ inline Rectangulo Colocacion(int ancho, int alto, int anchoPantalla, int altoPan
         const Rectangulo libre = DisponeControles(anchoPantalla, altoPantalla).Libre;
         if (ancho <= libre.Ancho && alto <= libre.Alto)
             return {libre.X + (libre.Ancho - ancho) / 2, libre.Y + (libre.Alto - alto) / 2, ancho, alto};
-        if (ancho <= lado + 1 && alto <= lado + 1) return {(lado + 1 - ancho) / 2, (lado + 1 - alto) / 2, ancho, alto};
+        if (alto <= lado + 1) {
+            const int x = ancho <= lado + 1 ? (lado + 1 - ancho) / 2 : centrada.X;
+            return {x, (lado + 1 - alto) / 2, ancho, alto};
+        }
         return centrada;
     }
     const int franja = anchoPantalla - lado;

@@ -84,13 +84,14 @@ TEST_P(DisposicionPorPantalla, ControlesEnPantallaSinCruzarse) {
         // The move list down to the band's bottom, a margin apart.
         EXPECT_EQ(c.Lista.Y + c.Lista.Alto, p.Alto - Escala::DePantalla(p.Ancho, p.Alto)(10));
     }
-    if (p.Alto > p.Ancho) {
+    // Where the height leaves the band below a board as wide as the screen.
+    const Escala e = Escala::DePantalla(p.Ancho, p.Alto);
+    if (p.Alto - p.Ancho >= e(122) + 2 * e(10)) {
         EXPECT_LE(p.Ancho - tablero.Ancho, 1) << "the board takes the width";
     }
     // Past 1024 wide in the strip, the move list and the status line run down
     // to the screen's bottom, less their margins.
     if (!p.Abajo && p.Ancho > 1024) {
-        const Escala e = Escala::DePantalla(p.Ancho, p.Alto);
         if (c.Estado.Ancho > 0 && c.Estado.Y > c.Lista.Y) {
             EXPECT_EQ(c.Lista.Y + c.Lista.Alto, c.Estado.Y - e(10)) << "the list above the status line";
         } else {
@@ -135,8 +136,36 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, DisposicionPorPantalla,
                                          CasoPantalla{1080, 1920, true, true}, CasoPantalla{2160, 3840, true, true},
                                          CasoPantalla{768, 1024, true, true}, CasoPantalla{1200, 1200, true, true},
                                          CasoPantalla{1024, 1024, true, true}, CasoPantalla{768, 768, true, true},
-                                         CasoPantalla{800, 1280, true, true}),
+                                         CasoPantalla{800, 1280, true, true}, CasoPantalla{640, 700, true, true},
+                                         CasoPantalla{640, 1000, true, true}),
                          Nombre);
+
+// The band's rectangles worked out by hand. 768 x 768 (E = 1): the board's
+// side 625, the band from 636 with 10 of margin and 122 inside, so the panel
+// lies (178 x 122) and the recorder stands beside it. 1080 x 1920 (E =
+// 1.0547, a margin of 11): the board takes the width (1079), the panel
+// stands (129 x 188) with the recorder (53 x 79) centred under it, and the
+// list runs down to 1920 - 11.
+TEST(DisposicionMesa, BandasCalculadas) {
+    const struct {
+        int ancho, alto;
+        Rectangulo panel, grabadora, lista;
+        int xEstado, anchoEstado;
+    } casos[] = {
+        {768, 768, {10, 636, 178, 122}, {198, 636, 50, 75}, {258, 636, 150, 122}, 418, 340},
+        {1080, 1920, {11, 1091, 129, 188}, {49, 1290, 53, 79}, {151, 1091, 158, 818}, 320, 749},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.ancho) + "x" + std::to_string(k.alto));
+        const ControlesMesa c = DisponeControles(k.ancho, k.alto);
+        EXPECT_EQ(c.Panel, k.panel);
+        EXPECT_EQ(c.Grabadora, k.grabadora);
+        EXPECT_EQ(c.Lista, k.lista);
+        EXPECT_EQ(c.Estado.X, k.xEstado);
+        EXPECT_EQ(c.Estado.Y, k.panel.Y);
+        EXPECT_EQ(c.Estado.Ancho, k.anchoEstado);
+    }
+}
 
 // Up to 1024 x 768 the windows stand where they always have: centred, or
 // in the strip when it holds them with 20 to spare.
