@@ -8,6 +8,7 @@ namespace parchis {
 
 namespace {
 constexpr int Filas = 5;           // two lines, wrapped, and a gap between them
+constexpr int FilasMaximas = 10;   // where the zone is taller: each line wrapped to four rows
 constexpr double PuntosEstado = 10;
 }  // namespace
 
@@ -22,7 +23,7 @@ void CuadroEstado::Coloca(const Rectangulo& zona) {
     if (zona.Ancho <= 0 || zona.Alto < Filas * fuente_.AltoLinea()) return;
     caja_.X = zona.X;
     caja_.Y = zona.Y;
-    caja_.Sup = Superficie(zona.Ancho, zona.Alto, ColorFondoMesa);
+    caja_.Sup = Superficie(zona.Ancho, std::min(zona.Alto, FilasMaximas * fuente_.AltoLinea()), ColorFondoMesa);
     caja_.Sup.PonColorFondo(ColorFondoMesa);
     caja_.Visible = true;
     Dibuja();

@@ -22,8 +22,9 @@ public:
     Control& Caja() { return caja_; }
     const Control& Caja() const { return caja_; }
 
-    // The box fills `zona`, the place the layout leaves it (DisponeControles);
-    // an empty zona, or one lower than AltoCaja, shows nothing.
+    // The box stands at the top of `zona`, the place the layout leaves it
+    // (DisponeControles), as wide and at most ten rows high; an empty zona,
+    // or one lower than AltoCaja, shows nothing.
     void Coloca(const Rectangulo& zona);
     // The height of the two lines, wrapped, at a scale.
     static int AltoCaja(const Escala& e);

@@ -215,7 +215,13 @@ TEST(DisposicionMesa, LaVentanaPrincipalLaSigue) {
         EXPECT_EQ(rect("Pic_Botones"), c.Panel);
         EXPECT_EQ(rect("Pic_Grabadora"), c.Grabadora);
         EXPECT_EQ(rect("Lis_Grabadora"), c.Lista);
-        EXPECT_EQ(rect("Tex_Estado"), c.Estado);
+        // The status line's box at the top of its place, as wide, its rows as high as the place allows.
+        const Rectangulo estado = rect("Tex_Estado");
+        EXPECT_EQ(Interseccion(estado, c.Estado), estado);
+        EXPECT_EQ(estado.X, c.Estado.X);
+        EXPECT_EQ(estado.Y, c.Estado.Y);
+        EXPECT_EQ(estado.Ancho, c.Estado.Ancho);
+        EXPECT_GE(estado.Alto, std::min(c.Estado.Alto, 2 * CuadroEstado::AltoCaja(Escala::DePantalla(ancho, alto))));
         EXPECT_TRUE(m.ControlLlamado("Tex_Estado").Visible);
         for (int i = 1; i <= 6; ++i) {
             const Rectangulo b = rect(("Pic_Boton(" + std::to_string(i) + ")").c_str());
