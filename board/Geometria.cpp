@@ -25,15 +25,23 @@ void Geometria::Dispone(double anchoPantalla, double altoPantalla) {
     if (AnchoPantalla > 1024)
         while (21 * (6 * (ClasePantalla + 1) + 15) + 74 <= AltoPantalla) ++ClasePantalla;
     int lado = AltoPantalla;
+    ControlesAbajo = false;
     // A portrait, square or low screen: the board would leave the strip's
     // controls no room, or not fit at all. Its side is then what the width
-    // leaves, and the class the largest whose squares fit it with a frame of
-    // at least 16 pixels (as at 800 x 600).
-    const int franja = Escala::DePantalla(AnchoPantalla, AltoPantalla)(AnchoFranjaMinimo);
+    // leaves beside the strip or, when that gives a larger board, what the
+    // height leaves above a band of controls (its last row and column on the
+    // screen); the class the largest whose squares fit it with a frame of at
+    // least 16 pixels (as at 800 x 600).
+    const Escala e = Escala::DePantalla(AnchoPantalla, AltoPantalla);
+    const int franja = e(AnchoFranjaMinimo);
     const int c0 = 6 * ClasePantalla + 15;
     const int alto0 = 2 * Floor((AltoPantalla - 21.0 * c0) / 2.0) + 21 * c0;
     if (AnchoPantalla - alto0 < franja || AltoPantalla < 21 * c0) {
-        lado = std::min(AltoPantalla, AnchoPantalla - franja);
+        const int alLado = std::min(AltoPantalla, AnchoPantalla - franja);
+        const int banda = e(AltoPanelTumbado) + 2 * e(MargenBanda);
+        const int encima = std::min(AnchoPantalla - 1, AltoPantalla - 1 - banda);
+        ControlesAbajo = encima > alLado;
+        lado = std::max(alLado, encima);
         ClasePantalla = 1;
         while (21 * (6 * (ClasePantalla + 1) + 15) + 32 <= lado) ++ClasePantalla;
     }

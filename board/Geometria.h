@@ -38,6 +38,9 @@ struct Geometria {
     // The strip right of the board holds the move list, 150 pixels wide, with
     // 5 on either side (times the scale on a larger screen).
     static constexpr int AnchoFranjaMinimo = 160;
+    // Controls below the board need a band as high as the command panel
+    // lying on its side, with a margin above and below it (times the scale).
+    static constexpr int AltoPanelTumbado = 122, MargenBanda = 10;
 
     // Layout parameters, set by Dispone.
     int AnchoPantalla = 0;
@@ -45,10 +48,13 @@ struct Geometria {
     // 1 narrower than 800, 2 exactly 800, 3 up to 1024; wider, the largest
     // k >= 3 with 21 (6k + 15) + 74 <= AltoPantalla. Where that board would
     // leave the strip narrower than AnchoFranjaMinimo (portrait and square
-    // screens) or not fit the height, the board's side is the smaller of the
-    // height and the width less the strip, and the class the largest k >= 1
-    // with 21 (6k + 15) + 32 <= that side.
+    // screens) or not fit the height, the board's side is the larger of two:
+    // beside a strip (the smaller of the height and the width less the strip)
+    // or above a band of controls (the smaller of the width and the height
+    // less the band, ControlesAbajo); the class is the largest k >= 1 with
+    // 21 (6k + 15) + 32 <= that side.
     int ClasePantalla = 0;
+    bool ControlesAbajo = false;
     int AnchoCasilla = 0;    // c: short side of a track square, the step along the track
     int LargoCasilla = 0;    // u: long side of a track square, the width of a lane
     int DiametroFicha = 0;   // d

@@ -8,36 +8,28 @@ namespace parchis {
 
 namespace {
 constexpr int Filas = 5;           // two lines, wrapped, and a gap between them
-constexpr int AnchoEstadoMinimo = 150;  // at 1 x: narrower, the words would not fit
+constexpr int FilasMaximas = 10;   // where the zone is taller: each line wrapped to four rows
 constexpr double PuntosEstado = 10;
 }  // namespace
 
 CuadroEstado::CuadroEstado(const Escala& e)
-    : e_(e), fuente_("Arial", e.Puntos(PuntosEstado)), caja_("Tex_Estado", 0, 0, ColorFondoMesa) {
+    : fuente_("Arial", e.Puntos(PuntosEstado)), caja_("Tex_Estado", 0, 0, ColorFondoMesa) {
     caja_.Visible = false;
     caja_.Activo = false;  // the board and the strip keep the pointer
 }
 
-void CuadroEstado::Coloca(int anchoPantalla, int altoPantalla, int lado, int columnaX, int topePanel) {
+void CuadroEstado::Coloca(const Rectangulo& zona) {
     caja_.Visible = false;
-    if (anchoPantalla <= 1024) return;
-    const int margen = e_(10), alto = Filas * fuente_.AltoLinea();
-    const int libre = columnaX - (lado + 1) - 2 * margen;
-    if (libre >= e_(AnchoEstadoMinimo)) {
-        caja_.X = lado + 1 + margen;
-        caja_.Y = topePanel;
-        caja_.Sup = Superficie(libre, alto, ColorFondoMesa);
-    } else if (altoPantalla - (lado + 1) >= alto + 2 * margen) {
-        caja_.X = margen;
-        caja_.Y = lado + 1 + margen;
-        caja_.Sup = Superficie(std::max(lado + 1 - 2 * margen, 1), alto, ColorFondoMesa);
-    } else {
-        return;
-    }
+    if (zona.Ancho <= 0 || zona.Alto < Filas * fuente_.AltoLinea()) return;
+    caja_.X = zona.X;
+    caja_.Y = zona.Y;
+    caja_.Sup = Superficie(zona.Ancho, std::min(zona.Alto, FilasMaximas * fuente_.AltoLinea()), ColorFondoMesa);
     caja_.Sup.PonColorFondo(ColorFondoMesa);
     caja_.Visible = true;
     Dibuja();
 }
+
+int CuadroEstado::AltoCaja(const Escala& e) { return Filas * Fuente("Arial", e.Puntos(PuntosEstado)).AltoLinea(); }
 
 std::vector<std::string> CuadroEstado::Parte(const std::string& texto, const Fuente& fuente, int ancho) {
     std::vector<std::string> filas;

@@ -1,7 +1,8 @@
 // The status line's place on the main window: a picture area in the free
 // space of the strip (or below the board on a tall screen) where the two
-// lines of LineaEstado are written, each wrapped to the area's width. Only
-// past 1024 x 768 does the screen have room for it; below, it never shows.
+// lines of LineaEstado are written, each wrapped to the area's width. A
+// strip screen has room for it only past 1024 x 768; a screen with its
+// controls below the board, wherever the band leaves it the width.
 #pragma once
 
 #include <optional>
@@ -21,10 +22,12 @@ public:
     Control& Caja() { return caja_; }
     const Control& Caja() const { return caja_; }
 
-    // The free space left of the strip's column of controls, when it is wide
-    // enough; else the screen below the board, when tall enough; else none.
-    // columnaX: where the widest control of the column starts.
-    void Coloca(int anchoPantalla, int altoPantalla, int ladoTablero, int columnaX, int topePanel);
+    // The box stands at the top of `zona`, the place the layout leaves it
+    // (DisponeControles), as wide and at most ten rows high; an empty zona,
+    // or one lower than AltoCaja, shows nothing.
+    void Coloca(const Rectangulo& zona);
+    // The height of the two lines, wrapped, at a scale.
+    static int AltoCaja(const Escala& e);
 
     // The lines written anew when they changed.
     void Muestra(const LineasEstado& texto);
@@ -35,7 +38,6 @@ public:
 
 private:
     void Dibuja();
-    Escala e_;
     Fuente fuente_;
     Control caja_;
     LineasEstado mostrado_;

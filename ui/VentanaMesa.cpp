@@ -25,22 +25,12 @@ std::unique_ptr<Mesa> NuevaMesa(const Contexto& ctx) {
 
 }  // namespace
 
-MedidasMesa MedidasMesa::Escalada(const Escala& e) const {
-    MedidasMesa m = *this;
-    for (int* v : {&m.LadoBoton, &m.AnchoPanel, &m.AltoPanel, &m.TopePanel, &m.AnchoGrabadora, &m.AltoGrabadora,
-                   &m.TopeGrabadora, &m.TopeLista, &m.AnchoLista, &m.MargenInferiorLista, &m.AnchoFranja})
-        *v = e(*v);
-    for (auto& p : m.PosicionBoton) p = {e(p[0]), e(p[1])};
-    for (int& a : m.AltosLista) a = e(a);
-    m.PuntosLista = e.Puntos(PuntosLista);
-    return m;
-}
-
 VentanaMesa::VentanaMesa(Contexto& ctx) : VentanaMesa(ctx, NuevaMesa(ctx)) {}
 
 VentanaMesa::VentanaMesa(Contexto& ctx, std::unique_ptr<Mesa> mesa)
     : Ventana(mesa->Ventana()),
-      MedidasFranja(Franja.Escalada(ctx.Pantalla.EscalaPantalla())),
+      DisposicionControles(DisponeControles(mesa->G.AnchoPantalla, mesa->G.AltoPantalla)),
+      MedidasFranja(DisposicionControles.Medidas),
       ImaGanoyo(Imagen32("Ima_Ganoyo", DibujaGanoyo(mesa->E))),
       ImaPaso(Imagen32("Ima_Paso", DibujaPaso(mesa->E))),
       ImaSenalar(Imagen32("Ima_Señalar", DibujaSenalar(mesa->E))),
@@ -77,18 +67,14 @@ void VentanaMesa::AbreMesa() {
 }
 
 void VentanaMesa::DisponeMesa() {
-    const Geometria& g = G();
     ctx_.Estado.AplicaAjustes();
-    const double W = g.AnchoPantalla, H = g.LadoTablero;
-    const MedidasMesa& m = MedidasFranja;
-    picBotones_.X = Nearest((W - H - m.AnchoPanel) / 2 + H);
-    picBotones_.Y = m.TopePanel;
-    picGrabadora_.X = Nearest((W - H - m.AnchoGrabadora) / 2 + H);
-    picGrabadora_.Y = m.TopeGrabadora;
-    lista_.Dimensiona(Nearest((W - H - m.AnchoLista) / 2 + H), m.TopeLista, m.AnchoLista,
-                      m.AltoLista(g.AnchoPantalla, g.AltoPantalla));
-    estado_.Coloca(g.AnchoPantalla, g.AltoPantalla, g.LadoTablero, Nearest((W - H - m.AnchoLista) / 2 + H),
-                   m.TopePanel);
+    const ControlesMesa& d = DisposicionControles;
+    picBotones_.X = d.Panel.X;
+    picBotones_.Y = d.Panel.Y;
+    picGrabadora_.X = d.Grabadora.X;
+    picGrabadora_.Y = d.Grabadora.Y;
+    lista_.Dimensiona(d.Lista.X, d.Lista.Y, d.Lista.Ancho, d.Lista.Alto);
+    estado_.Coloca(d.Estado);
     PanelGrabadoraApagado();
     PonInformacionBotones();
 }

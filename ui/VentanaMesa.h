@@ -1,5 +1,6 @@
 // The main window Mesa: the board on the left, and in the strip on its right
-// the six command buttons, the recorder panel and the move list. It owns the
+// (below it on a portrait or square screen) the six command buttons, the
+// recorder panel, the move list and the status line. It owns the
 // board painter (board/Mesa) whose window surface is this window's client
 // area, and the images shown over the corner boxes.
 #pragma once
@@ -15,6 +16,7 @@
 #include "ui/VentanaMesaBotones.h"
 #include "ui/Contexto.h"
 #include "ui/CuadroEstado.h"
+#include "ui/DisposicionMesa.h"
 #include "ui/Estilo.h"
 #include "ui/PanelGrabadora.h"
 #include "ui/ListaJugadas.h"
@@ -37,39 +39,13 @@ struct FichaFuera {
     int Jugador = 0, Casilla = -1, Slot = 0;  // Casilla 0: the box; CasillaMeta: the goal
 };
 
-// Every size and place of the main window's strip right of the board, as
-// drawn for screens up to 1024 x 768; Escalada gives them for a larger one.
-struct MedidasMesa {
-    int LadoBoton = LadoBotonImagen;
-    // The command panel Pic_Botones and its buttons' corners inside it.
-    int AnchoPanel = 122, AltoPanel = 178, TopePanel = 27;
-    std::array<std::array<int, 2>, 7> PosicionBoton{{{0, 0}, {5, 5}, {5, 62}, {5, 119}, {63, 5}, {63, 62}, {63, 119}}};
-    // The recorder panel Pic_Grabadora.
-    int AnchoGrabadora = 50, AltoGrabadora = 75, TopeGrabadora = 220;
-    // The move list: its height for screens narrower than, as wide as and
-    // wider than 800, kept this far above the bottom; its font and line pitch.
-    int TopeLista = 304, AnchoLista = 150, MargenInferiorLista = 4;
-    std::array<int, 3> AltosLista{180, 300, 460};
-    double PuntosLista = 8.25;
-    // The narrowest strip that holds the widest of these with a margin.
-    int AnchoFranja = 160;
-
-    int AltoLista(int anchoPantalla, int altoPantalla) const {
-        const int alto = AltosLista[anchoPantalla < 800 ? 0 : anchoPantalla == 800 ? 1 : 2];
-        // Kept on the screen: at 800 x 600 a list 300 pixels high would run 4 past its bottom.
-        return std::min(alto, altoPantalla - TopeLista - MargenInferiorLista);
-    }
-    // Every length and place times the scale, each rounded once.
-    MedidasMesa Escalada(const Escala& e) const;
-};
-inline const MedidasMesa Franja{};
-
 class VentanaMesa : public Ventana {
 public:
     explicit VentanaMesa(Contexto& ctx);
 
-    // This screen's strip sizes.
-    const MedidasMesa MedidasFranja;
+    // This screen's layout of the controls, and their sizes.
+    const ControlesMesa DisposicionControles;
+    const MedidasMesa& MedidasFranja;
 
     Contexto& Ctx() { return ctx_; }
     Mesa& Tablero() { return *mesa_; }

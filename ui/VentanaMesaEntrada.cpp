@@ -34,7 +34,8 @@ void VentanaMesa::MueveSobreTablero(double x, double y) {
     const Geometria& g = G();
     UltimoPunteroX = x;
     using P = EstadoPuntero;
-    if (x >= g.LadoTablero) {
+    // Beside the board, or below it where the controls stand on a tall screen.
+    if (x >= g.LadoTablero || y > g.LadoTablero) {
         if (EstadoCursor != P::Normal) PonEstadoCursor(P::Normal);
         EstadoCursor = P::Normal;
         return;

@@ -29,20 +29,24 @@ TEST(Geometria, ParametrosPorPantalla) {
     const CasoPantalla casos[] = {
         {640, 480, 1, 21, 49, 16, 147, 19, 479},
         {799, 600, 1, 21, 49, 16, 147, 79, 599},
-        // Portrait, square and low screens: the board's side is what the width
-        // leaves beside a 160-pixel strip (and at most the height), the class
-        // the largest with a frame of 16 or more.
-        {799, 2000, 2, 27, 63, 22, 189, 36, 639},
-        {768, 768, 2, 27, 63, 22, 189, 20, 607},
-        {1024, 600, 2, 27, 63, 22, 189, 16, 599},
-        {1080, 1920, 4, 39, 91, 34, 273, 46, 911},  // E = 1.0547: a strip of 169
+        // Portrait, square and low screens: the board's side is the larger of
+        // what the width leaves beside a 160-pixel strip (and at most the
+        // height) and what the height leaves above a 142-pixel band (and at
+        // most the width less a pixel); the class the largest with a frame
+        // of 16 or more.
+        {799, 2000, 3, 33, 77, 28, 231, 52, 797},   // the width, above the band
+        {768, 768, 2, 27, 63, 22, 189, 29, 625},    // 768 - 1 - 142 beats 768 - 160
+        {1024, 600, 2, 27, 63, 22, 189, 16, 599},   // the height, beside the strip
+        {1080, 1920, 5, 45, 105, 40, 315, 67, 1079},  // E = 1.0547: a band of 151
+        {1200, 1200, 5, 45, 105, 40, 315, 43, 1031},  // E = 1.1719: 1200 - 1 - 167
+        {768, 1024, 3, 33, 77, 28, 231, 37, 767},
         {800, 600, 2, 27, 63, 22, 189, 16, 599},
         {800, 601, 2, 27, 63, 22, 189, 17, 601},
-        {800, 1200, 2, 27, 63, 22, 189, 36, 639},
+        {800, 1200, 3, 33, 77, 28, 231, 53, 799},
         {801, 600, 2, 27, 63, 22, 189, 16, 599},  // class 3 would not fit the height
         {801, 768, 2, 27, 63, 22, 189, 37, 641},  // class 3 would leave a strip of 34
         {1024, 768, 3, 33, 77, 28, 231, 37, 767},
-        {1024, 2000, 4, 39, 91, 34, 273, 22, 863},
+        {1024, 2000, 5, 45, 105, 40, 315, 39, 1023},
         // Wider than 1024: the largest class k >= 3 with 21 (6k + 15) + 74 within the height.
         {1025, 768, 3, 33, 77, 28, 231, 37, 767},
         {1025, 839, 3, 33, 77, 28, 231, 73, 839},     // class 4 needs 21 * 39 + 74 = 893

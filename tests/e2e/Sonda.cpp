@@ -8,6 +8,7 @@
 //   lado WxH                                  side of the board with its frame
 //   escala WxH V ...                          lengths of the 1 x layout at that screen's scale
 //   coloca WxH ANCHO ALTO                     where a window of that size stands: "x y"
+//   mesa WxH                                  the main window's controls: "name x y w h" a line
 //   estado WxH LINEA1 LINEA2 SALIDA.png       the status line's box with those lines, written as
 //                                             a PNG: "x y w h" ("0 0 0 0" where none shows)
 //   pixel X Y                                 colour on screen: rrggbb
@@ -346,11 +347,8 @@ int main(int argc, char** argv) {
         necesita(4);
         const auto g = LeeGeometria(argv[2]);
         const parchis::Escala e = parchis::Escala::DePantalla(g.AnchoPantalla, g.AltoPantalla);
-        const parchis::MedidasMesa m = parchis::Franja.Escalada(e);
         parchis::CuadroEstado c(e);
-        const double W = g.AnchoPantalla, H = g.LadoTablero;
-        c.Coloca(g.AnchoPantalla, g.AltoPantalla, g.LadoTablero, parchis::Nearest((W - H - m.AnchoLista) / 2 + H),
-                 m.TopePanel);
+        c.Coloca(parchis::DisponeControles(g.AnchoPantalla, g.AltoPantalla).Estado);
         c.Muestra({argv[3], argv[4]});
         const parchis::Control& k = c.Caja();
         if (!k.Visible) {
@@ -359,6 +357,26 @@ int main(int argc, char** argv) {
             parchis::EscribePng(k.Sup, argv[5]);
             std::printf("%d %d %d %d\n", k.X, k.Y, k.Sup.Ancho(), k.Sup.Alto());
         }
+    } else if (orden == "mesa") {
+        // mesa WxH: where the main window's controls stand, a line each as
+        // "name x y w h"; first "abajo 0|1", then the buttons' corners.
+        necesita(1);
+        const auto g = LeeGeometria(argv[2]);
+        const parchis::ControlesMesa c = parchis::DisponeControles(g.AnchoPantalla, g.AltoPantalla);
+        std::printf("abajo %d\n", c.Abajo ? 1 : 0);
+        auto linea = [](const char* nombre, const parchis::Rectangulo& r) {
+            std::printf("%s %d %d %d %d\n", nombre, r.X, r.Y, r.Ancho, r.Alto);
+        };
+        linea("panel", c.Panel);
+        for (int i = 1; i <= 6; ++i) {
+            const auto& p = c.Medidas.PosicionBoton[static_cast<std::size_t>(i)];
+            const std::string nombre = "boton" + std::to_string(i);
+            linea(nombre.c_str(), {c.Panel.X + p[0], c.Panel.Y + p[1], c.Medidas.LadoBoton, c.Medidas.LadoBoton});
+        }
+        linea("grabadora", c.Grabadora);
+        linea("lista", c.Lista);
+        linea("estado", c.Estado);
+        linea("libre", c.Libre);
     } else if (orden == "pixel") {
         necesita(2);
         Display* d = Abre();

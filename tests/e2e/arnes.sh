@@ -76,8 +76,12 @@ inicia_x() {
 
 # The layout's lengths at this screen's scale (the same above 1024 pixels
 # wide only): the command panel, a button's corner, the dialog's places.
+# MESA: the program's layout of the main window's controls ("name x y w h"
+# lines); MESA_ABAJO is 1 where they stand below the board.
 prepara_escala() {
     read -r P_ANCHO P_TOPE P_COL2 P_FILA2 P_FILA3 P_CARA P_DESVIO P_LADO <<<"$("$SONDA" escala "$PANTALLA" 122 27 63 62 119 4 5 56)"
+    MESA=$("$SONDA" mesa "$PANTALLA")
+    MESA_ABAJO=$(sed -n 's/^abajo //p' <<<"$MESA")
     local l
     DLG_X=() DLG_Y=() DLG_SI_X=() DLG_SI_Y=() DLG_SALIR_X=() DLG_SALIR_Y=()
     for l in 1 2 3 4 5; do
@@ -273,10 +277,20 @@ contesta() {
 # espera_dialogo LINEAS BOTONES [LIMITE_S]
 espera_dialogo() { espera "${3:-20}" "un mensaje de $1 líneas y $2 botones" hay_dialogo "$1" "$2"; }
 
+# mesa_rect NOMBRE: "x y w h" of a control in MESA (panel, boton1..6,
+# grabadora, lista, estado, libre).
+mesa_rect() { sed -n "s/^$1 //p" <<<"$MESA"; }
+
 # The six command buttons, each found by its face near its place in the
-# strip: prints the face's position of button i (1..6).
+# strip (below the board, where the layout puts it): prints the face's
+# position of button i (1..6).
 boton_cara() {
     local i=$1 izq x y
+    if [ "$MESA_ABAJO" = 1 ]; then
+        read -r x y _ <<<"$(mesa_rect "boton$i")"
+        "$SONDA" busca "$T/recursos/boton$i.pam" 4 "$((x + P_CARA)),$((y + P_CARA))" | cut -d' ' -f2-
+        return
+    fi
     izq=$(((ANCHO - LADO - P_ANCHO) / 2 + LADO))
     x=$((izq + P_DESVIO + P_CARA))
     [ "$i" -gt 3 ] && x=$((izq + P_COL2 + P_CARA))

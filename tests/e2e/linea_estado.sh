@@ -67,12 +67,14 @@ paso "el botón 1: su ayuda bajo el dibujo de la mano"
 read -r bx by <<<"$(boton_cara 1)"
 mueve "$((bx + 2))" "$((by + 2))"
 # The tooltip: its pale ground, wider and taller than any such speck of a button's face.
+# Looked for in the strip, or below the board where the controls stand there.
 ayuda_en() {
-    local w h x y m
-    read -r w h x y m <<<"$("$CONVERT" "$1" -crop "$((ANCHO - LADO - 1))x$ALTO+$((LADO + 1))+0" +repage \
+    local w h x y m zx=$((LADO + 1)) zy=0 zw=$((ANCHO - LADO - 1)) zh=$ALTO
+    [ "$MESA_ABAJO" = 1 ] && zx=0 zy=$((LADO + 1)) zw=$ANCHO zh=$((ALTO - LADO - 1))
+    read -r w h x y m <<<"$("$CONVERT" "$1" -crop "${zw}x$zh+$zx+$zy" +repage \
         -fill black +opaque '#ffffe1' -bordercolor black -border 1 -trim -format '%w %h %X %Y %[fx:maxima.r]' info:)" ||
         return 1
-    [ "$m" != 0 ] && [ "$w" -ge "$(esc 40)" ] && [ "$h" -ge "$(esc 12)" ] && echo "$w $h $((${x#+} - 1 + LADO + 1)) $((${y#+} - 1))"
+    [ "$m" != 0 ] && [ "$w" -ge "$(esc 40)" ] && [ "$h" -ge "$(esc 12)" ] && echo "$w $h $((${x#+} - 1 + zx)) $((${y#+} - 1 + zy))"
 }
 tiene_ayuda() { ayuda_en "$(captura ayuda)" >/dev/null; }
 espera 10 "la ayuda del botón 1" tiene_ayuda

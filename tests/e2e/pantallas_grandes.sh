@@ -6,6 +6,9 @@
 # scale in the strip when it fits, the settings and history windows opened
 # by clicks on their scaled buttons at their scaled size, in the strip when
 # it holds them; a click on a switch, on a page corner and on their exits acts.
+# Past 1024 wide those windows cover no command button. On a portrait screen
+# the board takes the width and the controls stand below it, as the layout
+# places them (sonda_e2e mesa), the windows in the free area there.
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
 
@@ -39,17 +42,50 @@ f=$(captura mesa)
 dibuja "$INI" "$T/esperado.png"
 tablero_igual "$f" "$T/esperado.png"
 [ "$LADO" -lt "$ANCHO" ] && [ "$LADO" -le "$ALTO" ] || falla "el tablero de $LADO no cabe en $PANTALLA"
-[ "$(pixel_de "$f" $((LADO + 1)) 5)" = c0ffff ] || falla "la franja no empieza en la columna $((LADO + 1))"
-read -r w h x y <<<"$(caja_franja "$f")"
-[ "$w" -eq "$P_ANCHO" ] && [ "$h" -eq "$P_ALTO" ] && [ "$y" -eq "$P_TOPE" ] && centrada "$x" "$w" \
-    || falla "el panel de botones: ${w}x$h en ($x, $y), no ${P_ANCHO}x$P_ALTO en y = $P_TOPE"
+if [ "$MESA_ABAJO" = 1 ]; then
+    # On a portrait screen the board takes the width; below it, nothing but
+    # the command panel where the layout puts it (the recorder and the list
+    # come with a game).
+    [ "$ALTO" -le "$ANCHO" ] || [ $((ANCHO - LADO - 1)) -le 1 ] || falla "el tablero de $LADO no ocupa el ancho de $PANTALLA"
+    [ "$(pixel_de "$f" 5 $((LADO + 1)))" = c0ffff ] || falla "la banda no empieza en la fila $((LADO + 1))"
+    read -r px py pw ph <<<"$(mesa_rect panel)"
+    [ "$py" -gt "$LADO" ] || falla "el panel no está bajo el tablero: y = $py"
+    read -r w h x y <<<"$(caja "$f" "${ANCHO}x$((ALTO - LADO - 1))+0+$((LADO + 1))" c0ffff)"
+    [ "$w $h $x $y" = "$pw $ph $px $py" ] || falla "bajo el tablero: ${w}x$h en ($x, $y), no el panel ${pw}x$ph en ($px, $py)"
+else
+    [ "$(pixel_de "$f" $((LADO + 1)) 5)" = c0ffff ] || falla "la franja no empieza en la columna $((LADO + 1))"
+    read -r w h x y <<<"$(caja_franja "$f")"
+    [ "$w" -eq "$P_ANCHO" ] && [ "$h" -eq "$P_ALTO" ] && [ "$y" -eq "$P_TOPE" ] && centrada "$x" "$w" \
+        || falla "el panel de botones: ${w}x$h en ($x, $y), no ${P_ANCHO}x$P_ALTO en y = $P_TOPE"
+fi
 for i in 1 2 3 4 5 6; do boton_cara "$i" >/dev/null || falla "no se ve la cara del botón $i a su escala"; done
 
-# en_franja ANCHO X: a window of that width stands beside the board when the
-# strip holds it with a margin of 20 at 1 x, else it is centred on the screen.
+# en_franja ANCHO X [ALTO Y]: a window of that width stands beside the board
+# when the strip holds it with a margin of 20 at 1 x, else it is centred on
+# the screen (past 1024 wide, left of the move list where the screen allows
+# it). Below the board, in the free area when it holds the window. Past 1024
+# wide, or below the board, it covers no command button.
 en_franja() {
+    local px py pw ph lx
+    read -r px py pw ph <<<"$(mesa_rect panel)"
+    if [ -n "${3:-}" ] && { [ "$ANCHO" -gt 1024 ] || [ "$MESA_ABAJO" = 1 ]; }; then
+        [ $(($2 + $1)) -le "$px" ] || [ "$2" -ge $((px + pw)) ] || [ $(($4 + $3)) -le "$py" ] || [ "$4" -ge $((py + ph)) ] ||
+            falla "la ventana ${1}x$3 en ($2, $4) cubre el panel de botones ${pw}x$ph en ($px, $py)"
+    fi
+    if [ "$MESA_ABAJO" = 1 ]; then
+        local fx fy fw fh
+        read -r fx fy fw fh <<<"$(mesa_rect libre)"
+        if [ "$1" -le "$fw" ] && [ "${3:-0}" -le "$fh" ]; then
+            [ "$2" -ge "$fx" ] && [ "${4:-$fy}" -gt "$LADO" ] || falla "la ventana de $1 de ancho no está bajo el tablero: ($2, ${4:-})"
+        fi
+        return
+    fi
     if [ $((ANCHO - LADO)) -ge $(($1 + $(esc 20))) ]; then
         [ "$2" -gt "$LADO" ] || falla "la ventana de $1 de ancho no está junto al tablero: x = $2"
+    elif [ "$ANCHO" -gt 1024 ]; then
+        read -r lx _ <<<"$(mesa_rect lista)"
+        [ "$2" -eq $(((ANCHO - $1) / 2)) ] || [ $(($2 + $1)) -le "$lx" ] || [ "$2" -eq 0 ] ||
+            falla "la ventana de $1 de ancho ni está centrada ni deja ver la lista en $lx: x = $2"
     else
         [ "$2" -eq $(((ANCHO - $1) / 2)) ] || falla "la ventana de $1 de ancho no está centrada: x = $2"
     fi
@@ -60,7 +96,7 @@ abre_personal
 f=$(captura personal)
 read -r vw vh <<<"$(esc 635 470)"
 vx=$(personal_x) vy=$(personal_y)
-en_franja "$vw" "$vx"
+en_franja "$vw" "$vx" "$vh" "$vy"
 # The raised edge: white on the first row, grey on the last, nothing of it below.
 [ "$(pixel_de "$f" $((vx + vw / 2)) "$vy")" = ffffff ] || falla "el borde superior de la personalización no está en y = $vy"
 [ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh - 1)))" = 808080 ] || falla "la personalización no mide $vh de alto"
@@ -78,7 +114,7 @@ abre_historico
 f=$(captura historico)
 read -r vw vh <<<"$(esc 365 396)"
 vx=$(($(historico_x) - $(esc 3))) vy=$(($(historico_y) - $(esc 21)))
-en_franja "$vw" "$vx"
+en_franja "$vw" "$vx" "$vh" "$vy"
 # The frame's outer shaded edge on the last row and column.
 [ "$(pixel_de "$f" $((vx + vw / 2)) $((vy + vh - 1)))" = 404040 ] || falla "el histórico no mide $vh de alto"
 [ "$(pixel_de "$f" $((vx + vw - 1)) $((vy + vh / 2)))" = 404040 ] || falla "el histórico no mide $vw de ancho"
@@ -98,6 +134,14 @@ read -r dw dh <<<"$("$SONDA" escala "$PANTALLA" 400 199)"
 read -r dx dy <<<"$("$SONDA" coloca "$PANTALLA" "$dw" "$dh")"
 if [ $((ANCHO - LADO)) -ge $((dw + $("$SONDA" escala "$PANTALLA" 20))) ]; then
     [ "$dx" -gt "$LADO" ] || falla "el mensaje no está junto al tablero: x = $dx"
+fi
+if [ "$MESA_ABAJO" = 1 ]; then
+    read -r _ _ fw fh <<<"$(mesa_rect libre)"
+    if [ "$dw" -le "$fw" ] && [ "$dh" -le "$fh" ]; then
+        [ "$dy" -gt "$LADO" ] || falla "el mensaje no está bajo el tablero: y = $dy"
+    else
+        [ $((dy + dh)) -le $((LADO + 1)) ] || falla "el mensaje, que no cabe bajo el tablero, baja hasta los controles: y = $dy"
+    fi
 fi
 # The dialog's raised edge: white on its first row, grey on its last one.
 [ "$(pixel_de "$f" $((dx + dw / 2)) "$dy")" = ffffff ] || falla "el borde superior del mensaje no está en ($((dx + dw / 2)), $dy)"
@@ -128,13 +172,24 @@ lado_dado=$("$SONDA" escala "$PANTALLA" 54)
 d=$((2 * (x - qx) + w - ql))
 [ "$d" -ge -3 ] && [ "$d" -le 3 ] || falla "el dado no está centrado en su cuadro: x = $x"
 
-paso "la grabadora y la lista, a su escala y centradas"
-read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((G_ALTO + 6))+$((LADO + 1))+$((G_TOPE - 2))" c0ffff)"
-[ "$w" -eq "$G_ANCHO" ] && [ "$h" -eq "$G_ALTO" ] && [ "$y" -eq "$G_TOPE" ] && centrada "$x" "$w" \
-    || falla "la grabadora: ${w}x$h en ($x, $y), no ${G_ANCHO}x$G_ALTO en y = $G_TOPE"
-read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((ALTO - L_TOPE + 2))+$((LADO + 1))+$((L_TOPE - 2))" c0ffff)"
-[ "$w" -eq "$L_ANCHO" ] && [ "$y" -eq "$L_TOPE" ] && [ $((y + h)) -le "$ALTO" ] && centrada "$x" "$w" \
-    || falla "la lista de jugadas: ${w}x$h en ($x, $y)"
+paso "la grabadora, la lista y la línea de estado, a su escala, centradas o donde las pone la disposición"
+if [ "$MESA_ABAJO" = 1 ]; then
+    for nombre in grabadora lista; do
+        read -r cx cy cw ch <<<"$(mesa_rect "$nombre")"
+        [ "$cy" -gt "$LADO" ] || falla "$nombre no está bajo el tablero: y = $cy"
+        read -r w h x y <<<"$(caja "$f" "$((cw + 4))x$((ch + 4))+$((cx - 2))+$((cy - 2))" c0ffff)" || falla "no se ve $nombre"
+        [ "$w $h $x $y" = "$cw $ch $cx $cy" ] || falla "$nombre: ${w}x$h en ($x, $y), no ${cw}x$ch en ($cx, $cy)"
+    done
+    read -r cx cy cw ch <<<"$(mesa_rect estado)"
+    [ "$cw" -gt 0 ] && caja "$f" "${cw}x$ch+$cx+$cy" c0ffff >/dev/null || falla "la línea de estado no dice nada bajo el tablero"
+else
+    read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((G_ALTO + 6))+$((LADO + 1))+$((G_TOPE - 2))" c0ffff)"
+    [ "$w" -eq "$G_ANCHO" ] && [ "$h" -eq "$G_ALTO" ] && [ "$y" -eq "$G_TOPE" ] && centrada "$x" "$w" \
+        || falla "la grabadora: ${w}x$h en ($x, $y), no ${G_ANCHO}x$G_ALTO en y = $G_TOPE"
+    read -r w h x y <<<"$(caja "$f" "$((ANCHO - LADO - 1))x$((ALTO - L_TOPE + 2))+$((LADO + 1))+$((L_TOPE - 2))" c0ffff)"
+    [ "$w" -eq "$L_ANCHO" ] && [ "$y" -eq "$L_TOPE" ] && [ $((y + h)) -le "$ALTO" ] && centrada "$x" "$w" \
+        || falla "la lista de jugadas: ${w}x$h en ($x, $y)"
+fi
 
 paso "el botón 6 sale: la pregunta, Sí"
 pulsa_boton 6

@@ -454,19 +454,25 @@ TEST(Historic, LaSalidaCierraConSuSonidoYDevuelveElPunteroNormal) {
 }
 
 // Centred on the screen, or in the strip right of the board (1079 pixels
-// at 1920 x 1080) where that holds it with a margin.
+// at 1920 x 1080) where that holds it with a margin, there below the
+// command panel (38 + 250 high) and 14 pixels apart from it.
 TEST(Historic, CentradaConSuMarcoYSuTitulo) {
     struct Caso {
         int ancho, alto;
         double centroX;
+        int arriba;  // -1: centred on the screen's height
     };
-    for (auto [ancho, alto, centroX] : {Caso{800, 600, 400}, Caso{1920, 1080, 1079 + 841 / 2.0}}) {
+    for (auto [ancho, alto, centroX, arriba] : {Caso{800, 600, 400, -1}, Caso{1920, 1080, 1079 + 841 / 2.0, 302}}) {
         Mundo m(ancho, alto);
         Historic h(m.ctx, Registros(3), ".");
         m.escritorio.Abre(h);
         m.escritorio.Presenta();
         EXPECT_NEAR(h.X + h.Ancho() / 2.0, centroX, 1);
-        EXPECT_NEAR(h.Y + h.Alto() / 2.0, alto / 2.0, 1);
+        if (arriba < 0) {
+            EXPECT_NEAR(h.Y + h.Alto() / 2.0, alto / 2.0, 1);
+        } else {
+            EXPECT_EQ(h.Y, arriba);
+        }
         const Superficie& s = m.pantalla.Imagen();
         const Escala e = Escala::DePantalla(ancho, alto);
         // The client area's raised edge: white at the top left, grey at the bottom right.
