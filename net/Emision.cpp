@@ -1,0 +1,40 @@
+#include "net/Emision.h"
+
+#include "files/Configuracion.h"
+#include "files/Windows1252.h"
+
+namespace parchis::red {
+
+PartidaEntera FotoPartida(const ParGbl& e) {
+    return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(e)), e.Grabadora.GrabadoraEncendida,
+                         e.Grabadora.NumJugadaGrabadora};
+}
+
+void InterfazEmisora::EmpiezaJuego() {
+    Emite = true;
+    PartidaNueva = true;
+    InterfazReenvio::EmpiezaJuego();
+}
+
+void InterfazEmisora::Tirada(int jugador, int cara) {
+    InterfazReenvio::Tirada(jugador, cara);
+    if (Emite) envia_(red::Tirada{jugador, cara});
+}
+
+void InterfazEmisora::JugadaEjecutada(const ParGbl& e) {
+    InterfazReenvio::JugadaEjecutada(e);
+    // The recorder's steps are not moves: its changes go as CambioGrabadora.
+    if (Emite && !e.Grabadora.GrabadoraEncendida)
+        envia_(JugadaHecha{e.Turno.NumJugada, LineaRegistro(e.Historial.Jugadas[e.Turno.NumJugada])});
+}
+
+bool InterfazEmisora::Mensaje(const std::string& t, const std::string& x, int l, int b) {
+    const bool si = InterfazReenvio::Mensaje(t, x, l, b);
+    if (Emite) {
+        envia_(Aviso{t, x, l, b});
+        envia_(AvisoContestado{b == 2 ? (si ? Respuesta::Si : Respuesta::No) : Respuesta::Aceptar});
+    }
+    return si;
+}
+
+}  // namespace parchis::red
