@@ -79,10 +79,15 @@ bool PartidaAnfitriona::Juega(const std::atomic<bool>& parar) {
     }
     while (EnMarcha() && !parar) {
         red_.Espera(std::chrono::milliseconds(200));
-        if (const std::optional<Orden> o = Atiende(Esperando())) {
-            if (Conductor::Ordena(*o)) Reanuda();
-        }
+        std::optional<Orden> o = Atiende(Esperando());
+        // A seat the computer has just taken goes on from its wait.
+        const Espera& w = Esperando();
+        if (!o && EsperaOrden(w) && !DeInvitado(e_.Turno.JugadorActual))
+            o = w.Que == Espera::Tipo::Tirada ? Orden::Tirada() : Orden::Jugada();
+        if (o && Conductor::Ordena(*o)) Reanuda();
     }
+    for (int p = 1; p <= NumJugadores; ++p)
+        if (tomados_[static_cast<std::size_t>(p)]) DevuelveAsiento(p);
     const bool terminada = !EnMarcha();
     if (terminada) {
         Escribe(Linea("fin", {{"ganador", e_.Tablero.FichasEnMeta[e_.Turno.JugadorActual] == NumFichas
@@ -95,10 +100,8 @@ bool PartidaAnfitriona::Juega(const std::atomic<bool>& parar) {
 std::optional<Orden> PartidaAnfitriona::OrdenYa(const Espera& w) {
     if (std::optional<Orden> o = Atiende(w)) return o;
     // The computer's seats roll at once; a guest's seat waits for its guest.
-    if (w.Que == Espera::Tipo::Tirada && !remotos_[static_cast<std::size_t>(e_.Turno.JugadorActual)])
-        return Orden::Tirada();
-    if (w.Que == Espera::Tipo::Jugada && !remotos_[static_cast<std::size_t>(e_.Turno.JugadorActual)])
-        return Orden::Jugada();
+    if (w.Que == Espera::Tipo::Tirada && !DeInvitado(e_.Turno.JugadorActual)) return Orden::Tirada();
+    if (w.Que == Espera::Tipo::Jugada && !DeInvitado(e_.Turno.JugadorActual)) return Orden::Jugada();
     return std::nullopt;
 }
 
@@ -194,6 +197,8 @@ void PartidaAnfitriona::Llega(const EventoAnfitrion& ev, const Espera& w) {
         return;
     }
     testigos_[testigo] = asientos;
+    for (int p : asientos)
+        if (tomados_[static_cast<std::size_t>(p)]) DevuelveAsiento(p);
     huespedes_[ev.Conexion] = Huesped{asientos, s.Nombre, testigo};
     red_.Acoge(ev.Conexion, Bienvenida{VersionProtocolo, red_.IdPartida(), testigo, asientos});
     sinPartida_.push_back(ev.Conexion);
@@ -201,7 +206,27 @@ void PartidaAnfitriona::Llega(const EventoAnfitrion& ev, const Espera& w) {
                             {"asientos", asientos}, {"vuelve", !s.Testigo.empty()}}));
 }
 
+void PartidaAnfitriona::TomaAsiento(int p) {
+    const auto i = static_cast<std::size_t>(p);
+    tomados_[i] = true;
+    nivelOriginal_[i] = e_.Config.NivelJugador[i];
+    e_.Config.TipoJugador[i] = Computadora;
+    e_.Config.NivelJugador[i] = NivelSustituto;
+    Escribe(Linea("sustituye", {{"jugador", p}, {"nivel", NivelSustituto}}));
+}
+
+void PartidaAnfitriona::DevuelveAsiento(int p) {
+    const auto i = static_cast<std::size_t>(p);
+    tomados_[i] = false;
+    e_.Config.TipoJugador[i] = Persona;
+    e_.Config.NivelJugador[i] = nivelOriginal_[i];
+    Escribe(Linea("devuelve", {{"jugador", p}}));
+}
+
 void PartidaAnfitriona::SeVa(const EventoAnfitrion& ev) {
+    if (const auto h = huespedes_.find(ev.Conexion); h != huespedes_.end())
+        for (int p : h->second.Asientos)
+            if (DeInvitado(p)) TomaAsiento(p);
     huespedes_.erase(ev.Conexion);
     sinPartida_.erase(std::remove(sinPartida_.begin(), sinPartida_.end(), ev.Conexion), sinPartida_.end());
     Escribe(Linea("sale", {{"conexion", ev.Conexion}, {"motivo", TextoMotivo(ev.Por)}}));

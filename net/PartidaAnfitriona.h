@@ -23,6 +23,8 @@ namespace parchis::red {
 
 class PartidaAnfitriona : public Conductor {
 public:
+    static constexpr int NivelSustituto = 80;
+
     // `remotos[p]`: seat p is a guest's (a person's seat in the settings).
     PartidaAnfitriona(ParGbl& e, Aleatorio& azar, PresupuestoMaestro presupuesto, Anfitrion& red,
                       std::array<bool, 5> remotos);
@@ -35,6 +37,9 @@ public:
     // Plays a new game, or the postponed one the state holds, until it ends
     // (true) or `parar` is set (false: the game stays as it stands at its
     // wait, to be kept). Between events it sleeps in the network's wait.
+    // A guest's seats whose guest is gone are played by the computer at
+    // NivelSustituto until a guest takes them again; when it returns, the
+    // settings are the stored ones again.
     bool Juega(const std::atomic<bool>& parar);
 
     // The seats each connection holds, as the host gave them.
@@ -72,13 +77,20 @@ private:
     // a copy can be rebuilt.
     void EnviaPartida(const Espera& w);
     void AnotaMensaje(const Mensaje& m);
+    // The computer takes a gone guest's seat, and gives it back.
+    void TomaAsiento(int p);
+    void DevuelveAsiento(int p);
+    bool DeInvitado(int p) const {
+        return remotos_[static_cast<std::size_t>(p)] && !tomados_[static_cast<std::size_t>(p)];
+    }
     void Escribe(const std::string& linea) const {
         if (Anota) Anota(linea);
     }
 
     ParGbl& e_;
     Anfitrion& red_;
-    std::array<bool, 5> remotos_;
+    std::array<bool, 5> remotos_, tomados_{};
+    std::array<int, 5> nivelOriginal_{};
     Base base_;
     InterfazEmisora emisora_;
     Juego juego_;

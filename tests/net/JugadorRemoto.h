@@ -36,6 +36,10 @@ public:
     bool Acogido = false, Cerrada = false;
     Motivo Por = Motivo::Ninguno;
     int Ordenes = 0, Rechazos = 0, Mensajes = 0;
+    // Past this many orders it stays, with its heartbeats, but plays no more.
+    int MaximoOrdenes = 1 << 30;
+    // It would give an order now but has given its last.
+    bool Plantado = false;
     std::multiset<Motivo> Motivos;
 
     // Takes what the host sent and answers the copy's wait if it is one of
@@ -82,6 +86,10 @@ private:
         if (std::find(Asientos.begin(), Asientos.end(), J) == Asientos.end()) return;
         const int marca = e.Turno.NumJugada * 4 + (w.Que == Espera::Tipo::Jugada ? 1 : 0) + copia.Reconstrucciones * 1000003;
         if (marca == marca_) return;
+        if (Ordenes >= MaximoOrdenes) {
+            Plantado = true;
+            return;
+        }
         OrdenRemota o;
         o.Jugador = J;
         if (w.Que == Espera::Tipo::Tirada) {

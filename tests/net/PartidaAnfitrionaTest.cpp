@@ -149,13 +149,23 @@ TEST(PartidaAnfitriona, UnInvitadoQueVuelveConSuTestigoRecuperaSuAsiento) {
     ASSERT_TRUE(Juegan({ana.get(), &luis}, [&] { return ana->Acogido && luis.Acogido && host.Cuenta("{\"jugada\"") >= 20; }));
     const std::vector<int> suyos = ana->Asientos;
     const Saludo vuelta{VersionProtocolo, CodigoBueno, "Ana", ana->Partida, ana->Testigo};
+    // Luis stops playing for a while, so that the game is still on when
+    // Ana comes back.
+    luis.MaximoOrdenes = luis.Ordenes;
     ana.reset();  // gone without a word: the connection drops
     ASSERT_TRUE(Juegan({&luis}, [&] { return host.Cuenta("{\"sale\"") >= 1; }));
+    // The computer plays her seat meanwhile, up to Luis's turn.
+    ASSERT_TRUE(Juegan({&luis}, [&] { return luis.Plantado; }));
+    EXPECT_EQ(host.Cuenta("{\"sustituye\":{\"jugador\":" + std::to_string(suyos.front())), 1);
     // A stranger's token is refused.
     JugadorRemoto falso(puerto, CodigoBueno, "X", 5, Saludo{VersionProtocolo, CodigoBueno, "X", vuelta.Partida, std::string(32, 'f')});
     ASSERT_TRUE(Juegan({&luis, &falso}, [&] { return falso.Cerrada; }));
     EXPECT_EQ(falso.Por, Motivo::TestigoDesconocido);
     JugadorRemoto otra(puerto, CodigoBueno, "Ana", 3, vuelta);
+    ASSERT_TRUE(Juegan({&luis, &otra}, [&] { return otra.Acogido && otra.copia.EnMarcha(); }));
+    EXPECT_EQ(host.Cuenta("{\"devuelve\":{\"jugador\":" + std::to_string(suyos.front())), 1);
+    luis.MaximoOrdenes = 1 << 30;
+    luis.Plantado = false;
     ASSERT_TRUE(Juegan({&luis, &otra}, [&] { return host.Acabo.load(); }));
     ASSERT_TRUE(Juegan({&luis, &otra}, [&] { return luis.Cerrada && otra.Cerrada; }));
     EXPECT_EQ(otra.Asientos, suyos);
