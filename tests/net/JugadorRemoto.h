@@ -3,11 +3,13 @@
 // the order a player would give (a roll, a random movable piece).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
 
+#include "net/Codec.h"
 #include "net/Invitado.h"
 #include "net/Replica.h"
 
@@ -41,6 +43,11 @@ public:
     // It would give an order now but has given its last.
     bool Plantado = false;
     std::multiset<Motivo> Motivos;
+    // For measurements: each order as it is sent, each host message as it
+    // comes, and the bytes of what came (heartbeats are not handed over).
+    std::function<void(const OrdenRemota&)> AlOrdenar;
+    std::function<void(const Mensaje&)> AlRecibir;
+    std::size_t Bytes = 0;
 
     // Takes what the host sent and answers the copy's wait if it is one of
     // this guest's seats. True when anything happened.
@@ -48,6 +55,10 @@ public:
         bool algo = false;
         for (EventoInvitado& ev : red->Toma()) {
             algo = true;
+            if (ev.Que != EventoInvitado::Tipo::Cerrada) {
+                Bytes += Codifica(ev.M).size();
+                if (AlRecibir) AlRecibir(ev.M);
+            }
             switch (ev.Que) {
                 case EventoInvitado::Tipo::Acogido: {
                     const auto& b = std::get<Bienvenida>(ev.M);
@@ -106,6 +117,7 @@ private:
         }
         marca_ = marca;
         ++Ordenes;
+        if (AlOrdenar) AlOrdenar(o);
         red->Envia(o);
     }
 
