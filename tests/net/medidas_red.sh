@@ -44,3 +44,9 @@ h0=$(cpu "$host"); i0=$(cpu "${g[1]}")
 sleep "$segundos"
 h1=$(cpu "$host"); i1=$(cpu "${g[1]}")
 echo "{\"segundos\":$segundos,\"cpu_anfitrion_pct\":$(awk "BEGIN{printf \"%.3f\", ($h1-$h0)*100/$hz/$segundos}"),\"rss_anfitrion_kb\":$(rss "$host"),\"cpu_invitado_pct\":$(awk "BEGIN{printf \"%.3f\", ($i1-$i0)*100/$hz/$segundos}"),\"jugadas\":$(grep -c '^{"jugada"' "$trabajo/log")}"
+
+# A hostile client (tests/net/hostil.py) while the host waits: what the
+# host answered, and its resident memory before, after and at its peak.
+r0=$(rss "$host")
+python3 "$(dirname "$0")/hostil.py" "$puerto" "$codigo" 15
+echo "{\"rss_antes_kb\":$r0,\"rss_despues_kb\":$(rss "$host"),\"rss_pico_kb\":$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$host/status"),\"host_vivo\":$(kill -0 "$host" 2>/dev/null && echo true || echo false)}"
