@@ -10,6 +10,15 @@ PartidaEntera FotoPartida(const ParGbl& e) {
                          e.Grabadora.NumJugadaGrabadora};
 }
 
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w) {
+    if (!e.Turno.PartidaEnCurso) return {};
+    if (w.Que == Espera::Tipo::Tirada) return {FotoPartida(e)};
+    const bool trasTirada = w.Que == Espera::Tipo::Jugada && e.Turno.TiraDado && e.Turno.JugadaExtra == 0 &&
+                            e.Turno.Captura == 0 && e.Turno.Dado >= 1;
+    if (!trasTirada) return {};
+    return {FotoPartida(e), Tirada{e.Turno.JugadorActual, e.Turno.Dado}};
+}
+
 void InterfazEmisora::EmpiezaJuego() {
     Emite = true;
     PartidaNueva = true;

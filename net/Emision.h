@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "net/Mensajes.h"
 #include "net/Reenvio.h"
@@ -14,6 +15,13 @@ namespace parchis::red {
 // move. Sent only while the turn loop waits for a roll (a postponed game
 // is kept there too), so that the rebuilt copy waits at the same roll.
 PartidaEntera FotoPartida(const ParGbl& e);
+
+// What a guest that joins now is sent so that its copy stands at this very
+// wait: the whole game at a roll wait; at a person's move right after a
+// roll, the game and that roll (the copy, read with the completed records
+// only, rolls it again). Nothing at other moments (a bonus count, the
+// second exit of a double, a pause): the guest waits for the next roll.
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w);
 
 class InterfazEmisora : public InterfazReenvio {
 public:

@@ -124,23 +124,12 @@ void PartidaAnfitriona::EnviaPartida(const Espera& w) {
     if (!emisora_.Emite) return;
     const bool todos = emisora_.PartidaNueva;
     if (!todos && sinPartida_.empty()) return;
-    // A copy is rebuilt at a roll wait; at a person's move after a roll,
-    // the same roll sent after the game brings the copy to this wait. Else
-    // the guests wait for the next roll.
-    const bool enTirada = w.Que == Espera::Tipo::Tirada;
-    const bool trasTirada = w.Que == Espera::Tipo::Jugada && e_.Turno.TiraDado && e_.Turno.JugadaExtra == 0 &&
-                            e_.Turno.Captura == 0 && e_.Turno.Dado >= 1;
-    if (!enTirada && !trasTirada) return;
-    const PartidaEntera p = FotoPartida(e_);
-    const auto envia = [&](int c) {
-        red_.Envia(c, p);
-        if (trasTirada) red_.Envia(c, Tirada{e_.Turno.JugadorActual, e_.Turno.Dado});
-    };
-    if (todos) {
-        red_.EnviaATodos(p);
-        if (trasTirada) red_.EnviaATodos(Tirada{e_.Turno.JugadorActual, e_.Turno.Dado});
-    } else {
-        for (int c : sinPartida_) envia(c);
+    const std::vector<Mensaje> envio = PartidaParaUnirse(e_, w);
+    if (envio.empty()) return;
+    for (const Mensaje& m : envio) {
+        if (todos) red_.EnviaATodos(m);
+        else
+            for (int c : sinPartida_) red_.Envia(c, m);
     }
     Escribe(Linea("partida", {{"jugadas", e_.Turno.NumJugada - 1}, {"invitados", todos ? -1 : static_cast<int>(sinPartida_.size())}}));
     emisora_.PartidaNueva = false;

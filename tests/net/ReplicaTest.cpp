@@ -42,24 +42,32 @@ Mensaje PorLaRed(const Mensaje& m) {
 // after `union` completed records.
 class Anfitriona : public Interfaz {
 public:
-    Anfitriona(uint32_t semilla, int union_) : gen_(semilla), union_(union_) {}
+    // `enJugada`: the guest joins at a person's move wait instead.
+    Anfitriona(uint32_t semilla, int union_, bool enJugada = false)
+        : gen_(semilla), union_(union_), enJugada_(enJugada) {}
     ParGbl* Estado = nullptr;
     std::vector<red::Mensaje> Enviado;
     std::vector<Foto> Fotos;
+    Foto Ultima{};    // the last roll's, joined or not
+    Foto AlUnirse{};  // the last roll's when the guest joined
     bool Unido = false;
     int Desplazadas = 0, Elegidas = 0;
 
     bool Muestra() const override { return false; }
     void Tirada(int jugador, int cara) override {
-        if (Unido) Fotos.push_back(Toma(*Estado, jugador, cara));
+        Ultima = Toma(*Estado, jugador, cara);
+        if (Unido) Fotos.push_back(Ultima);
     }
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
-        if (w.Que == Espera::Tipo::Tirada) {
-            if (!Unido && e.Turno.NumJugada - 1 >= union_) {
+        if (!Unido && e.Turno.NumJugada - 1 >= union_ && (w.Que == Espera::Tipo::Jugada) == enJugada_) {
+            std::vector<red::Mensaje> envio = PartidaParaUnirse(e, w);
+            if (!envio.empty()) {
                 Unido = true;
-                Enviado.clear();
-                Enviado.push_back(FotoPartida(e));
+                AlUnirse = Ultima;
+                Enviado = std::move(envio);
             }
+        }
+        if (w.Que == Espera::Tipo::Tirada) {
             const int J = e.Turno.JugadorActual;
             if (e.Config.TipoJugador[J] == Persona && Uno(0, 15) == 0) {
                 const int f = Uno(1, 4);
@@ -86,6 +94,7 @@ private:
     int Uno(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen_); }
     std::mt19937 gen_;
     int union_;
+    bool enJugada_;
 };
 
 class Invitada : public Interfaz {
@@ -252,4 +261,47 @@ TEST(Reconstruccion, UnRegistroAjenoSeNota) {
     copia.Recibe(FotoPartida(e));
     EXPECT_FALSE(copia.Desfase) << "a whole game starts again";
     EXPECT_EQ(copia.Reconstrucciones, 2);
+}
+
+// A guest that joins while the host waits for a person's move: the game
+// read with its completed records only stands at the roll before, and the
+// roll sent after it brings the copy to the host's wait.
+TEST(Reconstruccion, AMediaPasadaLaCopiaRepiteLaTiradaDelAnfitrion) {
+    for (uint32_t s : {21u, 22u, 23u, 24u}) {
+        ParGbl e;
+        e.Config = DosPersonas();
+        e.AplicaAjustes();
+        Anfitriona base(s, 20 + static_cast<int>(s), true);
+        base.Estado = &e;
+        InterfazEmisora ui(base, [&](const Mensaje& m) {
+            if (base.Unido) base.Enviado.push_back(m);
+        });
+        Aleatorio azar(s);
+        Juego j{e, ui, azar};
+        PreparaPartida(j);
+        Corre(j, EmpiezaPartida(j));
+        ASSERT_TRUE(base.Unido) << s;
+        ASSERT_GE(base.Enviado.size(), 2u);
+        ASSERT_TRUE(std::holds_alternative<Tirada>(base.Enviado[1])) << "the roll of the move awaited";
+
+        Invitada vista;
+        Replica copia(vista);
+        vista.Estado = &copia.Estado;
+        copia.Recibe(PorLaRed(base.Enviado[0]));
+        copia.Recibe(PorLaRed(base.Enviado[1]));
+        ASSERT_TRUE(copia.EnMarcha());
+        EXPECT_EQ(copia.Esperando().Que, Espera::Tipo::Jugada) << "at the host's wait";
+        ASSERT_EQ(vista.Fotos.size(), 1u);
+        const Foto& primera = vista.Fotos.front();
+        const Tirada& t = std::get<Tirada>(base.Enviado[1]);
+        EXPECT_EQ(primera.Jugador, t.Jugador);
+        EXPECT_EQ(primera.Cara, t.Dado);
+        EXPECT_EQ(primera, base.AlUnirse) << "the same position at the same roll";
+        for (std::size_t i = 2; i < base.Enviado.size(); ++i) copia.Recibe(PorLaRed(base.Enviado[i]));
+        EXPECT_FALSE(copia.Desfase) << s;
+        ASSERT_EQ(vista.Fotos.size(), base.Fotos.size() + 1);
+        for (std::size_t i = 0; i < base.Fotos.size(); ++i) ASSERT_EQ(vista.Fotos[i + 1], base.Fotos[i]) << i;
+        EXPECT_FALSE(copia.EnMarcha());
+        EXPECT_EQ(copia.Estado.Tablero.FichasEnMeta, e.Tablero.FichasEnMeta);
+    }
 }
