@@ -185,6 +185,14 @@ void PartidaAnfitriona::Llega(const EventoAnfitrion& ev, const Espera& w) {
         Escribe(Linea("rechazo", {{"conexion", ev.Conexion}, {"motivo", TextoMotivo(Motivo::PartidaLlena)}}));
         return;
     }
+    // One token per seat: a seat given to another guest is no longer the
+    // old token's, which keeps the tokens as few as the seats.
+    for (auto t = testigos_.begin(); t != testigos_.end();) {
+        const bool suyo = t->first != testigo && std::any_of(t->second.begin(), t->second.end(), [&](int p) {
+            return std::find(asientos.begin(), asientos.end(), p) != asientos.end();
+        });
+        t = suyo ? testigos_.erase(t) : std::next(t);
+    }
     testigos_[testigo] = asientos;
     for (int p : asientos)
         if (tomados_[static_cast<std::size_t>(p)]) DevuelveAsiento(p);

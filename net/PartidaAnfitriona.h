@@ -42,8 +42,10 @@ public:
     // settings are the stored ones again.
     bool Juega(const std::atomic<bool>& parar);
 
-    // The seats each connection holds, as the host gave them.
+    // The seats each connection holds, as the host gave them, and the
+    // rejoin tokens kept (at most one a seat).
     std::map<int, std::vector<int>> Asientos() const;
+    std::size_t Testigos() const { return testigos_.size(); }
 
     std::optional<Orden> OrdenYa(const Espera& w) override;
     bool ContestaYa(const Espera& w, Respuesta& r) override;

@@ -129,6 +129,23 @@ TEST(PartidaAnfitriona, TresInvitadosJueganUnaPartidaEntera) {
     EXPECT_GE(host.Cuenta("{\"orden\""), ana.Ordenes + luis.Ordenes + eva.Ordenes - ana.Rechazos - luis.Rechazos - eva.Rechazos);
 }
 
+// A client with the code that comes and goes again and again leaves no
+// more than one token per seat behind.
+TEST(PartidaAnfitriona, QuienEntraYSaleNoAmontonaTestigos) {
+    Anfitriona host({false, false, true, false, true});
+    ASSERT_TRUE(host.red);
+    for (int i = 0; i < 30; ++i) {
+        Crudo c(host.red->Puerto());
+        ASSERT_TRUE(c.Saluda(CodigoBueno, "Va"));
+        const auto b = c.Mensaje_();
+        ASSERT_TRUE(b && std::holds_alternative<Bienvenida>(*b)) << i;
+        ASSERT_TRUE(c.Envia(OrdenRemota{OrdenRemota::Tipo::Sale}));
+        EXPECT_TRUE(c.Cerrado());
+        ASSERT_TRUE(Hasta([&] { return host.Cuenta("{\"sale\"") == i + 1; }));
+    }
+    EXPECT_LE(host.partida->Testigos(), 2u) << "two guests' seats";
+}
+
 TEST(PartidaAnfitriona, UnCuartoInvitadoNoCabe) {
     Anfitriona host({false, false, true, false, false});
     ASSERT_TRUE(host.red);
