@@ -78,7 +78,9 @@ bool PartidaAnfitriona::Juega(const std::atomic<bool>& parar) {
         Arranca(EmpiezaPartida(juego_));
     }
     while (EnMarcha() && !parar) {
-        red_.Espera(std::chrono::milliseconds(200));
+        // Events kept from the last look come first; otherwise it sleeps
+        // until the network has some (or a signal is to be seen).
+        if (eventos_.empty()) red_.Espera(std::chrono::milliseconds(200));
         std::optional<Orden> o = Atiende(Esperando());
         // A seat the computer has just taken goes on from its wait.
         const Espera& w = Esperando();
