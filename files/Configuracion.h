@@ -47,6 +47,9 @@ void PonValoresPorDefecto(ParGbl& e);
 // The bytes GrabaConfiguracion writes. A game with no completed move is
 // stored as no game.
 std::string TextoConfiguracion(const ParGbl& e);
+// The same for a game being played, also before its first completed move
+// (what a host sends its guests; never written to a file).
+std::string TextoPartidaEnJuego(const ParGbl& e);
 
 // Writes the whole file, replacing the old one atomically. False when it
 // was not written; `porque` then says what failed and where.

@@ -51,7 +51,9 @@ std::string LineaRegistro(const RegistroJugada& r) {
     return t;
 }
 
-std::string TextoConfiguracion(const ParGbl& e) {
+namespace {
+
+std::string Texto(const ParGbl& e, bool enCurso) {
     const Ajustes& a = e.Config;
     std::string t;
     t.reserve(800 + 20 * static_cast<size_t>(e.Turno.NumJugada > 0 ? e.Turno.NumJugada : 0));
@@ -74,8 +76,6 @@ std::string TextoConfiguracion(const ParGbl& e) {
         for (int k = 1; k <= 3; ++k) AnadeAncho(t, e.Tablero.Casilla[s][k], 2);
     t += "\"" + FinRegistro;
 
-    // No completed move: nothing to continue.
-    const bool enCurso = PartidaAplazable(e.Turno);
     const int cuenta = enCurso ? e.Turno.NumJugada - 1 : e.Turno.NumJugada;
     const auto registro = [&](int i) {
         return i >= 0 && static_cast<size_t>(i) < e.Historial.Jugadas.size() ? e.Historial.Jugadas[static_cast<size_t>(i)]
@@ -108,6 +108,13 @@ std::string TextoConfiguracion(const ParGbl& e) {
     }
     return t;
 }
+
+}  // namespace
+
+// No completed move: nothing to continue.
+std::string TextoConfiguracion(const ParGbl& e) { return Texto(e, PartidaAplazable(e.Turno)); }
+
+std::string TextoPartidaEnJuego(const ParGbl& e) { return Texto(e, e.Turno.PartidaEnCurso); }
 
 bool GrabaConfiguracion(const ParGbl& e, const std::filesystem::path& fichero, const FalloSimulado* fallo,
                         FalloEscritura* porque) {

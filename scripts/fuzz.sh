@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the two file readers and the network's
-# message decoder) with clang and runs each for a short while on a copy of
-# its seed corpus. Any crash, leak, timeout or sanitizer report fails the
-# run.
+# Builds the libFuzzer targets (the two file readers, the network's
+# message decoder and the host's check of orders) with clang and runs each
+# for a short while on a copy of its seed corpus. Any crash, leak, timeout
+# or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SEGUNDOS=${FUZZ_SEGUNDOS:-30}
-OBJETIVOS=(fuzz_lee_configuracion fuzz_lee_historico fuzz_mensajes)
+OBJETIVOS=(fuzz_lee_configuracion fuzz_lee_historico fuzz_mensajes fuzz_ordenes)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPARCHIS_FUZZ=ON -DPARCHIS_PRUEBAS=ON -DPARCHIS_BENCHMARKS=OFF >/dev/null

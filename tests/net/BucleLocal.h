@@ -36,9 +36,17 @@ constexpr auto Limite = 20s;  // only a fault waits this long
 // well-behaved one written by hand.
 class Crudo {
 public:
-    explicit Crudo(unsigned short puerto, int bufferRecepcion = 0) {
+    // `desde`: another loopback address to come from (127.0.0.2), so that
+    // what is refused to it is not refused to the others.
+    explicit Crudo(unsigned short puerto, int bufferRecepcion = 0, const char* desde = nullptr) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (bufferRecepcion > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bufferRecepcion, sizeof bufferRecepcion);
+        if (desde) {
+            sockaddr_in o{};
+            o.sin_family = AF_INET;
+            ::inet_pton(AF_INET, desde, &o.sin_addr);
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&o), sizeof o);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(puerto);

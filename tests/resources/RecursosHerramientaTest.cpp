@@ -7,6 +7,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Png.h"
 #include "resources/Clips.h"
@@ -38,8 +39,11 @@ Resultado Ejecuta(const std::string& argumentos, const fs::path& carpeta) {
 class Herramienta : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Per process: the normal and the sanitizer builds (and other
+        // checkouts) may run this test at the same time.
         carpeta_ = fs::temp_directory_path() /
-                   ("parchis_recursos_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("parchis_recursos_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(::getpid()));
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
     }

@@ -1,0 +1,49 @@
+#include "net/Emision.h"
+
+#include "files/Configuracion.h"
+#include "files/Windows1252.h"
+
+namespace parchis::red {
+
+PartidaEntera FotoPartida(const ParGbl& e) {
+    return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(e)), e.Grabadora.GrabadoraEncendida,
+                         e.Grabadora.NumJugadaGrabadora};
+}
+
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w) {
+    if (!e.Turno.PartidaEnCurso) return {};
+    if (w.Que == Espera::Tipo::Tirada) return {FotoPartida(e)};
+    const bool trasTirada = w.Que == Espera::Tipo::Jugada && e.Turno.TiraDado && e.Turno.JugadaExtra == 0 &&
+                            e.Turno.Captura == 0 && e.Turno.Dado >= 1;
+    if (!trasTirada) return {};
+    return {FotoPartida(e), Tirada{e.Turno.JugadorActual, e.Turno.Dado}};
+}
+
+void InterfazEmisora::EmpiezaJuego() {
+    Emite = true;
+    PartidaNueva = true;
+    InterfazReenvio::EmpiezaJuego();
+}
+
+void InterfazEmisora::Tirada(int jugador, int cara) {
+    InterfazReenvio::Tirada(jugador, cara);
+    if (Emite) envia_(red::Tirada{jugador, cara});
+}
+
+void InterfazEmisora::JugadaEjecutada(const ParGbl& e) {
+    InterfazReenvio::JugadaEjecutada(e);
+    // The recorder's steps are not moves: its changes go as CambioGrabadora.
+    if (Emite && !e.Grabadora.GrabadoraEncendida)
+        envia_(JugadaHecha{e.Turno.NumJugada, LineaRegistro(e.Historial.Jugadas[e.Turno.NumJugada])});
+}
+
+bool InterfazEmisora::Mensaje(const std::string& t, const std::string& x, int l, int b) {
+    const bool si = InterfazReenvio::Mensaje(t, x, l, b);
+    if (Emite) {
+        envia_(Aviso{t, x, l, b});
+        envia_(AvisoContestado{b == 2 ? (si ? Respuesta::Si : Respuesta::No) : Respuesta::Aceptar});
+    }
+    return si;
+}
+
+}  // namespace parchis::red

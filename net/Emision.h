@@ -1,0 +1,48 @@
+// The host's game as messages for its guests: the whole game, and what the
+// core shows as it plays (each roll, each executed record, each message of
+// a headless run and its answer), handed to a sender.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "net/Mensajes.h"
+#include "net/Reenvio.h"
+
+namespace parchis::red {
+
+// The whole game as a guest rebuilds it, also before its first completed
+// move. Sent only while the turn loop waits for a roll (a postponed game
+// is kept there too), so that the rebuilt copy waits at the same roll.
+PartidaEntera FotoPartida(const ParGbl& e);
+
+// What a guest that joins now is sent so that its copy stands at this very
+// wait: the whole game at a roll wait; at a person's move right after a
+// roll, the game and that roll (the copy, read with the completed records
+// only, rolls it again). Nothing at other moments (a bonus count, the
+// second exit of a double, a pause): the guest waits for the next roll.
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w);
+
+class InterfazEmisora : public InterfazReenvio {
+public:
+    InterfazEmisora(Interfaz& destino, std::function<void(const red::Mensaje&)> envia)
+        : InterfazReenvio(destino), envia_(std::move(envia)) {}
+
+    // Sends from the turn loop's first pass on: a new game's draw is not
+    // sent (its guests get the whole game at its first roll wait), a
+    // continued game's turn loop is from its start.
+    bool Emite = false;
+    // Set when a new game reached its turn loop: the guests need it whole.
+    bool PartidaNueva = false;
+
+    void EmpiezaJuego() override;
+    void Tirada(int jugador, int cara) override;
+    void JugadaEjecutada(const ParGbl& e) override;
+    // A headless run's message, and the answer it got.
+    bool Mensaje(const std::string& t, const std::string& x, int l, int b) override;
+
+private:
+    std::function<void(const red::Mensaje&)> envia_;
+};
+
+}  // namespace parchis::red

@@ -1,0 +1,105 @@
+// A game hosted without a display: the computer's seats play at their
+// level, the guests' seats wait for their guests. The turn loop runs in
+// this thread; the network's events are taken between its waits, every
+// order is checked against the game before it reaches the loop, and what
+// the game does goes to every guest. Each event is also told as one JSON
+// line, for the log.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Juego.h"
+#include "net/Anfitrion.h"
+#include "net/Emision.h"
+
+namespace parchis::red {
+
+class PartidaAnfitriona : public Conductor {
+public:
+    static constexpr int NivelSustituto = 80;
+
+    // `remotos[p]`: seat p is a guest's (a person's seat in the settings).
+    PartidaAnfitriona(ParGbl& e, Aleatorio& azar, PresupuestoMaestro presupuesto, Anfitrion& red,
+                      std::array<bool, 5> remotos);
+
+    // One JSON object per event, without its line end.
+    std::function<void(const std::string&)> Anota;
+    // The finished game's record for the history file.
+    std::function<void(const std::string&, const std::vector<std::string>&, int)> AlHistorico;
+
+    // Plays a new game, or the postponed one the state holds, until it ends
+    // (true) or `parar` is set (false: the game stays as it stands at its
+    // wait, to be kept). Between events it sleeps in the network's wait.
+    // A guest's seats whose guest is gone are played by the computer at
+    // NivelSustituto until a guest takes them again; when it returns, the
+    // settings are the stored ones again.
+    bool Juega(const std::atomic<bool>& parar);
+
+    // The seats each connection holds, as the host gave them, and the
+    // rejoin tokens kept (at most one a seat).
+    std::map<int, std::vector<int>> Asientos() const;
+    std::size_t Testigos() const { return testigos_.size(); }
+
+    std::optional<Orden> OrdenYa(const Espera& w) override;
+    bool ContestaYa(const Espera& w, Respuesta& r) override;
+    bool SigueSinOrden(const Espera&) override { return true; }
+
+private:
+    class Base : public Interfaz {
+    public:
+        explicit Base(PartidaAnfitriona& p) : p_(p) {}
+        bool Muestra() const override { return false; }
+        void GrabaHistorico(const std::string& g, const std::vector<std::string>& per, int puntos) override {
+            if (p_.AlHistorico) p_.AlHistorico(g, per, puntos);
+        }
+
+    private:
+        PartidaAnfitriona& p_;
+    };
+
+    struct Huesped {
+        std::vector<int> Asientos;
+        std::string Nombre, Testigo;
+    };
+
+    // Takes the network's events; the first order that `w` admits is
+    // returned and the rest kept for the next look.
+    std::optional<Orden> Atiende(const Espera& w);
+    void Llega(const EventoAnfitrion& ev, const Espera& w);
+    void SeVa(const EventoAnfitrion& ev);
+    std::optional<Orden> OrdenDe(const EventoAnfitrion& ev, const Espera& w);
+    // The whole game to the guests that need it, when the game stands where
+    // a copy can be rebuilt.
+    void EnviaPartida(const Espera& w);
+    void AnotaMensaje(const Mensaje& m);
+    // The computer takes a gone guest's seat, and gives it back.
+    void TomaAsiento(int p);
+    void DevuelveAsiento(int p);
+    bool DeInvitado(int p) const {
+        return remotos_[static_cast<std::size_t>(p)] && !tomados_[static_cast<std::size_t>(p)];
+    }
+    void Escribe(const std::string& linea) const {
+        if (Anota) Anota(linea);
+    }
+
+    ParGbl& e_;
+    Anfitrion& red_;
+    std::array<bool, 5> remotos_, tomados_{};
+    std::array<int, 5> nivelOriginal_{};
+    Base base_;
+    InterfazEmisora emisora_;
+    Juego juego_;
+    std::deque<EventoAnfitrion> eventos_;
+    std::map<int, Huesped> huespedes_;
+    std::map<std::string, std::vector<int>> testigos_;  // every token given, and its seats
+    std::vector<int> sinPartida_;  // let in, the whole game not yet sent
+};
+
+}  // namespace parchis::red

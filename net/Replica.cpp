@@ -1,0 +1,180 @@
+#include "net/Replica.h"
+
+#include "core/Bucle.h"
+#include "files/CargaConfiguracion.h"
+#include "files/Configuracion.h"
+#include "files/Windows1252.h"
+
+namespace parchis::red {
+
+void AzarDelAnfitrion::Pon(int cara) {
+    // The turn loop's roll draws ten faces, each unlike the one before,
+    // and keeps the last.
+    const int otra = cara % 6 + 1;
+    for (int i = 0; i < 10; ++i) caras_.push_back(i % 2 == 1 ? cara : otra);
+}
+
+double AzarDelAnfitrion::Rnd() {
+    if (caras_.empty()) return 0.5;  // a roll the host did not send: the copy is told apart by its record
+    const int c = caras_.front();
+    caras_.pop_front();
+    return (c - 0.5) / 6;
+}
+
+Replica::Replica(Interfaz& ui) : vista_(ui, *this), juego_{Estado, vista_, azar_} {}
+
+void Replica::Recibe(const Mensaje& m) {
+    if (std::holds_alternative<Latido>(m)) return;
+    recibidos_.push_back(m);
+    Avanza();
+}
+
+void Replica::Reconstruye(const PartidaEntera& p) {
+    Abandona();
+    ConfiguracionLeida leida = LeeConfiguracionDeTexto(AWindows1252(p.Configuracion), Estado);
+    CargaConfiguracion(juego_, std::move(leida));
+    DelAnfitrion = Estado.Config;
+    Desfase = false;
+    porConfirmar_.clear();
+    ++Reconstrucciones;
+    if (!Estado.Turno.PartidaEnCurso) return;
+    // Every choice comes from the host, and every roll is waited for.
+    for (int p = 1; p <= NumJugadores; ++p) Estado.Config.TipoJugador[p] = Persona;
+    Estado.Config.PausaEntreJugadas = Encendido;
+    Estado.AplicaAjustes();
+    // As a postponed game continues: its first pass opens the record the
+    // host's game is at (the copy's NumJugada counts the completed ones).
+    Arranca(BuclePartida(juego_));
+}
+
+void Replica::Ejecutada(const ParGbl& e) {
+    // The recorder's steps replay records already compared.
+    if (e.Grabadora.GrabadoraEncendida) return;
+    // A move the copy settled by itself (a single choice) may come before
+    // the host's record of it: compared once that arrives.
+    porConfirmar_.push_back(e.Turno.NumJugada);
+    Confirma();
+}
+
+void Replica::Confirma() {
+    while (!porConfirmar_.empty() && !recibidos_.empty()) {
+        const auto* j = std::get_if<JugadaHecha>(&recibidos_.front());
+        if (!j) return;
+        const int n = porConfirmar_.front();
+        if (j->NumJugada != n || RegistroDeLinea(j->Registro) != Estado.Historial.Jugadas[static_cast<std::size_t>(n)])
+            Desfase = true;
+        porConfirmar_.pop_front();
+        recibidos_.pop_front();
+    }
+}
+
+std::optional<Orden> Replica::OrdenDelAnfitrion(const Espera& w) {
+    Confirma();
+    if (!porConfirmar_.empty() || recibidos_.empty() || Desfase) return std::nullopt;
+    const Mensaje& m = recibidos_.front();
+    const ParGbl& e = Estado;
+    if (w.Que == Espera::Tipo::Tirada) {
+        if (const auto* t = std::get_if<red::Tirada>(&m)) {
+            if (t->Jugador != e.Turno.JugadorActual) {
+                Desfase = true;
+                return std::nullopt;
+            }
+            azar_.Pon(t->Dado);
+            recibidos_.pop_front();
+            return Orden::Tirada();
+        }
+        if (const auto* j = std::get_if<JugadaHecha>(&m)) {
+            // A record with no roll before it: a displacement by hand. It
+            // stays to be compared once the copy has made it.
+            const RegistroJugada r = RegistroDeLinea(j->Registro);
+            if (!r.Manual || j->NumJugada != e.Turno.NumJugada) {
+                Desfase = true;
+                return std::nullopt;
+            }
+            return Orden::Desplazamiento(r.Jugador, r.Ficha, r.Desde, r.Hasta);
+        }
+        if (const auto* g = std::get_if<CambioGrabadora>(&m)) {
+            const BotonGrabadora b = g->Boton;
+            recibidos_.pop_front();
+            return Orden::DeGrabadora(b);
+        }
+        return std::nullopt;
+    }
+    if (w.Que == Espera::Tipo::Jugada) {
+        const auto* j = std::get_if<JugadaHecha>(&m);
+        if (!j) return std::nullopt;
+        if (j->NumJugada != e.Turno.NumJugada) {
+            Desfase = true;
+            return std::nullopt;
+        }
+        return Orden::Jugada(RegistroDeLinea(j->Registro).Ficha);
+    }
+    return std::nullopt;
+}
+
+std::optional<Respuesta> Replica::RespuestaDelAnfitrion() {
+    Confirma();
+    if (!porConfirmar_.empty() || Desfase || recibidos_.size() < 2 || !std::holds_alternative<Aviso>(recibidos_[0])) return std::nullopt;
+    const auto* c = std::get_if<AvisoContestado>(&recibidos_[1]);
+    if (!c) return std::nullopt;
+    const Respuesta r = c->Contesta;
+    recibidos_.pop_front();
+    recibidos_.pop_front();
+    return r;
+}
+
+std::optional<Orden> Replica::OrdenYa(const Espera& w) {
+    if (!recibidos_.empty() && std::holds_alternative<PartidaEntera>(recibidos_.front())) return std::nullopt;
+    return OrdenDelAnfitrion(w);
+}
+
+bool Replica::ContestaYa(const Espera& w, Respuesta& r) {
+    if (w.Que != Espera::Tipo::Mensaje) return !vista_.Muestra();
+    if (!recibidos_.empty() && std::holds_alternative<PartidaEntera>(recibidos_.front())) return false;
+    if (const auto c = RespuestaDelAnfitrion()) {
+        r = *c;
+        return true;
+    }
+    return false;
+}
+
+bool Replica::SigueSinOrden(const Espera& w) {
+    (void)w;
+    return !vista_.Muestra();
+}
+
+void Replica::Avanza() {
+    // Reentered from the copy's own run: the loop below picks it up.
+    if (avanzando_) return;
+    avanzando_ = true;
+    while (!recibidos_.empty()) {
+        if (const auto* p = std::get_if<PartidaEntera>(&recibidos_.front())) {
+            const PartidaEntera copia = *p;
+            recibidos_.pop_front();
+            Reconstruye(copia);
+            continue;
+        }
+        if (!EnMarcha() || Desfase) {
+            // No game in the copy, or one gone astray: nothing to apply
+            // until the next whole game.
+            recibidos_.pop_front();
+            continue;
+        }
+        const Espera& w = Esperando();
+        if (EsperaOrden(w)) {
+            const std::optional<Orden> o = OrdenDelAnfitrion(w);
+            if (!o || !Ordena(*o)) break;
+            Reanuda();
+        } else if (w.Que == Espera::Tipo::Mensaje) {
+            const std::optional<Respuesta> r = RespuestaDelAnfitrion();
+            if (!r) break;
+            Contesta(*r);
+        } else {
+            break;  // a pause or an animation of a shown copy: its loop resumes it
+        }
+    }
+    Confirma();
+    avanzando_ = false;
+}
+
+}  // namespace parchis::red

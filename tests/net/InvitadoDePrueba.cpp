@@ -1,0 +1,49 @@
+// A guest without a display for the tests of parchis-util anfitrion:
+// prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES]]. It joins the host
+// on 127.0.0.1, plays its seats until the host closes (a roll when its copy
+// waits for one, a random movable piece; after ORDENES orders it stays
+// without playing and says {"plantado":true}) and prints one JSON line: its
+// seats, its orders, whether its copy followed the host's and why it ended.
+// Exit 0 when its copy ended the game with the host, 3 when the host ended
+// first, 1 otherwise.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "net/Codigo.h"
+#include "tests/net/JugadorRemoto.h"
+
+using namespace parchis;
+using namespace parchis::red;
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "uso: prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES]]\n");
+        return 2;
+    }
+    const auto puerto = static_cast<unsigned short>(std::stoi(argv[1]));
+    const double segundos = argc > 5 ? std::stod(argv[5]) : 120;
+    prueba::JugadorRemoto j(puerto, NormalizaCodigo(argv[2]), argv[3], static_cast<uint32_t>(std::stoul(argv[4])));
+    if (argc > 6) j.MaximoOrdenes = std::stoi(argv[6]);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
+    bool empezada = false, dicho = false;
+    while (!j.Cerrada && std::chrono::steady_clock::now() < fin) {
+        if (!j.Mira()) j.red->Espera(std::chrono::milliseconds(50));
+        empezada |= j.copia.EnMarcha();
+        if (j.Plantado && !dicho) {
+            std::printf("{\"plantado\":true}\n");
+            std::fflush(stdout);
+            dicho = true;
+        }
+    }
+    const bool acabada = empezada && !j.copia.EnMarcha();
+    std::string asientos;
+    for (int a : j.Asientos) asientos += (asientos.empty() ? "" : ",") + std::to_string(a);
+    std::printf("{\"asientos\":[%s],\"ordenes\":%d,\"rechazos\":%d,\"desfase\":%s,\"acabada\":%s,\"motivo\":%d,"
+                "\"jugadas\":%d}\n",
+                asientos.c_str(), j.Ordenes, j.Rechazos, j.copia.Desfase ? "true" : "false", acabada ? "true" : "false",
+                static_cast<int>(j.Por), j.copia.Estado.Turno.NumJugada);
+    if (!j.Cerrada || j.copia.Desfase) return 1;
+    return acabada ? 0 : 3;
+}
