@@ -19,10 +19,12 @@ struct OpcionesMaestro {
     double Segundos = 0;     // 0: no cap
     int Hilos = 1;           // the choice does not depend on it
     int Lote = 40;           // playouts a candidate between two looks at the results
-    // EligeJugada at this level gives the move that is kept unless
-    // another is clearly better, and plays the Maestro's own moves in the playouts.
+    // EligeJugada at this level gives the move that is kept unless another
+    // wins more (Ventaja), and plays the Maestro's own moves in the playouts.
     int NivelReferencia = 80;
-    double Ventaja = 1.0;    // standard errors by which another move must beat the kept one
+    // Standard errors by which another move must beat the kept one: 0, any
+    // lead in the paired playouts (measured no weaker than 1 or 2).
+    double Ventaja = 0;
     double Descarte = 1.0;   // a move this many standard errors below the kept one stops being played out
     bool RivalesPorNivel = true;  // computer rivals played at their own level; otherwise at NivelReferencia
     // A lost playout counts this much times the share of its way the player made:

@@ -178,7 +178,7 @@ const RegistroSubcomando registro(
          "  --maestro-descarte D  errores típicos por detrás con los que una jugada deja de\n"
          "                        probarse (1); 1000: ninguna deja de probarse\n"
          "  --maestro-ventaja V   errores típicos que otra jugada debe ganar a la del nivel 80\n"
-         "                        para quedarse, de 0 a 100 (1)\n"
+         "                        para quedarse, de 0 a 100 (0: basta con ganar más)\n"
          "  --maestro-premio P    lo que vale en una partida perdida la parte del camino\n"
          "                        recorrida, de 0 a 1 (0.5)\n"});
 
