@@ -20,6 +20,9 @@ struct Contexto {
     // What the game waits for and where its orders go; set by the program's
     // loop (none in a window shown on its own).
     Conductor* Partida = nullptr;
+    // On a guest of another computer's game, the seats it plays (bit p for
+    // seat p); none in a game of its own.
+    unsigned AsientosInvitado = 0;
 
     // Clip 1..19 when the sound setting is on.
     void TocaSonido(int clip) { Sonidos.TocaSonido(clip, Estado.Config.Sonido); }
@@ -33,7 +36,7 @@ struct Contexto {
     bool Ordena(const Orden& o) { return Partida && DaOrden(*Partida, Estado, o); }
     bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
     // The moment the table of what is allowed is read at.
-    Momento Ahora() const { return {Estado, Esperando()}; }
+    Momento Ahora() const { return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado}; }
 };
 
 }  // namespace parchis
