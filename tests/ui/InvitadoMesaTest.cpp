@@ -116,6 +116,34 @@ TEST(MesaInvitada, LaPartidaEnteraEsDelAnfitrion) {
     EXPECT_FALSE(m.e.Grabadora.GrabadoraEncendida);
 }
 
+// With its orders going to the host, the guest's own copy of the game is
+// given none: it plays the host's answer instead.
+TEST(MesaInvitada, SusOrdenesVanAlAnfitrion) {
+    MesaInvitada m;
+    std::vector<Orden> enviadas;
+    m.Ctx.AlAnfitrion = [&](const Orden& o) {
+        enviadas.push_back(o);
+        return true;
+    };
+    EsperaTirada(m, 3);
+    m.Clic(300, 300);
+    EXPECT_TRUE(enviadas.empty()) << "another seat's roll";
+    EsperaTirada(m, 2);
+    m.Clic(300, 300);
+    EsperaJugadaDe(m, 2);
+    const Posicion p = m.Centro(0, 2, 4, 0);
+    m.Clic(p.PosX, p.PosY);
+    m.Tecla(' ');
+    const Control& b5 = m.ControlLlamado("Pic_Boton(5)");
+    m.Clic(b5.X + 20, b5.Y + 20);
+    EXPECT_EQ(enviadas, (std::vector<Orden>{Orden::Tirada(), Orden::Jugada(4), Orden::Jugada(), Orden::DelTutor()}));
+    EXPECT_FALSE(m.partida.Toma()) << "nothing for the copy";
+    // An order that does not fit the wait is not sent.
+    m.partida.Aguarda(Espera::Tipo::Pausa);
+    EXPECT_FALSE(m.Ctx.Ordena(Orden::Tirada()));
+    EXPECT_EQ(enviadas.size(), 4u);
+}
+
 // The same window in a game of its own: the recorder's first button is
 // an order again, and no message is shown.
 TEST(MesaInvitada, SinAsientosEsLaMesaDeSiempre) {
