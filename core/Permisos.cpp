@@ -16,6 +16,11 @@ constexpr Negativa EstadoEnPartida{SinTraducir("Selección improcedente"),
                                    SinTraducir("No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  "
                                    "partida.  Cuando  finalice  esta  partida, podrá realizar dicho cambio."),
                                    3};
+// The game of a guest is the host's: what changes it as a whole is the host's to do.
+constexpr Negativa SoloAnfitrion{SinTraducir("Partida de otro ordenador"),
+                                 SinTraducir("Esta partida es del anfitrión: solo él puede comenzar una partida nueva, "
+                                 "cambiar la configuración o usar la Grabadora de jugadas."),
+                                 3};
 
 constexpr Permiso Si{true, true};
 constexpr Permiso No{};
@@ -36,10 +41,22 @@ bool TiradaAbierta(const Momento& m) {
            !m.Estado.Grabadora.GrabadoraEncendida;
 }
 
+// The player to move is one this program plays: every seat, unless it is
+// a guest.
+bool TurnoPropio(const Momento& m) {
+    const int j = m.Estado.Turno.JugadorActual;
+    return !m.Invitado || (j >= 1 && j <= NumJugadores && (m.AsientosPropios >> j & 1u) != 0);
+}
+
 }  // namespace
 
 Permiso PermisoComando(const Momento& m, Comando c) {
     const ParGbl& e = m.Estado;
+    if (m.Invitado) {
+        // A guest leaves whenever it wants; the recorder it sees is the host's.
+        if (c == Comando::NuevaPartida || c == Comando::Personal) return Rehusa(SoloAnfitrion);
+        if (c == Comando::Salir) return Si;
+    }
     switch (c) {
         case Comando::Ayuda:
         case Comando::Historico: return Si;
@@ -48,7 +65,7 @@ Permiso PermisoComando(const Momento& m, Comando c) {
             return SiNo(!e.Grabadora.GrabadoraEncendida && m.Esperando.Que != Espera::Tipo::Jugada);
         case Comando::Tutor:
             return SiNo(e.Turno.PartidaEnCurso && m.Esperando.Que == Espera::Tipo::Jugada &&
-                        e.Config.TipoJugador[e.Turno.JugadorActual] == Persona);
+                        e.Config.TipoJugador[e.Turno.JugadorActual] == Persona && TurnoPropio(m));
         case Comando::Salir: return e.Grabadora.GrabadoraEncendida ? Rehusa(SalirConGrabadora) : Si;
     }
     return No;
@@ -62,6 +79,8 @@ Permiso PermisoGrabadora(const Momento& m, BotonGrabadora b) {
     using B = BotonGrabadora;
     const ParGbl& e = m.Estado;
     const Espera& w = m.Esperando;
+    // No hand: nothing of the recorder is the guest's, but a press says why.
+    if (m.Invitado) return b == B::Ninguno ? No : Permiso{false, false, &SoloAnfitrion};
     const bool on = e.Grabadora.GrabadoraEncendida;
     const int n = e.Turno.NumJugada, presente = e.Grabadora.NumJugadaGrabadora;
     // While an automatic mode runs, only its own button acts: it stops it.
@@ -94,6 +113,8 @@ Permiso PermisoGrabadora(const Momento& m, BotonGrabadora b) {
 
 Permiso PermisoTablero(const Momento& m, AccionTablero a) {
     const ParGbl& e = m.Estado;
+    // A guest plays only its own seats' turns; the others' are played elsewhere.
+    if (!TurnoPropio(m)) return No;
     switch (a) {
         case AccionTablero::Tirar:
         case AccionTablero::Desplazar: return SiNo(TiradaAbierta(m));

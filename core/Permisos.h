@@ -30,12 +30,15 @@ struct Permiso {
     bool operator==(const Permiso&) const = default;
 };
 
-// The moment the table is read at: the game, what its task waits for, and
-// whether a window opened by a button stands over the main one.
+// The moment the table is read at: the game, what its task waits for,
+// whether a window opened by a button stands over the main one, and, on a
+// guest of another computer's game, the seats it plays (bit p for seat p).
 struct Momento {
     const ParGbl& Estado;
     const Espera& Esperando;
     bool VentanaEncima = false;
+    bool Invitado = false;
+    unsigned AsientosPropios = 0;
 };
 
 // What a player does on the board.

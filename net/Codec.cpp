@@ -400,4 +400,16 @@ std::optional<Orden> OrdenDelJuego(const OrdenRemota& o) {
     return std::nullopt;
 }
 
+std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador) {
+    using T = OrdenRemota::Tipo;
+    switch (o.Que) {
+        case Orden::Tipo::Tira: return OrdenRemota{T::Tira, jugador};
+        case Orden::Tipo::Juega: return OrdenRemota{T::Juega, jugador, o.Ficha};
+        case Orden::Tipo::Desplaza: return OrdenRemota{T::Desplaza, o.Jugador, o.Ficha, o.Desde, o.Hasta};
+        case Orden::Tipo::Tutor: return OrdenRemota{T::Tutor, jugador};
+        case Orden::Tipo::Grabadora: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace parchis::red

@@ -23,7 +23,7 @@ namespace {
 // Avahi's own reasons for "there is no daemon to talk to".
 std::string TextoDelFallo(int error) {
     if (error == AVAHI_ERR_NO_DAEMON || error == AVAHI_ERR_DBUS_ERROR || error == AVAHI_ERR_DISCONNECTED)
-        return TextoSinAvahi;
+        return Traduce(TextoSinAvahi);
     return TextoFalloAvahi(avahi_strerror(error));
 }
 

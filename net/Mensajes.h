@@ -144,4 +144,9 @@ bool LoEnviaAnfitrion(const Mensaje& m);
 // Desplaza, Tutor); Responde and Sale are not turn orders.
 std::optional<Orden> OrdenDelJuego(const OrdenRemota& o);
 
+// What a guest sends for an order its windows give at seat `jugador`'s
+// wait (a displacement names its piece's player); nothing for a recorder
+// button, which is the host's.
+std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador);
+
 }  // namespace parchis::red

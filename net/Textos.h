@@ -1,4 +1,6 @@
-// Every text of play between machines that a player can see, in one place.
+// Every text of play between machines that a player can see, in one place,
+// in the player's language (Spanish where no translator is installed, as
+// in the headless host's log).
 #pragma once
 
 #include <string>
@@ -8,15 +10,16 @@
 namespace parchis::red {
 
 // Why an order was refused or a connection ended, as the guest shows it.
-const std::string& TextoMotivo(Motivo m);
+std::string TextoMotivo(Motivo m);
 
 // The host could not listen on its port; `detalle` is the system's reason.
 std::string TextoNoEscucha(unsigned short puerto, const std::string& detalle);
 // The guest could not reach the host at that address.
 std::string TextoNoConecta(const std::string& direccion, const std::string& detalle);
 
-// Games on the local network without the Avahi daemon.
-extern const std::string TextoSinAvahi;
+// Games on the local network without the Avahi daemon (marked, translated
+// with Traduce where it is shown).
+extern const char* const TextoSinAvahi;
 // Avahi answered with an error (its own text follows).
 std::string TextoFalloAvahi(const std::string& detalle);
 

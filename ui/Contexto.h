@@ -2,6 +2,8 @@
 // the sounds, the clock, and the game's task as the program's loop steps it.
 #pragma once
 
+#include <functional>
+
 #include "core/Acciones.h"
 #include "core/Estado.h"
 #include "core/Permisos.h"
@@ -20,6 +22,12 @@ struct Contexto {
     // What the game waits for and where its orders go; set by the program's
     // loop (none in a window shown on its own).
     Conductor* Partida = nullptr;
+    // On a guest of another computer's game, the seats it plays (bit p for
+    // seat p); none in a game of its own.
+    unsigned AsientosInvitado = 0;
+    // Where a guest's orders go instead of its own copy of the game: to the
+    // host, whose answer the copy then plays. None in a game of its own.
+    std::function<bool(const Orden&)> AlAnfitrion = {};
 
     // Clip 1..19 when the sound setting is on.
     void TocaSonido(int clip) { Sonidos.TocaSonido(clip, Estado.Config.Sonido); }
@@ -30,10 +38,13 @@ struct Contexto {
         return Partida ? Partida->Esperando() : nada;
     }
     // Gives the waiting game an order, when it fits now.
-    bool Ordena(const Orden& o) { return Partida && DaOrden(*Partida, Estado, o); }
+    bool Ordena(const Orden& o) {
+        if (AlAnfitrion) return Partida && OrdenAdmitida(Estado, Partida->Esperando(), o) && AlAnfitrion(o);
+        return Partida && DaOrden(*Partida, Estado, o);
+    }
     bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
     // The moment the table of what is allowed is read at.
-    Momento Ahora() const { return {Estado, Esperando()}; }
+    Momento Ahora() const { return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado}; }
 };
 
 }  // namespace parchis

@@ -2,7 +2,9 @@
 
 #include "core/Acciones.h"
 #include "core/Grabadora.h"
+#include "core/Traduccion.h"
 #include "resources/Imagenes.h"
+#include "ui/Mensajes.h"
 
 namespace parchis {
 
@@ -37,6 +39,9 @@ PanelGrabadora::PanelGrabadora(Contexto& ctx, Control& panel) : ctx_(ctx), panel
         z.Puntero = Botones[i].Puntero;
         z.Permite = [this, b] { return PermisoGrabadora(ctx_.Ahora(), b); };
         z.AlPulsar = [this, b] { ctx_.Ordena(Orden::DeGrabadora(b)); };
+        z.AlRehusar = [this](const Negativa& n) {
+            Mensaje(ctx_, Traduce(n.Titulo), Traduce(n.Texto), n.Lineas, 1);
+        };
         z.Mano = {BuscaPuntero("ManoIndice"), PunteroSistema::Flecha};
         panel_.Zonas.push_back(std::move(z));
     }

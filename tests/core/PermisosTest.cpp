@@ -143,6 +143,77 @@ TEST(Permisos, ElTutorSoloConPartida) {
 
 namespace {
 
+// A guest of another computer's game playing seat 2: what changes the game
+// as a whole is refused with the host's message, the board acts only at
+// its own seat's turns, and it may always leave.
+struct FilaInvitado {
+    const char* Caso;
+    Espera W;
+    int JugadorActual;
+    bool Encendida;
+    // Ayuda, NuevaPartida, Personal, Historico, Tutor, Salir
+    bool Actua[6];
+    bool Tirar, Desplazar, Jugar, Teclas;
+};
+
+class TablaInvitado : public ::testing::TestWithParam<FilaInvitado> {};
+
+const char* const DelAnfitrion = "Partida de otro ordenador";
+
+}  // namespace
+
+TEST_P(TablaInvitado, SoloSusAsientosYNadaDeLaPartidaEntera) {
+    const FilaInvitado& c = GetParam();
+    ParGbl e = EnPartida();
+    // Every seat of a guest's copy is a person's: each choice comes from somewhere.
+    e.Config.TipoJugador.fill(Persona);
+    e.Turno.JugadorActual = c.JugadorActual;
+    e.Grabadora.GrabadoraEncendida = c.Encendida;
+    e.Grabadora.NumJugadaGrabadora = 5;
+    const Momento m{e, c.W, false, true, 1u << 2};
+    for (int i = 1; i <= NumComandos; ++i) {
+        const Comando k = static_cast<Comando>(i);
+        const Permiso p = PermisoComando(m, k);
+        EXPECT_EQ(p.Actua, c.Actua[i - 1]) << c.Caso << ", button " << i;
+        if (k == Comando::NuevaPartida || k == Comando::Personal) {
+            ASSERT_NE(p.Motivo, nullptr) << c.Caso << ", button " << i;
+            EXPECT_STREQ(p.Motivo->Titulo, DelAnfitrion);
+            EXPECT_TRUE(p.Mano) << "the press is answered";
+        } else {
+            EXPECT_EQ(p.Motivo, nullptr) << c.Caso << ", button " << i;
+        }
+    }
+    for (int b = 0; b < 6; ++b) {
+        const Permiso p = PermisoGrabadora(m, static_cast<B>(b));
+        EXPECT_FALSE(p.Actua) << c.Caso << ", recorder button " << b;
+        EXPECT_FALSE(p.Mano) << c.Caso << ", recorder button " << b;
+        ASSERT_NE(p.Motivo, nullptr) << c.Caso << ", recorder button " << b;
+        EXPECT_STREQ(p.Motivo->Titulo, DelAnfitrion);
+    }
+    EXPECT_EQ(PermisoGrabadora(m, B::Ninguno), Permiso{});
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Tirar).Actua, c.Tirar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Desplazar).Actua, c.Desplazar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Jugar).Actua, c.Jugar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Teclas).Actua, c.Teclas) << c.Caso;
+    // The same moment read by a program that is no guest: its own rows.
+    const Momento local{e, c.W};
+    EXPECT_EQ(PermisoComando(local, Comando::NuevaPartida), Permiso(true, true)) << c.Caso;
+    EXPECT_EQ(PermisoGrabadora(local, B::EncenderApagar).Motivo, nullptr) << c.Caso;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, TablaInvitado,
+    ::testing::Values(
+        FilaInvitado{"its own roll", EnTirada, 2, false, {1, 0, 0, 1, 0, 1}, true, true, false, true},
+        FilaInvitado{"another seat's roll", EnTirada, 3, false, {1, 0, 0, 1, 0, 1}, false, false, false, false},
+        FilaInvitado{"its own move", EnJugada, 2, false, {1, 0, 0, 1, 1, 1}, false, false, true, true},
+        FilaInvitado{"another seat's move", EnJugada, 1, false, {1, 0, 0, 1, 0, 1}, false, false, false, false},
+        FilaInvitado{"another seat's pause", EnPausa, 4, false, {1, 0, 0, 1, 0, 1}, false, false, false, false},
+        // The host's recorder on: the board is still, and leaving is not refused.
+        FilaInvitado{"the host's recorder on", EnTirada, 2, true, {1, 0, 0, 1, 0, 1}, false, false, false, false}));
+
+namespace {
+
 struct FilaTablero {
     const char* Caso;
     Espera W;

@@ -283,3 +283,31 @@ TEST(Codec, LasOrdenesDelJuegoSonLasDelNucleo) {
     EXPECT_FALSE(OrdenDelJuego({T::Responde}));
     EXPECT_FALSE(OrdenDelJuego({T::Sale}));
 }
+
+// A guest's window gives the core's orders; what goes to the host is read
+// back by the host as the same order, given for the seat it was made at.
+TEST(Codec, LasOrdenesDeUnaVentanaInvitadaVanAlAnfitrion) {
+    using T = OrdenRemota::Tipo;
+    const struct {
+        Orden O;
+        OrdenRemota R;
+    } casos[] = {
+        {Orden::Tirada(), {T::Tira, 3}},
+        {Orden::Jugada(), {T::Juega, 3, 0}},
+        {Orden::Jugada(4), {T::Juega, 3, 4}},
+        {Orden::DelTutor(), {T::Tutor, 3}},
+        {Orden::Desplazamiento(3, 2, 17, 20), {T::Desplaza, 3, 2, 17, 20}},
+    };
+    for (const auto& c : casos) {
+        const std::optional<OrdenRemota> r = OrdenParaElAnfitrion(c.O, 3);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(*r, c.R);
+        EXPECT_EQ(OrdenDelJuego(*r), c.O);
+        // Each one passes the codec as a guest's message.
+        const auto d = Decodifica(Codifica(*r), Origen::Invitado);
+        ASSERT_TRUE(d.M) << Codifica(*r);
+        EXPECT_EQ(std::get<OrdenRemota>(*d.M), c.R);
+    }
+    for (int b = 0; b < 6; ++b)
+        EXPECT_FALSE(OrdenParaElAnfitrion(Orden::DeGrabadora(static_cast<BotonGrabadora>(b)), 3)) << "the recorder is the host's";
+}

@@ -68,6 +68,7 @@ TEST_P(Encaje, Mensajes) {
         {"Histórico de partidas jugadas", Traduce("¿Se actualiza el Histórico de partidas?"), 1},
         {"Tecla no activa", Traduce("La tecla Restaurar no está activa, ya que la situación de la partida no se ha alterado. Esta tecla le permite restaurar la partida a una situación anterior una vez que se ha modificado el desarrollo de la misma mediante la teclas de Avance y Rebobinado."), 5},
         {"Salir del programa", Traduce("Antes de abandonar el programa debe apagar la Grabadora de jugadas."), 2},
+        {"Partida de otro ordenador", Traduce("Esta partida es del anfitrión: solo él puede comenzar una partida nueva, cambiar la configuración o usar la Grabadora de jugadas."), 3},
         {"Datos incorrectos", Traduce("No puede jugar si deja desactivados los 4 jugadores. Active al menos 1 jugador."), 2},
         {"Selección improcedente", Traduce("No se puede cambiar el Sentido del juego una vez que ha comenzado la partida. Cuando finalice esta partida, podrá realizar dicho cambio."), 3},
         {"Selección improcedente", Traduce("No se puede activar  o  desactivar a un jugador durante el desarrollo  de  una  partida.  Cuando  finalice  esta  partida, podrá realizar dicho cambio."), 3},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Traduccion.h"
+#include "net/Textos.h"
 #include "platform/Idioma.h"
 
 namespace parchis {
@@ -45,6 +46,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"fr", "", "Sonido", "es"}, Caso{"", "en_GB.UTF-8", "Sound", "en"},
                       Caso{"", "fr_FR.UTF-8", "Sonido", "es"}, Caso{"", "ca_ES.UTF-8@valencia", "So", "ca"},
                       Caso{"", "gl_ES.UTF-8", "Son", "gl"}, Caso{"eu", "es_ES.UTF-8", "Soinua", "eu"}));
+
+// What a guest is told when the host refuses or closes, in the player's
+// language; the headless host, with no translator, logs the Spanish.
+struct CasoRed {
+    const char* Language;
+    const char* Codigo;        // the wrong code's reason
+    const char* Termina;       // the host has ended the game
+    const char* NoConecta;     // could not reach "h:1" for "x"
+};
+
+class IdiomaRed : public ::testing::TestWithParam<CasoRed> {};
+
+TEST_P(IdiomaRed, MotivosDelInvitado) {
+    const CasoRed& c = GetParam();
+    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(v);
+    ::setenv("LANGUAGE", c.Language, 1);
+    ::setenv("LANG", "C.UTF-8", 1);
+    IniciaIdioma(PARCHIS_CARPETA_CATALOGOS);
+    PonTraductor(TraduceTexto, TraduceTextoPlural);
+    EXPECT_EQ(red::TextoMotivo(red::Motivo::CodigoErroneo), c.Codigo);
+    EXPECT_EQ(red::TextoMotivo(red::Motivo::AnfitrionTermina), c.Termina);
+    EXPECT_EQ(red::TextoNoConecta("h:1", "x"), c.NoConecta);
+    EXPECT_EQ(red::TextoMotivo(red::Motivo::Ninguno), "");
+    PonTraductor(nullptr, nullptr);
+    EXPECT_EQ(red::TextoMotivo(red::Motivo::AnfitrionTermina), "El anfitrión ha terminado la partida");
+    EXPECT_EQ(red::TextoNoConecta("h:1", "x"), "No se puede conectar con h:1: x.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entornos, IdiomaRed,
+    ::testing::Values(
+        CasoRed{"es", "El código de la partida no es correcto.", "El anfitrión ha terminado la partida",
+                "No se puede conectar con h:1: x."},
+        CasoRed{"en", "The game's code is not correct.", "The host has ended the game", "Cannot connect to h:1: x."},
+        CasoRed{"ca", "El codi de la partida no és correcte.", "L'amfitrió ha acabat la partida",
+                "No es pot connectar amb h:1: x."},
+        CasoRed{"gl", "O código da partida non é correcto.", "O anfitrión rematou a partida",
+                "Non se pode conectar con h:1: x."},
+        CasoRed{"eu", "Partidaren kodea ez da zuzena.", "Ostalariak partida amaitu du",
+                "Ezin da h:1 helbidearekin konektatu: x."}));
 
 TEST(Formato, FrasesConSusPartes) {
     EXPECT_EQ(Formato("Sale %s.", "Rojo"), "Sale Rojo.");

@@ -17,7 +17,7 @@ trap 'rm -rf "$T"' EXIT
 fallos=0
 
 cd "$fuentes"
-mapfile -t todos < <(find app ui core files board platform resources -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t todos < <(find app ui core files board platform resources net -name '*.cpp' -o -name '*.h' | sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword=Traduce --keyword=TraduceTexto --keyword=SinTraducir \
     --keyword=TraduceEn:1c,2 --keyword=SinTraducirEn:1c,2 \
     --keyword=TraducePlural:1,2 --keyword=TraduceTextoPlural:1,2 --no-wrap \
