@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Acciones.h"
+#include "tests/core/TurnoDeAzul.h"
 
 using namespace parchis;
 
@@ -11,20 +12,6 @@ const Espera TiradaSinEspera{Espera::Tipo::Tirada, 0};  // the pause between mov
 const Espera EnJugada{Espera::Tipo::Jugada};
 const Espera EnPausa{Espera::Tipo::Pausa, 15};
 const Espera EnRetrocesoAutomatico{Espera::Tipo::Automatico, static_cast<int>(BotonGrabadora::RetrocesoAutomatico)};
-
-// Azul's turn, piece 1 on square 30 and the others in the box; pieces 1 and
-// 2 may move by the count of 4.
-ParGbl Partida() {
-    ParGbl e;
-    VaciaTablero(e.Tablero);
-    e.Turno.PartidaEnCurso = true;
-    e.Turno.JugadorActual = 2;
-    e.Turno.NumJugada = 5;
-    e.Turno.Cuenta = 4;
-    e.Tablero.PosicionFicha[2][1] = 30;
-    e.Turno.Elegida.FichaMovible = {false, true, true, false, false};
-    return e;
-}
 
 struct Caso {
     const char* Que;
@@ -41,7 +28,7 @@ class OrdenesAdmitidas : public ::testing::TestWithParam<Caso> {};
 // Every order against the wait it meets and the state of the game.
 TEST_P(OrdenesAdmitidas, CadaOrdenEnSuEspera) {
     const Caso& c = GetParam();
-    ParGbl e = Partida();
+    ParGbl e = prueba::TurnoDeAzul();
     if (c.Prepara) c.Prepara(e);
     EXPECT_EQ(OrdenAdmitida(e, c.W, c.O), c.Admitida) << c.Que;
 }
@@ -92,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"a recorder button in a move wait", EnJugada, Orden::DeGrabadora(BotonGrabadora::EncenderApagar), false}));
 
 TEST(Acciones, LaJugadaDeUnaFichaLlevaSuDestino) {
-    ParGbl e = Partida();
+    ParGbl e = prueba::TurnoDeAzul();
     TomaJugada(e, 2);
     EXPECT_EQ(e.Turno.FichaJugada, 2);
     EXPECT_EQ(e.Turno.CasillaOrigen, 0) << "from the box";

@@ -8,6 +8,7 @@
 #include "core/Comienzo.h"
 #include "core/Directo.h"
 #include "net/Comprobacion.h"
+#include "tests/core/TurnoDeAzul.h"
 
 using namespace parchis;
 using namespace parchis::red;
@@ -28,18 +29,9 @@ const Espera EnPregunta{Espera::Tipo::Mensaje, 0, &Pregunta2};
 const Espera EnAutomatico{Espera::Tipo::Automatico, static_cast<int>(BotonGrabadora::RetrocesoAutomatico)};
 
 // Azul (2) is a person at this guest; Rojo (3) a person of another guest.
-// Azul's turn, piece 1 on square 30, the others in the box; pieces 1 and 2
-// may move by the count of 4.
 ParGbl Partida() {
-    ParGbl e;
-    VaciaTablero(e.Tablero);
+    ParGbl e = prueba::TurnoDeAzul();
     e.Config.TipoJugador = {0, Computadora, Persona, Persona, Computadora};
-    e.Turno.PartidaEnCurso = true;
-    e.Turno.JugadorActual = 2;
-    e.Turno.NumJugada = 5;
-    e.Turno.Cuenta = 4;
-    e.Tablero.PosicionFicha[2][1] = 30;
-    e.Turno.Elegida.FichaMovible = {false, true, true, false, false};
     return e;
 }
 
