@@ -218,17 +218,20 @@ distintos() { "$COMPARE" -metric AE "$1[$3]" "$2[$3]" null: 2>&1 | cut -d' ' -f1
 # "otro" for the platform's own.
 puntero() { "$SONDA" puntero "$T/punteros" | cut -d' ' -f1; }
 
-# espera LIMITE_S DESCRIPCION ORDEN...: polls the command until it succeeds.
-espera() {
+# consigue LIMITE_S DESCRIPCION ORDEN...: polls the command until it succeeds
+# (status 0) or the time is up (status 1).
+consigue() {
     local limite=$1 texto=$2
     shift 2
     local fin=$((SECONDS + limite))
     while ! "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -ge "$fin" ] && falla "espera agotada: $texto"
+        [ "$SECONDS" -ge "$fin" ] && return 1
         vivo || falla "el programa terminó esperando: $texto (código $(wait "$PID"; echo $?))"
         sleep 0.03
     done
 }
+# espera LIMITE_S DESCRIPCION ORDEN...: polls the command until it succeeds.
+espera() { consigue "$@" || falla "espera agotada: $2"; }
 
 es_puntero() { [ "$(puntero)" = "$1" ]; }
 # sobre X Y NOMBRE: the pointer, moved to (X, Y), shows NOMBRE there. The
@@ -268,11 +271,23 @@ sin_dialogo() { ! dialogo >/dev/null; }
 pantalla_cambia() { [ "$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")" != "$1" ]; }
 # contesta TECLA: a key for the message shown; waits until the screen
 # changes (the message closed, or the next one came).
+#
+# At the fastest speed the draw's tie, when it comes again with the same
+# faces, puts up a message that is the one just answered pixel for pixel,
+# with nothing shown in between: a one-line message that stays as it was
+# may be that next one, and the caller, which looks for messages in a loop,
+# answers it again.
 contesta() {
-    local h
+    local h d
     h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
+    d=$(dialogo) || d=""
     tecla "$1"
-    espera 10 "que se conteste el mensaje" pantalla_cambia "$h"
+    consigue 10 "que se conteste el mensaje" pantalla_cambia "$h" && return
+    if [ "$d" = "1 1" ] && [ "$(dialogo)" = "1 1" ]; then
+        echo "contesta: el mensaje de una línea sigue igual; se toma por el siguiente empate del sorteo"
+        return
+    fi
+    falla "espera agotada: que se conteste el mensaje (antes: ${d:-ninguno}; ahora: $(dialogo || echo ninguno))"
 }
 # espera_dialogo LINEAS BOTONES [LIMITE_S]
 espera_dialogo() { espera "${3:-20}" "un mensaje de $1 líneas y $2 botones" hay_dialogo "$1" "$2"; }
