@@ -295,9 +295,10 @@ Tarea<> BuclePartida(Juego& j) {
                         paso = Paso::Inicio;
                         break;
                     }
-                    std::array<int, 10> caras;
+                    std::array<int, CarasPorTirada> caras;
                     e.Turno.Dado = SacaCaras(j, caras);
                     if (muestra) co_await MuestraTirada(j, caras);
+                    j.Ui.CarasTirada(J, caras);
                     j.Ui.Tirada(J, e.Turno.Dado);
                     e.Turno.Cuenta = e.Turno.Dado;
                 }
