@@ -25,6 +25,20 @@ void InterfazEmisora::EmpiezaJuego() {
     InterfazReenvio::EmpiezaJuego();
 }
 
+void InterfazEmisora::LimpiaLista(const std::string& cabecera) {
+    // Cleared at a new game's start and when a game is read: what comes
+    // until its turn loop (the draw, its messages) is not the guests' game.
+    Emite = false;
+    InterfazReenvio::LimpiaLista(cabecera);
+}
+
+void InterfazEmisora::MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) {
+    // Lit only when the restore goes ahead; the records after it are gone,
+    // so the guests rebuild the game from where it stands.
+    if (b == BotonGrabadora::Restaurar && iluminado) PartidaNueva = true;
+    InterfazReenvio::MuestraBotonGrabadora(b, iluminado);
+}
+
 void InterfazEmisora::CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) {
     InterfazReenvio::CarasTirada(jugador, caras);
     caras_.assign(caras.begin(), caras.end());

@@ -32,12 +32,16 @@ public:
 
     // Sends from the turn loop's first pass on: a new game's draw is not
     // sent (its guests get the whole game at its first roll wait), a
-    // continued game's turn loop is from its start.
+    // continued game's turn loop is from its start. A new game's start
+    // (its move list cleared) stops it until then.
     bool Emite = false;
-    // Set when a new game reached its turn loop: the guests need it whole.
+    // Set when the guests need the game whole: a new game reached its turn
+    // loop, or the recorder restored an earlier position.
     bool PartidaNueva = false;
 
     void EmpiezaJuego() override;
+    void LimpiaLista(const std::string& cabecera) override;
+    void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override;
     void CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) override;
     void Tirada(int jugador, int cara) override;
     void JugadaEjecutada(const ParGbl& e) override;
