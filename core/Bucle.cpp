@@ -276,7 +276,6 @@ Tarea<> BuclePartida(Juego& j) {
                     break;
                 }
                 if (e.Turno.TiraDado) {
-                    const int J = e.Turno.JugadorActual;
                     EmpiezaTirada(j);
                     // The roll wait: the player's with the pause between moves
                     // on; without it, a shown game still stops here when the
@@ -295,10 +294,13 @@ Tarea<> BuclePartida(Juego& j) {
                         paso = Paso::Inicio;
                         break;
                     }
-                    std::array<int, 10> caras;
+                    std::array<int, CarasPorTirada> caras;
                     e.Turno.Dado = SacaCaras(j, caras);
                     if (muestra) co_await MuestraTirada(j, caras);
-                    j.Ui.Tirada(J, e.Turno.Dado);
+                    // Whose roll it is now: a restore by the recorder during the
+                    // wait may have changed it.
+                    j.Ui.CarasTirada(e.Turno.JugadorActual, caras);
+                    j.Ui.Tirada(e.Turno.JugadorActual, e.Turno.Dado);
                     e.Turno.Cuenta = e.Turno.Dado;
                 }
                 if (!e.Turno.PartidaEnCurso) break;

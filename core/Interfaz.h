@@ -22,6 +22,9 @@ struct ParGbl;
 // Carriage return and line feed, where message texts break a line.
 inline const std::string FinLinea = "\r\n";
 
+// The faces one roll of the die shows, each unlike the one before.
+inline constexpr std::size_t CarasPorTirada = 10;
+
 class Interfaz {
 public:
     virtual ~Interfaz() = default;
@@ -117,6 +120,9 @@ public:
     virtual void JugadaEjecutada(const ParGbl& e) { (void)e; }
     // Every roll of the die (the draw's and the turn loop's), once its face is known.
     virtual void Tirada(int jugador, int cara) { (void)jugador; (void)cara; }
+    // The faces of that roll's animation, in order, the last one the roll;
+    // given just before Tirada, whether or not the game is shown.
+    virtual void CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) { (void)jugador; (void)caras; }
 
     // A record for the history file; the core asks first whether to add it.
     // Losers in increasing player number; points in hundredths, 0..999.

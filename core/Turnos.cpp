@@ -29,7 +29,7 @@ void AvanzaTurno(EstadoTurno& t, const Ajustes& a, int paso) {
 // again: it is written and then overwritten, so the loop has no branch on
 // the face (a repeat comes at random one time in six).
 template <class Rnd>
-int TiraCaras(std::array<int, 10>& caras, Rnd rnd) {
+int TiraCaras(std::array<int, CarasPorTirada>& caras, Rnd rnd) {
     int dado = 0;
     for (size_t n = 0; n < caras.size();) {
         const int r = static_cast<int>(rnd() * 6) + 1;
@@ -51,7 +51,7 @@ void NuevaJugada(EstadoTurno& t, HistorialJugadas& h) {
     if (t.NumJugada >= limite) h.Jugadas.resize(h.Jugadas.size() + CrecimientoJugadas);
 }
 
-int SacaCaras(Juego& j, std::array<int, 10>& caras) {
+int SacaCaras(Juego& j, std::array<int, CarasPorTirada>& caras) {
     // The game's own generator is read without a virtual call per draw; a
     // derived one (scripted dice) through its Rnd.
     Aleatorio& a = j.Azar;
@@ -59,7 +59,7 @@ int SacaCaras(Juego& j, std::array<int, 10>& caras) {
                                           : TiraCaras(caras, [&a] { return a.Rnd(); });
 }
 
-Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras) {
+Tarea<> MuestraTirada(Juego& j, const std::array<int, CarasPorTirada>& caras) {
     const int J = j.Estado.Turno.JugadorActual;
     // Each face with its sound, a little slower every time.
     for (int i = 1; i <= 10; ++i) {
@@ -72,9 +72,10 @@ Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras) {
 }
 
 Tarea<int> LanzaDado(Juego& j) {
-    std::array<int, 10> caras;
+    std::array<int, CarasPorTirada> caras;
     const int cara = SacaCaras(j, caras);
     if (j.Ui.Muestra()) co_await MuestraTirada(j, caras);
+    j.Ui.CarasTirada(j.Estado.Turno.JugadorActual, caras);
     j.Ui.Tirada(j.Estado.Turno.JugadorActual, cara);
     co_return cara;
 }

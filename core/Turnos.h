@@ -17,7 +17,7 @@ void NuevaJugada(EstadoTurno& t, HistorialJugadas& h);
 // parts: the ten faces drawn, each unlike the one before, the last one the
 // roll; and their showing with sounds and pauses.
 Tarea<int> LanzaDado(Juego& j);
-int SacaCaras(Juego& j, std::array<int, 10>& caras);
-Tarea<> MuestraTirada(Juego& j, const std::array<int, 10>& caras);
+int SacaCaras(Juego& j, std::array<int, CarasPorTirada>& caras);
+Tarea<> MuestraTirada(Juego& j, const std::array<int, CarasPorTirada>& caras);
 
 }  // namespace parchis

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Estado.h"
+#include "core/Interfaz.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
 
@@ -197,6 +198,23 @@ JugadaHecha LeeJugada(Campos& c) {
     return j;
 }
 
+Tirada LeeTirada(Campos& c) {
+    Tirada t;
+    t.Jugador = c.Entero("jugador", 1, NumJugadores);
+    t.Dado = c.Entero("dado", 1, 6);
+    const json* caras = c.Lista("caras");
+    if (c.Fallo != FalloLectura::Ninguno) return t;
+    if (caras->empty() || caras->size() > CarasPorTirada) return c.Falla(FalloLectura::Rango), t;
+    for (const json& n : *caras) {
+        if (!n.is_number_integer()) return c.Falla(FalloLectura::Campos), t;
+        const auto v = n.get<std::int64_t>();
+        if (v < 1 || v > 6) return c.Falla(FalloLectura::Rango), t;
+        t.Caras.push_back(static_cast<int>(v));
+    }
+    if (!CarasBienFormadas(t.Dado, t.Caras)) c.Falla(FalloLectura::Rango);
+    return t;
+}
+
 Aviso LeeAviso(Campos& c) {
     Aviso a;
     a.Titulo = c.Texto("titulo", MaximoTitulo);
@@ -307,6 +325,7 @@ std::string Codifica(const Mensaje& m) {
             } else if constexpr (std::is_same_v<T, Tirada>) {
                 o["jugador"] = v.Jugador;
                 o["dado"] = v.Dado;
+                o["caras"] = v.Caras;
             } else if constexpr (std::is_same_v<T, JugadaHecha>) {
                 o["numero"] = v.NumJugada;
                 o["registro"] = v.Registro;
@@ -364,7 +383,7 @@ Lectura Decodifica(std::string_view linea, Origen de) {
         case 2: m = Latido{}; break;
         case 3: m = LeeBienvenida(c); break;
         case 4: m = LeePartida(c); break;
-        case 5: m = Tirada{c.Entero("jugador", 1, NumJugadores), c.Entero("dado", 1, 6)}; break;
+        case 5: m = LeeTirada(c); break;
         case 6: m = LeeJugada(c); break;
         case 7: m = LeeAviso(c); break;
         case 8: m = AvisoContestado{static_cast<Respuesta>(c.Nombre("respuesta", NombreRespuesta))}; break;
@@ -376,6 +395,17 @@ Lectura Decodifica(std::string_view linea, Origen de) {
     if (c.Fallo != FalloLectura::Ninguno) return Falla(c.Fallo);
     if (de == Origen::Invitado ? !LoEnviaInvitado(m) : !LoEnviaAnfitrion(m)) return Falla(FalloLectura::NoLeToca);
     return {std::move(m), FalloLectura::Ninguno};
+}
+
+bool CarasBienFormadas(int dado, const std::vector<int>& caras) {
+    if (caras.empty() || caras.size() > CarasPorTirada || caras.back() != dado) return false;
+    for (std::size_t i = 0; i < caras.size(); ++i)
+        if (caras[i] < 1 || caras[i] > 6 || (i > 0 && caras[i] == caras[i - 1])) return false;
+    return true;
+}
+
+std::vector<int> CarasParaEnviar(int dado, const std::vector<int>& caras) {
+    return CarasBienFormadas(dado, caras) ? caras : std::vector<int>{dado};
 }
 
 bool LoEnviaInvitado(const Mensaje& m) {

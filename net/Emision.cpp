@@ -10,13 +10,13 @@ PartidaEntera FotoPartida(const ParGbl& e) {
                          e.Grabadora.NumJugadaGrabadora};
 }
 
-std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w) {
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras) {
     if (!e.Turno.PartidaEnCurso) return {};
     if (w.Que == Espera::Tipo::Tirada) return {FotoPartida(e)};
     const bool trasTirada = w.Que == Espera::Tipo::Jugada && e.Turno.TiraDado && e.Turno.JugadaExtra == 0 &&
                             e.Turno.Captura == 0 && e.Turno.Dado >= 1;
     if (!trasTirada) return {};
-    return {FotoPartida(e), Tirada{e.Turno.JugadorActual, e.Turno.Dado}};
+    return {FotoPartida(e), Tirada{e.Turno.JugadorActual, e.Turno.Dado, CarasParaEnviar(e.Turno.Dado, caras)}};
 }
 
 void InterfazEmisora::EmpiezaJuego() {
@@ -25,9 +25,28 @@ void InterfazEmisora::EmpiezaJuego() {
     InterfazReenvio::EmpiezaJuego();
 }
 
+void InterfazEmisora::LimpiaLista(const std::string& cabecera) {
+    // Cleared at a new game's start and when a game is read: what comes
+    // until its turn loop (the draw, its messages) is not the guests' game.
+    Emite = false;
+    InterfazReenvio::LimpiaLista(cabecera);
+}
+
+void InterfazEmisora::MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) {
+    // Lit only when the restore goes ahead; the records after it are gone,
+    // so the guests rebuild the game from where it stands.
+    if (b == BotonGrabadora::Restaurar && iluminado) PartidaNueva = true;
+    InterfazReenvio::MuestraBotonGrabadora(b, iluminado);
+}
+
+void InterfazEmisora::CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) {
+    InterfazReenvio::CarasTirada(jugador, caras);
+    caras_.assign(caras.begin(), caras.end());
+}
+
 void InterfazEmisora::Tirada(int jugador, int cara) {
     InterfazReenvio::Tirada(jugador, cara);
-    if (Emite) envia_(red::Tirada{jugador, cara});
+    if (Emite) envia_(red::Tirada{jugador, cara, CarasParaEnviar(cara, caras_)});
 }
 
 void InterfazEmisora::JugadaEjecutada(const ParGbl& e) {

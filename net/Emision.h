@@ -21,7 +21,9 @@ PartidaEntera FotoPartida(const ParGbl& e);
 // roll, the game and that roll (the copy, read with the completed records
 // only, rolls it again). Nothing at other moments (a bonus count, the
 // second exit of a double, a pause): the guest waits for the next roll.
-std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w);
+// `caras`: the faces that roll's animation showed (the face alone if not
+// known).
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras = {});
 
 class InterfazEmisora : public InterfazReenvio {
 public:
@@ -30,19 +32,28 @@ public:
 
     // Sends from the turn loop's first pass on: a new game's draw is not
     // sent (its guests get the whole game at its first roll wait), a
-    // continued game's turn loop is from its start.
+    // continued game's turn loop is from its start. A new game's start
+    // (its move list cleared) stops it until then.
     bool Emite = false;
-    // Set when a new game reached its turn loop: the guests need it whole.
+    // Set when the guests need the game whole: a new game reached its turn
+    // loop, or the recorder restored an earlier position.
     bool PartidaNueva = false;
 
     void EmpiezaJuego() override;
+    void LimpiaLista(const std::string& cabecera) override;
+    void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override;
+    void CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) override;
     void Tirada(int jugador, int cara) override;
     void JugadaEjecutada(const ParGbl& e) override;
     // A headless run's message, and the answer it got.
     bool Mensaje(const std::string& t, const std::string& x, int l, int b) override;
 
+    // The faces the last roll's animation showed.
+    const std::vector<int>& UltimasCaras() const { return caras_; }
+
 private:
     std::function<void(const red::Mensaje&)> envia_;
+    std::vector<int> caras_;
 };
 
 }  // namespace parchis::red

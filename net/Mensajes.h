@@ -89,10 +89,19 @@ struct PartidaEntera {
     bool operator==(const PartidaEntera&) const = default;
 };
 
+// A roll: its face and the faces its animation showed, in order (at most
+// CarasPorTirada, each unlike the one before, the last one the face). A
+// guest's die shows exactly those; fewer are led in by faces of its own.
 struct Tirada {
     int Jugador = 1, Dado = 1;
+    std::vector<int> Caras;
     bool operator==(const Tirada&) const = default;
 };
+
+// The faces a roll's message carries: `caras` when they end on `dado`
+// and may be sent, else the face alone.
+std::vector<int> CarasParaEnviar(int dado, const std::vector<int>& caras);
+bool CarasBienFormadas(int dado, const std::vector<int>& caras);
 
 // A move made: record number NumJugada, as its 16-character line.
 struct JugadaHecha {

@@ -126,7 +126,7 @@ void PartidaAnfitriona::EnviaPartida(const Espera& w) {
     if (!emisora_.Emite) return;
     const bool todos = emisora_.PartidaNueva;
     if (!todos && sinPartida_.empty()) return;
-    const std::vector<Mensaje> envio = PartidaParaUnirse(e_, w);
+    const std::vector<Mensaje> envio = PartidaParaUnirse(e_, w, emisora_.UltimasCaras());
     if (envio.empty()) return;
     for (const Mensaje& m : envio) {
         if (todos) red_.EnviaATodos(m);

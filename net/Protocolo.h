@@ -8,7 +8,8 @@
 namespace parchis::red {
 
 // A greeting of another version is refused with a reason, never guessed at.
-constexpr int VersionProtocolo = 1;
+// 2: a roll carries its animation's faces.
+constexpr int VersionProtocolo = 2;
 
 // The port a host listens on unless told otherwise.
 constexpr unsigned short PuertoPorDefecto = 24680;

@@ -42,6 +42,9 @@ public:
     void LlegaFicha(const ParGbl& e) override { d_.LlegaFicha(e); }
     void JugadaEjecutada(const ParGbl& e) override { d_.JugadaEjecutada(e); }
     void Tirada(int jugador, int cara) override { d_.Tirada(jugador, cara); }
+    void CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) override {
+        d_.CarasTirada(jugador, caras);
+    }
     void GrabaHistorico(const std::string& ganador, const std::vector<std::string>& perdedores, int puntos) override {
         d_.GrabaHistorico(ganador, perdedores, puntos);
     }

@@ -1,5 +1,7 @@
 #include "net/Replica.h"
 
+#include <algorithm>
+
 #include "core/Bucle.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
@@ -7,15 +9,27 @@
 
 namespace parchis::red {
 
-void AzarDelAnfitrion::Pon(int cara) {
-    // The turn loop's roll draws ten faces, each unlike the one before,
-    // and keeps the last.
-    const int otra = cara % 6 + 1;
-    for (int i = 0; i < 10; ++i) caras_.push_back(i % 2 == 1 ? cara : otra);
+void AzarDelAnfitrion::Pon(int cara) { Pon(std::vector<int>{cara}); }
+
+void AzarDelAnfitrion::Pon(const std::vector<int>& caras) {
+    // The turn loop's roll draws ten faces, each unlike the one before, and
+    // keeps the last: given so, it draws exactly these. A roll the copy did
+    // not make leaves nothing behind for the next one.
+    caras_.clear();
+    if (caras.empty()) return;
+    const int primera = caras.front(), otra = primera % 6 + 1;
+    const std::size_t faltan = CarasPorTirada - std::min(caras.size(), CarasPorTirada);
+    for (std::size_t i = 0; i < faltan; ++i) caras_.push_back((faltan - i) % 2 == 1 ? otra : primera);
+    caras_.insert(caras_.end(), caras.end() - static_cast<std::ptrdiff_t>(CarasPorTirada - faltan), caras.end());
 }
 
 double AzarDelAnfitrion::Rnd() {
-    if (caras_.empty()) return 0.5;  // a roll the host did not send: the copy is told apart by its record
+    if (caras_.empty()) {
+        // A roll the host did not send: the copy is told apart by its
+        // record. Each face unlike the one before, or the draw never ends.
+        sinEnviar_ = sinEnviar_ % 6 + 1;
+        return (sinEnviar_ - 0.5) / 6;
+    }
     const int c = caras_.front();
     caras_.pop_front();
     return (c - 0.5) / 6;
@@ -79,7 +93,8 @@ std::optional<Orden> Replica::OrdenDelAnfitrion(const Espera& w) {
                 Desfase = true;
                 return std::nullopt;
             }
-            azar_.Pon(t->Dado);
+            if (CarasBienFormadas(t->Dado, t->Caras)) azar_.Pon(t->Caras);
+            else azar_.Pon(t->Dado);
             recibidos_.pop_front();
             return Orden::Tirada();
         }

@@ -17,16 +17,20 @@
 
 namespace parchis::red {
 
-// The die of the host: each roll's ten faces end on the face the host
-// rolled (the nine before alternate with another face).
+// The die of the host: each roll's ten faces are the ones the host's
+// animation showed. Fewer are led in by faces alternating with another
+// face; a face alone, by nine (the face and another, in turn).
 class AzarDelAnfitrion : public Aleatorio {
 public:
     AzarDelAnfitrion() : Aleatorio(0) {}
     void Pon(int cara);
+    // `caras`: each 1..6 and unlike the one before (as the codec checks).
+    void Pon(const std::vector<int>& caras);
     double Rnd() override;
 
 private:
     std::deque<int> caras_;
+    int sinEnviar_ = 0;
 };
 
 class Replica : public Conductor {

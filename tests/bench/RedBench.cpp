@@ -47,7 +47,7 @@ void OrdenDeIdaYVuelta(benchmark::State& estado) {
         const auto t0 = std::chrono::steady_clock::now();
         invitados[0]->Envia(OrdenRemota{OrdenRemota::Tipo::Tira, 1});
         EsperaEventos(*host);
-        host->EnviaATodos(Tirada{1, 5});
+        host->EnviaATodos(Tirada{1, 5, {2, 4, 6, 1, 3, 6, 2, 4, 1, 5}});
         for (auto& g : invitados) EsperaEventos(*g);
         tiempos.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     }

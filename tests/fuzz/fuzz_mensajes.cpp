@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         if (const auto* o = std::get_if<OrdenRemota>(&*r.M)) Exige(o->Jugador >= 0 && o->Jugador <= 4 && o->Ficha >= 0 && o->Ficha <= 4);
         if (const auto* j = std::get_if<JugadaHecha>(&*r.M)) Exige(RegistroBienFormado(j->Registro));
         if (const auto* p = std::get_if<PartidaEntera>(&*r.M)) Exige(ConfiguracionBienFormada(p->Configuracion));
+        if (const auto* t = std::get_if<Tirada>(&*r.M)) Exige(CarasBienFormadas(t->Dado, t->Caras));
         const std::string otra = Codifica(*r.M);
         Exige(!otra.empty() && otra.back() == '\n');
         const Lectura de_nuevo = Decodifica(std::string_view(otra).substr(0, otra.size() - 1), de);

@@ -18,12 +18,12 @@ TEST_F(Red, UnInvitadoSaludaJuegaYSeVa) {
     EXPECT_EQ(host->Invitados(), 1);
 
     // Nothing reaches a guest before it is let in.
-    host->EnviaATodos(Tirada{1, 3});
+    host->EnviaATodos(Tirada{1, 3, {3}});
     const Bienvenida b{VersionProtocolo, host->IdPartida(), std::string(32, 'b'), {2, 4}};
     host->Acoge(llega.Conexion, b);
-    host->EnviaATodos(Tirada{2, 5});
+    host->EnviaATodos(Tirada{2, 5, {4, 1, 5}});
     EXPECT_EQ(c.Mensaje_(), Mensaje(b));
-    EXPECT_EQ(c.Mensaje_(), Mensaje(Tirada{2, 5}));
+    EXPECT_EQ(c.Mensaje_(), Mensaje(Tirada{2, 5, {4, 1, 5}}));
 
     ASSERT_TRUE(c.Envia(OrdenRemota{OrdenRemota::Tipo::Juega, 2, 3}));
     const EventoAnfitrion orden = Siguiente();

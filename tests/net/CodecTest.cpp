@@ -44,7 +44,9 @@ std::vector<Mensaje> Ejemplos() {
         Bienvenida{VersionProtocolo, Id, Testigo, {1, 2, 3, 4}},
         PartidaEntera{Configuracion(), true, 2},
         PartidaEntera{Configuracion(), false, 0},
-        Tirada{4, 6},
+        Tirada{4, 6, {6}},
+        Tirada{1, 3, {5, 2, 6, 1, 4, 6, 2, 5, 1, 3}},
+        Tirada{2, 1, {6, 1}},
         JugadaHecha{32767, "115 51  0  50000"},
         Aviso{"Fin de partida", "Ha ganado Ana.\r\nPuntos: 2,50 \"bien\"", 2, 2},
         AvisoContestado{Respuesta::No},
@@ -123,36 +125,37 @@ const CasoMalo Malos[] = {
     {"{\"t\":7}", Origen::Invitado, FalloLectura::TipoDesconocido},
     {"{\"t\":\"borra\"}", Origen::Invitado, FalloLectura::TipoDesconocido},
     {"{\"t\":\"latido\",\"x\":1}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6}", Origen::Invitado, FalloLectura::NoLeToca},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[6]}", Origen::Invitado, FalloLectura::NoLeToca},
     {"{\"t\":\"cierre\",\"motivo\":16}", Origen::Invitado, FalloLectura::NoLeToca},
     {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1}", Origen::Anfitrion, FalloLectura::NoLeToca},
     // Greetings.
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Version},
-    {"{\"t\":\"saludo\",\"version\":2}", Origen::Invitado, FalloLectura::Version},
+    {"{\"t\":\"saludo\",\"version\":1}", Origen::Invitado, FalloLectura::Version},
+    {"{\"t\":\"saludo\",\"version\":3}", Origen::Invitado, FalloLectura::Version},
     {"{\"t\":\"saludo\",\"version\":\"1\",\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Campos},
     {"{\"t\":\"saludo\",\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF347\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF347\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3470\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3470\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"acef3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"acef3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"A\\u0007\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"A\\u0007\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"\\u4e2d\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"\\u4e2d\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789abcdef\","
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789abcdef\","
      "\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789ABCDEF\","
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789ABCDEF\","
      "\"testigo\":\"0123456789abcdef0123456789abcdef\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\","
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\","
      "\"fichero\":\"/etc/passwd\"}",
      Origen::Invitado, FalloLectura::Campos},
     // Orders.
@@ -180,28 +183,45 @@ const CasoMalo Malos[] = {
      FalloLectura::Campos},
     {"{\"t\":\"orden\",\"que\":\"sale\",\"jugador\":1}", Origen::Invitado, FalloLectura::Campos},
     // The host's messages.
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[2,2]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[3,1]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[5]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[\"1\"]}",
      Origen::Anfitrion, FalloLectura::Campos},
-    {"{\"t\":\"bienvenida\",\"version\":1,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":1}",
      Origen::Anfitrion, FalloLectura::Campos},
     {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"x\"}", Origen::Anfitrion, FalloLectura::Version},
-    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":7}", Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":0}", Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"tirada\",\"jugador\":1}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":7,\"caras\":[7]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":0,\"caras\":[0]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":0,\"dado\":6,\"caras\":[6]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"caras\":[6]}", Origen::Anfitrion, FalloLectura::Campos},
+    // The faces: at most ten, each 1..6 and unlike the one before, the last one the roll.
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[1,2,1,2,1,2,1,2,1,2,6]}", Origen::Anfitrion,
+     FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[1,2,3,4,5,6,5,4,3]}", Origen::Anfitrion,
+     FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[1,2,3,4,5,5,6]}", Origen::Anfitrion,
+     FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[1,7,6]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[0,6]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[-2,6]}", Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[2.5,6]}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[\"6\"]}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":6}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[[6]]}", Origen::Anfitrion, FalloLectura::Anidado},
     {"{\"t\":\"jugada\",\"numero\":0,\"registro\":\"115 51  0  50000\"}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"jugada\",\"numero\":32768,\"registro\":\"115 51  0  50000\"}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"jugada\",\"numero\":1,\"registro\":\"115 51  0  5\"}", Origen::Anfitrion, FalloLectura::Rango},
@@ -261,6 +281,14 @@ TEST(Codec, LasLineasMalasVecinasDeUnaBuenaSonBuenas) {
                            Origen::Anfitrion)
                     .M);
     EXPECT_TRUE(Decodifica("{\"t\":\"rechazo\",\"motivo\":" + std::to_string(UltimoMotivo) + "}", Origen::Anfitrion).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[1,2,1,2,1,2,1,2,1,6]}",
+                           Origen::Anfitrion)
+                    .M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"tirada\",\"jugador\":4,\"dado\":6,\"caras\":[6]}", Origen::Anfitrion).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"saludo\",\"version\":" + std::to_string(VersionProtocolo) +
+                               ",\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+                           Origen::Invitado)
+                    .M);
 }
 
 TEST(Codec, UnaLineaLargaSeRechazaSinLeerla) {

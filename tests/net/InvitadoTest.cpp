@@ -48,10 +48,10 @@ TEST_F(RedConInvitado, SeUneJuegaYSale) {
     EXPECT_EQ(acogido.M, Mensaje(b));
     EXPECT_TRUE(Hasta([&] { return despertaresInvitado.load() >= 1; }));
 
-    host->EnviaATodos(Tirada{3, 5});
+    host->EnviaATodos(Tirada{3, 5, {2, 5}});
     const EventoInvitado tirada = Del(*g);
     EXPECT_EQ(tirada.Que, EventoInvitado::Tipo::Mensaje);
-    EXPECT_EQ(tirada.M, Mensaje(Tirada{3, 5}));
+    EXPECT_EQ(tirada.M, Mensaje(Tirada{3, 5, {2, 5}}));
 
     g->Envia(OrdenRemota{OrdenRemota::Tipo::Juega, 3, 2});
     EXPECT_EQ(Siguiente().Orden, (OrdenRemota{OrdenRemota::Tipo::Juega, 3, 2}));

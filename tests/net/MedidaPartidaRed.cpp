@@ -1,7 +1,8 @@
 // Figures of a whole game on the loopback interface: a headless host with
 // one computer seat and three guests, each on its own thread. For every
 // order a guest gives, the time until every guest has the host's answer
-// (the roll, or the move); and the bytes each guest received. Prints JSON.
+// (the roll, or the move); and the bytes each guest received, also without
+// the faces the rolls carry (as the first protocol sent them). Prints JSON.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     std::array<bool, 3> visto{};
     bool midiendo = false;
     std::vector<double> ms;
+    std::size_t bytesCaras = 0;  // ,"caras":[...] of every roll, at every guest
     std::vector<std::unique_ptr<prueba::JugadorRemoto>> g;
     for (int i = 0; i < 3; ++i) {
         g.push_back(std::make_unique<prueba::JugadorRemoto>(red->Puerto(), red->Codigo(), "G" + std::to_string(i), i + 1));
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
         };
         g.back()->AlRecibir = [&, i](const Mensaje& r) {
             std::lock_guard<std::mutex> l(m);
+            // Each face is one digit: `,"caras":[` and `]` (11), the faces and their commas.
+            if (const auto* t = std::get_if<Tirada>(&r)) bytesCaras += 11 + 2 * t->Caras.size() - 1;
             if (!midiendo || r.index() != esperado || visto[static_cast<std::size_t>(i)]) return;
             visto[static_cast<std::size_t>(i)] = true;
             if (std::all_of(visto.begin(), visto.end(), [](bool v) { return v; })) {
@@ -85,8 +89,8 @@ int main(int argc, char** argv) {
     std::size_t bytes = 0;
     for (auto& j : g) bytes += j->Bytes;
     std::printf("{\"ordenes\":%zu,\"mediana_ms\":%.3f,\"p99_ms\":%.3f,\"maximo_ms\":%.3f,\"bytes_por_invitado\":%zu,"
-                "\"desfase\":%s}\n",
-                ms.size(), q(0.5), q(0.99), ms.empty() ? 0.0 : ms.back(), bytes / 3,
+                "\"sin_caras_por_invitado\":%zu,\"desfase\":%s}\n",
+                ms.size(), q(0.5), q(0.99), ms.empty() ? 0.0 : ms.back(), bytes / 3, (bytes - bytesCaras) / 3,
                 (g[0]->copia.Desfase || g[1]->copia.Desfase || g[2]->copia.Desfase) ? "true" : "false");
     return 0;
 }

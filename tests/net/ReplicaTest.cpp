@@ -8,6 +8,7 @@
 
 #include "core/Comienzo.h"
 #include "core/Directo.h"
+#include "core/Turnos.h"
 #include "net/Codec.h"
 #include "net/Emision.h"
 #include "net/Replica.h"
@@ -52,18 +53,27 @@ public:
     Foto AlUnirse{};  // the last roll's when the guest joined
     bool Unido = false;
     int Desplazadas = 0, Elegidas = 0;
+    // The faces each roll's animation showed after the guest joined, and
+    // the last roll's, joined or not.
+    std::vector<std::vector<int>> Caras;
+    std::vector<int> UltimasCaras, CarasAlUnirse;
 
     bool Muestra() const override { return false; }
+    void CarasTirada(int, const std::array<int, CarasPorTirada>& caras) override {
+        UltimasCaras.assign(caras.begin(), caras.end());
+        if (Unido) Caras.push_back(UltimasCaras);
+    }
     void Tirada(int jugador, int cara) override {
         Ultima = Toma(*Estado, jugador, cara);
         if (Unido) Fotos.push_back(Ultima);
     }
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (!Unido && e.Turno.NumJugada - 1 >= union_ && (w.Que == Espera::Tipo::Jugada) == enJugada_) {
-            std::vector<red::Mensaje> envio = PartidaParaUnirse(e, w);
+            std::vector<red::Mensaje> envio = PartidaParaUnirse(e, w, UltimasCaras);
             if (!envio.empty()) {
                 Unido = true;
                 AlUnirse = Ultima;
+                CarasAlUnirse = UltimasCaras;
                 Enviado = std::move(envio);
             }
         }
@@ -101,8 +111,12 @@ class Invitada : public Interfaz {
 public:
     const ParGbl* Estado = nullptr;
     std::vector<Foto> Fotos;
+    std::vector<std::vector<int>> Caras;
     int Historicos = 0;
     bool Muestra() const override { return false; }
+    void CarasTirada(int, const std::array<int, CarasPorTirada>& caras) override {
+        Caras.emplace_back(caras.begin(), caras.end());
+    }
     void Tirada(int jugador, int cara) override { Fotos.push_back(Toma(*Estado, jugador, cara)); }
     void GrabaHistorico(const std::string&, const std::vector<std::string>&, int) override { ++Historicos; }
 };
@@ -170,6 +184,10 @@ TEST_P(Reconstruccion, LaCopiaSigueLaPartidaDelAnfitrion) {
     EXPECT_EQ(copia.DelAnfitrion, e.Config);
     ASSERT_EQ(vista.Fotos.size(), base.Fotos.size());
     for (std::size_t i = 0; i < base.Fotos.size(); ++i) ASSERT_EQ(vista.Fotos[i], base.Fotos[i]) << "roll " << i;
+    // Each roll's animation shows the host's faces, all ten, in order.
+    ASSERT_EQ(base.Caras.size(), base.Fotos.size());
+    ASSERT_EQ(vista.Caras.size(), base.Caras.size());
+    for (std::size_t i = 0; i < base.Caras.size(); ++i) ASSERT_EQ(vista.Caras[i], base.Caras[i]) << "roll " << i;
     EXPECT_FALSE(copia.EnMarcha()) << "the copy's game ended with the host's";
     EXPECT_EQ(copia.Estado.Tablero.PosicionFicha, e.Tablero.PosicionFicha);
     EXPECT_EQ(copia.Estado.Tablero.FichasEnMeta, e.Tablero.FichasEnMeta);
@@ -297,11 +315,49 @@ TEST(Reconstruccion, AMediaPasadaLaCopiaRepiteLaTiradaDelAnfitrion) {
         EXPECT_EQ(primera.Jugador, t.Jugador);
         EXPECT_EQ(primera.Cara, t.Dado);
         EXPECT_EQ(primera, base.AlUnirse) << "the same position at the same roll";
+        ASSERT_EQ(base.CarasAlUnirse.size(), CarasPorTirada);
+        EXPECT_EQ(t.Caras, base.CarasAlUnirse) << "the faces the host's die showed";
+        ASSERT_EQ(vista.Caras.size(), 1u);
+        EXPECT_EQ(vista.Caras.front(), base.CarasAlUnirse);
         for (std::size_t i = 2; i < base.Enviado.size(); ++i) copia.Recibe(PorLaRed(base.Enviado[i]));
         EXPECT_FALSE(copia.Desfase) << s;
         ASSERT_EQ(vista.Fotos.size(), base.Fotos.size() + 1);
         for (std::size_t i = 0; i < base.Fotos.size(); ++i) ASSERT_EQ(vista.Fotos[i + 1], base.Fotos[i]) << i;
+        ASSERT_EQ(vista.Caras.size(), base.Caras.size() + 1);
+        for (std::size_t i = 0; i < base.Caras.size(); ++i) ASSERT_EQ(vista.Caras[i + 1], base.Caras[i]) << i;
         EXPECT_FALSE(copia.EnMarcha());
         EXPECT_EQ(copia.Estado.Tablero.FichasEnMeta, e.Tablero.FichasEnMeta);
     }
+}
+
+// The copy's die draws exactly the faces sent when there are ten; fewer are
+// its last ones, led in by faces that keep each unlike the one before. A
+// roll's faces never spill into the next roll.
+TEST(AzarDelAnfitrion, ElDadoDeLaCopiaMuestraLasCarasEnviadas) {
+    const std::vector<std::vector<int>> casos = {
+        {3, 6, 1, 4, 2, 6, 3, 1, 4, 5}, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, {6}, {1}, {5, 6}, {6, 1, 6}, {2, 3, 4, 5, 6, 1, 2, 3, 4},
+    };
+    ParGbl e;
+    Interfaz nada;
+    AzarDelAnfitrion azar;
+    Juego j{e, nada, azar};
+    for (const std::vector<int>& c : casos) {
+        azar.Pon({4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 4});  // left over by a roll never made
+        azar.Pon(c);
+        std::array<int, CarasPorTirada> caras{};
+        EXPECT_EQ(SacaCaras(j, caras), c.back());
+        const std::vector<int> vistas(caras.begin(), caras.end());
+        EXPECT_TRUE(std::equal(c.begin(), c.end(), vistas.end() - static_cast<std::ptrdiff_t>(c.size())))
+            << "the faces sent, last";
+        for (std::size_t i = 1; i < vistas.size(); ++i) EXPECT_NE(vistas[i], vistas[i - 1]) << i;
+        // Nothing is left for a roll that was not sent, which still ends.
+        std::array<int, CarasPorTirada> siguiente{};
+        const int otra = SacaCaras(j, siguiente);
+        EXPECT_TRUE(otra >= 1 && otra <= 6);
+    }
+    // A face alone, as the copy has always been sent it: the face and another, in turn.
+    azar.Pon(5);
+    std::array<int, CarasPorTirada> caras{};
+    SacaCaras(j, caras);
+    EXPECT_EQ(caras, (std::array<int, CarasPorTirada>{6, 5, 6, 5, 6, 5, 6, 5, 6, 5}));
 }

@@ -11,6 +11,9 @@ import time
 
 puerto, codigo = int(sys.argv[1]), sys.argv[2].replace("-", "")
 segundos = int(sys.argv[3]) if len(sys.argv) > 3 else 12
+# The protocol's version (net/Protocolo.h): the greetings below are refused for
+# what they hold, not for another version.
+VERSION = 2
 
 
 def conecta():
@@ -54,10 +57,10 @@ except OSError:
     pass
 resultado["diez_megas"] = motivos(lee_hasta_cierre(s))
 malos = [
-    {"t": "saludo", "version": 1, "codigo": codigo, "nombre": "x" * 500, "partida": "", "testigo": ""},
+    {"t": "saludo", "version": VERSION, "codigo": codigo, "nombre": "x" * 500, "partida": "", "testigo": ""},
     {"t": "orden", "que": "juega", "jugador": 9, "ficha": 7},
     {"t": "orden", "que": "desplaza", "jugador": 1, "ficha": 1, "desde": 0, "hasta": 500},
-    {"t": "tirada", "jugador": 1, "dado": 9},
+    {"t": "tirada", "jugador": 1, "dado": 9, "caras": [9]},
     {"t": "partida", "configuracion": "../../etc/passwd", "grabadora": False, "jugada_grabadora": 0},
 ]
 resultado["fuera_de_rango"] = []
@@ -77,7 +80,7 @@ for r in rafaga:
 lento = conecta()
 inicio = time.time()
 cerrado = None
-for b in b'{"t":"saludo","version":1,"codigo":"' + codigo.encode():
+for b in b'{"t":"saludo","version":%d,"codigo":"' % VERSION + codigo.encode():
     try:
         lento.sendall(bytes([b]))
     except OSError:
@@ -97,7 +100,7 @@ resultado["lento_cerrado_tras_s"] = cerrado
 resultado["codigos"] = []
 for _ in range(10):
     s = conecta()
-    s.sendall((json.dumps({"t": "saludo", "version": 1, "codigo": "HHHHHHHH", "nombre": "x",
+    s.sendall((json.dumps({"t": "saludo", "version": VERSION, "codigo": "HHHHHHHH", "nombre": "x",
                            "partida": "", "testigo": ""}) + "\n").encode())
     resultado["codigos"].extend(motivos(lee_hasta_cierre(s)))
 print(json.dumps(resultado))
