@@ -1,5 +1,6 @@
 #include "app/ProgramaInvitado.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -250,6 +251,8 @@ void SesionInvitado::TomaRed() {
 }
 
 void SesionInvitado::MuestraCierre(const std::string& texto) {
+    // Also on the terminal it was started from, where a window may not be watched.
+    std::fprintf(stderr, "parchis: %s\n", texto.c_str());
     fase_ = Fase::Avisando;
     red_.reset();
     copia_.Abandona();

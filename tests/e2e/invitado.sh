@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The program as a guest of a headless host (parchis-util anfitrion) on the
+# loopback interface, with one guest seat (Amarillo) and three computer
+# seats. Modes:
+#   partida  the whole game: the code typed, every roll of Amarillo clicked
+#            on the board and its pieces clicked where it has a choice; at
+#            each of its roll waits the guest's board is what parchis-util
+#            dibuja paints of the position the host logged (its records
+#            played on from the game it started with, by tests/e2e/partidas.py);
+#            the host's history gets the record and the host's ending is shown
+#   codigo   a wrong code: the host's refusal is shown
+#   term     the host stopped with SIGTERM in mid-game: the guest shows
+#            «El anfitrión ha terminado la partida»
+# In every mode the guest then goes on as its own program, whose own
+# VELDO32.INI (with a postponed game of its own) and VELDO32.HIS are byte
+# for byte what they were.
+source "$(dirname "$0")/arnes.sh"
+MODO=${1:-partida}
+PARTIDAS="$(cd "$(dirname "$0")" && pwd)/partidas.py"
+command -v python3 >/dev/null || { echo "falta python3: prueba omitida"; exit 77; }
+
+inicia_x 800x600
+prepara_programa
+# The guest's own files: a postponed game and a history of its own.
+escribe_config "$INI" tipos=2222 pausa=1 velocidad=100 nombres=Uno,Dos,Tres,Cuatro fichas="1:1:30 2:1:47" actual=2
+printf '202601011200%-9s%-9s%-9s%-9s042\r\n' Uno Dos Tres Cuatro >"$HIS"
+cp "$INI" "$T/propio.ini"
+cp "$HIS" "$T/propio.his"
+
+# The host's game: Amarillo is the guest's, the others the computer's, at
+# full speed, one piece of each player out.
+HOST=$T/anfitrion
+mkdir -p "$HOST"
+escribe_config "$HOST/VELDO32.INI" tipos=2111 niveles=50,30,40,60 pausa=1 velocidad=100 \
+    nombres=Invitada,Bruno,Carmen,Dolores fichas="1:1:5 2:1:22 3:1:39 4:1:56" actual=1
+cp "$HOST/VELDO32.INI" "$T/anfitrion-inicial.ini"
+LOG=$T/anfitrion.log
+"$UTIL" anfitrion --carpeta "$HOST" --puerto 0 --direccion 127.0.0.1 --sin-anuncio >"$LOG" 2>"$T/anfitrion.err" &
+HPID=$!
+PIDS+=("$HPID")
+PID=$HPID  # what espera watches until the guest starts
+con_escucha() { grep -q '"escucha"' "$LOG"; }
+espera 20 "el anfitrión escucha" con_escucha
+primera=$(sed -n 1p "$LOG")
+PUERTO=$(sed -n 's/.*"puerto":\([0-9]*\).*/\1/p' <<<"$primera")
+CODIGO=$(sed -n 's/.*"codigo":"\([A-Z0-9-]*\)".*/\1/p' <<<"$primera")
+[ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $primera"
+
+paso "el invitado pide el código de la partida de 127.0.0.1:$PUERTO"
+mueve $((LADO / 2)) $((LADO / 2))
+arranca --une "127.0.0.1:$PUERTO"
+GPID=$PID
+espera_ventana
+foco
+espera_dialogo 4 2
+captura codigo >/dev/null
+if [ "$MODO" = codigo ]; then
+    # A code of the game's alphabet that is not this game's.
+    escrito=AAAA-AAAA
+    [ "$CODIGO" = "$escrito" ] && escrito=CCCC-CCCC
+else
+    # As a person types it: lower case, with the hyphen.
+    escrito=$(tr 'A-Z' 'a-z' <<<"$CODIGO")
+fi
+xdotool type --delay 20 "$escrito"
+tecla Return
+
+# el_invitado_dice TEXTO: the guest said TEXT when its connection ended.
+el_invitado_dice() { grep -qF -- "parchis: $1" "$T/parchis.1.err"; }
+# The last message is the one the guest shows, and it says why.
+ultimo_mensaje() {
+    espera 20 "el mensaje «$1»" el_invitado_dice "$1"
+    espera 10 "el mensaje en pantalla" hay_dialogo 1 1
+    captura "mensaje-final" >/dev/null
+}
+# Acknowledged, the program goes on as its own: the splash, then its main
+# window with its own postponed game, and its files as they were.
+vuelve_a_lo_suyo() {
+    contesta space
+    espera 20 "la careta" pixel_es 0 0 000000
+    tecla space
+    espera_dialogo 2 1
+    captura "continuar-lo-suyo" >/dev/null
+    cmp -s "$INI" "$T/propio.ini" || falla "el VELDO32.INI del invitado ha cambiado"
+    cmp -s "$HIS" "$T/propio.his" || falla "el VELDO32.HIS del invitado ha cambiado"
+    tecla space
+    espera_tirada
+    f=$(captura lo-suyo)
+    [ "$(jugador_del_puntero)" = 2 ] || falla "la partida propia no sigue con Azul: $(puntero)"
+    dibuja "$T/propio.ini" "$T/propio.png" --dado 2,5
+    tablero_igual "$f" "$T/propio.png"
+    kill -KILL "$GPID"
+}
+
+if [ "$MODO" = codigo ]; then
+    ultimo_mensaje "El código de la partida no es correcto."
+    vuelve_a_lo_suyo
+    echo "código erróneo: mensaje y vuelta a lo suyo"
+    exit 0
+fi
+
+# The guest's board at a roll wait of Amarillo is the host's position, die
+# shown (a 5, or a 6 after a six).
+tablero_del_anfitrion() {
+    python3 "$PARTIDAS" anfitrion "$T/anfitrion-inicial.ini" "$LOG" >"$T/posicion.ini" || return 1
+    "$UTIL" dibuja "$T/posicion.ini" --pantalla "$PANTALLA" --salida "$T/posicion5.png" --dado 1,5 2>/dev/null || return 1
+    "$UTIL" dibuja "$T/posicion.ini" --pantalla "$PANTALLA" --salida "$T/posicion6.png" --dado 1,6 2>/dev/null || return 1
+    local g="$((LADO + 1))x$((LADO + 1))+0+0"
+    [ "$(distintos "$1" "$T/posicion5.png" "$g")" = 0 ] || [ "$(distintos "$1" "$T/posicion6.png" "$g")" = 0 ]
+}
+# The host has taken what the guest's board shows: the screenshot, taken
+# again, finally equals it (the host logs each record as it sends it).
+igual_al_anfitrion() {
+    local f
+    f=$(captura "tirada-$TIRADAS")
+    tablero_del_anfitrion "$f" && return 0
+    rm -f "$f"
+    return 1
+}
+
+# mueve_una_ficha: over each of Amarillo's pieces until the green hand
+# shows; a click there plays it. False when none shows it.
+mueve_una_ficha() {
+    local s k x y
+    python3 "$PARTIDAS" anfitrion "$T/anfitrion-inicial.ini" "$LOG" >"$T/posicion.ini" || return 1
+    while read -r s k; do
+        read -r x y <<<"$(posicion "$s" 1 "$k" 0)"
+        if sobre "$x" "$y" ManoVerde; then
+            clic "$x" "$y"
+            return 0
+        fi
+    done < <(python3 "$PARTIDAS" fichas "$T/posicion.ini" 1)
+    return 1
+}
+
+# The rolls the host made for Amarillo so far.
+tiradas_del_invitado() { grep -c '^{"tirada":{"dado":[1-6],"jugador":1}}' "$LOG" || true; }
+tirada_nueva() { [ "$(tiradas_del_invitado)" -gt "$1" ]; }
+
+TIRADAS=0
+FICHAS=0
+TECLAS=0
+en_su_tirada() { esperando_tirada && [ "$(jugador_del_puntero)" = 1 ]; }
+fin=$((SECONDS + 200))
+paso "la partida"
+while :; do
+    [ "$SECONDS" -ge "$fin" ] && falla "la partida no termina"
+    vivo "$GPID" || falla "el invitado terminó durante la partida"
+    if el_invitado_dice "El anfitrión ha terminado la partida"; then break; fi
+    if en_su_tirada; then
+        TIRADAS=$((TIRADAS + 1))
+        paso "tirada $TIRADAS del invitado"
+        espera 10 "el tablero del anfitrión en la tirada $TIRADAS" igual_al_anfitrion
+        if [ "$MODO" = term ] && [ "$TIRADAS" = 3 ]; then
+            paso "SIGTERM al anfitrión en la tercera tirada del invitado"
+            kill -TERM "$HPID"
+            antes=$SECONDS
+            espera 5 "el aviso del final" el_invitado_dice "El anfitrión ha terminado la partida"
+            wait "$HPID" || falla "el anfitrión parado termina con $?"
+            grep -q '"termina":{"partida":"aplazada","guardada":true}' "$LOG" || falla "el anfitrión no guardó la partida"
+            break
+        fi
+        antes=$(tiradas_del_invitado)
+        clic $((LADO / 2)) $((LADO / 2))
+        # The roll goes to the host, which rolls for Amarillo.
+        espera 10 "la tirada de Amarillo en el anfitrión" tirada_nueva "$antes"
+        continue
+    fi
+    # A move of Amarillo with a choice: off the pieces the board shows the
+    # open white hand (the board sets its pointer as the mouse moves).
+    if sobre $((LADO / 2 + 1)) $((LADO / 2)) ManoBlan && estable 200 2000 && sobre $((LADO / 2)) $((LADO / 2)) ManoBlan; then
+        if mueve_una_ficha; then
+            FICHAS=$((FICHAS + 1))
+            paso "ficha elegida con el ratón ($FICHAS)"
+        else
+            # No piece under the hand: the computer's move, as any key gives it.
+            tecla space
+            TECLAS=$((TECLAS + 1))
+        fi
+        sleep 0.2
+        continue
+    fi
+    sleep 0.05
+done
+
+echo "tiradas del invitado: $TIRADAS, fichas pulsadas: $FICHAS, jugadas con una tecla: $TECLAS"
+[ "$TIRADAS" -ge 3 ] || falla "el invitado solo tiró $TIRADAS veces"
+if [ "$MODO" = term ]; then
+    ultimo_mensaje "El anfitrión ha terminado la partida"
+    estado=$("$UTIL" lee-config "$HOST/VELDO32.INI")
+    grep -q '"partida_en_curso":true' <<<"$estado" || falla "el anfitrión no guarda la partida para continuarla"
+    vuelve_a_lo_suyo
+    echo "anfitrión parado: aviso en $((SECONDS - antes)) s y vuelta a lo suyo"
+    exit 0
+fi
+
+paso "el final en el anfitrión"
+wait "$HPID" || falla "el anfitrión termina con $?"
+grep -q '^{"fin"' "$LOG" || falla "el registro del anfitrión no tiene el final"
+grep -q '"termina":{"partida":"acabada","guardada":true}' "$LOG" || falla "la partida no acabó en el anfitrión"
+[ "$(stat -c %s "$HOST/VELDO32.HIS")" -eq 53 ] || falla "el histórico del anfitrión no tiene un registro"
+"$UTIL" historico "$HOST/VELDO32.HIS" >"$T/historico.txt" || falla "parchis-util historico"
+grep -qE 'Invitada|Bruno|Carmen|Dolores' "$T/historico.txt" || falla "el registro no nombra a los jugadores: $(cat "$T/historico.txt")"
+[ "$FICHAS" -ge 1 ] || falla "el invitado no eligió ninguna ficha con el ratón"
+ultimo_mensaje "El anfitrión ha terminado la partida"
+vuelve_a_lo_suyo
+echo "partida entera con el invitado: $TIRADAS tiradas, $FICHAS fichas elegidas con el ratón"
