@@ -180,7 +180,7 @@ void SesionInvitado::PideDireccion() {
     busqueda_.reset();
     PreguntaTexto p;
     p.Titulo = Traduce(TituloUnirse);
-    p.Texto = Traduce("La dirección del anfitrión (DIRECCIÓN o DIRECCIÓN:PUERTO):");
+    p.Texto = Traduce("La dirección del anfitrión (y :PUERTO si no es 24680):");
     p.Maximo = 60;
     p.AnchoCampo = 300;
     p.Admite = [](const std::string& t) { return red::LeeDestino(t).has_value(); };

@@ -11,9 +11,12 @@
 #   codigo   a wrong code: the host's refusal is shown
 #   term     the host stopped with SIGTERM in mid-game: the guest shows
 #            «El anfitrión ha terminado la partida»
-# In every mode the guest then goes on as its own program, whose own
-# VELDO32.INI (with a postponed game of its own) and VELDO32.HIS are byte
-# for byte what they were.
+#   lista    --une with no address: the games of the local network (none
+#            here, or no Avahi daemon at all), D for typing the address;
+#            at the first roll, button 6 leaves the game and the program
+# In every mode but the last the guest then goes on as its own program;
+# in every mode its own VELDO32.INI (with a postponed game of its own) and
+# VELDO32.HIS are byte for byte what they were.
 source "$(dirname "$0")/arnes.sh"
 MODO=${1:-partida}
 PARTIDAS="$(cd "$(dirname "$0")" && pwd)/partidas.py"
@@ -46,12 +49,27 @@ PUERTO=$(sed -n 's/.*"puerto":\([0-9]*\).*/\1/p' <<<"$primera")
 CODIGO=$(sed -n 's/.*"codigo":"\([A-Z0-9-]*\)".*/\1/p' <<<"$primera")
 [ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $primera"
 
-paso "el invitado pide el código de la partida de 127.0.0.1:$PUERTO"
 mueve $((LADO / 2)) $((LADO / 2))
-arranca --une "127.0.0.1:$PUERTO"
-GPID=$PID
-espera_ventana
-foco
+if [ "$MODO" = lista ]; then
+    paso "el invitado busca partidas en la red local"
+    arranca --une
+    GPID=$PID
+    espera_ventana
+    foco
+    espera 20 "la lista de partidas" estable 300
+    captura lista >/dev/null
+    tecla d
+    espera_dialogo 3 2
+    captura direccion >/dev/null
+    xdotool type --delay 20 "127.0.0.1:$PUERTO"
+    tecla Return
+else
+    paso "el invitado pide el código de la partida de 127.0.0.1:$PUERTO"
+    arranca --une "127.0.0.1:$PUERTO"
+    GPID=$PID
+    espera_ventana
+    foco
+fi
 espera_dialogo 4 2
 captura codigo >/dev/null
 if [ "$MODO" = codigo ]; then
@@ -151,6 +169,22 @@ while :; do
         TIRADAS=$((TIRADAS + 1))
         paso "tirada $TIRADAS del invitado"
         espera 10 "el tablero del anfitrión en la tirada $TIRADAS" igual_al_anfitrion
+        if [ "$MODO" = lista ]; then
+            paso "botón 6: el invitado deja la partida y el programa"
+            pulsa_boton 6
+            espera_dialogo 1 2
+            captura salir >/dev/null
+            tecla s
+            termina_espera
+            [ "$RC" -eq 0 ] || falla "el invitado termina con el código $RC"
+            cmp -s "$INI" "$T/propio.ini" || falla "el VELDO32.INI del invitado ha cambiado"
+            cmp -s "$HIS" "$T/propio.his" || falla "el VELDO32.HIS del invitado ha cambiado"
+            espera 15 "el anfitrión sabe que se fue" grep -q '^{"sale"' "$LOG"
+            PID=$HPID
+            espera 15 "el ordenador en su asiento" grep -q '^{"sustituye":{"jugador":1,"nivel":80}}' "$LOG"
+            echo "sin dirección: la dirección escrita, la partida y la salida con el botón 6"
+            exit 0
+        fi
         if [ "$MODO" = term ] && [ "$TIRADAS" = 3 ]; then
             paso "SIGTERM al anfitrión en la tercera tirada del invitado"
             kill -TERM "$HPID"
