@@ -15,6 +15,19 @@ std::string Clave(const Espera& w) {
 
 }  // namespace
 
+Espera BucleInvitado::ParaLaLinea(const Espera& w) const {
+    // Every seat of the copy is a person's, so that every choice is the
+    // host's; the status line says what this screen's player can do: another
+    // computer's seat just takes its turn, as a roll nobody waits for.
+    const int j = copia_.Estado.Turno.JugadorActual;
+    const bool propio = j >= 1 && j <= NumJugadores && (ctx_.AsientosInvitado >> j & 1u) != 0;
+    if (propio || !EsperaOrden(w)) return w;
+    Espera otra;
+    otra.Que = Espera::Tipo::Tirada;
+    otra.Unidades = 0;
+    return otra;
+}
+
 BucleInvitado::BucleInvitado(Contexto& ctx, red::Replica& copia, VentanaMesa& mesa)
     : ctx_(ctx), copia_(copia), mesa_(mesa) {
     ctx_.Partida = &copia_;
@@ -75,7 +88,7 @@ void BucleInvitado::Paso() {
         return;
     }
     const Espera& w = copia_.Esperando();
-    mesa_.MuestraEstado(w);
+    mesa_.MuestraEstado(ParaLaLinea(w));
     const Ventana* cima = d.Cima();
     const Momento ahora{ctx_.Estado, w, cima && cima != &mesa_ && cima != dialogo_, true, ctx_.AsientosInvitado};
     if (!PartidaSigue(ahora)) {

@@ -38,6 +38,8 @@ private:
     void AtiendeMensaje(const Espera& w);
     void MiraEspera();
     void CierraDialogoContestado();
+    // What the status line is told the copy waits for.
+    Espera ParaLaLinea(const Espera& w) const;
 
     Contexto& ctx_;
     red::Replica& copia_;
