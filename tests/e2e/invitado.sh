@@ -11,6 +11,9 @@
 #   codigo   a wrong code: the host's refusal is shown
 #   term     the host stopped with SIGTERM in mid-game: the guest shows
 #            «El anfitrión ha terminado la partida»
+#   conexion no host at that port: the guest says it cannot connect
+#   cierre   the guest's window closed (SIGTERM) at its second roll: it ends
+#            at once with status 0 and the host knows it left
 #   lista    --une with no address: the games of the local network (none
 #            here, or no Avahi daemon at all), D for typing the address;
 #            at the first roll, button 6 leaves the game and the program
@@ -38,16 +41,23 @@ escribe_config "$HOST/VELDO32.INI" tipos=2111 niveles=50,30,40,60 pausa=1 veloci
     nombres=Invitada,Bruno,Carmen,Dolores fichas="1:1:5 2:1:22 3:1:39 4:1:56" actual=1
 cp "$HOST/VELDO32.INI" "$T/anfitrion-inicial.ini"
 LOG=$T/anfitrion.log
-"$UTIL" anfitrion --carpeta "$HOST" --puerto 0 --direccion 127.0.0.1 --sin-anuncio >"$LOG" 2>"$T/anfitrion.err" &
-HPID=$!
-PIDS+=("$HPID")
-PID=$HPID  # what espera watches until the guest starts
-con_escucha() { grep -q '"escucha"' "$LOG"; }
-espera 20 "el anfitrión escucha" con_escucha
-primera=$(sed -n 1p "$LOG")
-PUERTO=$(sed -n 's/.*"puerto":\([0-9]*\).*/\1/p' <<<"$primera")
-CODIGO=$(sed -n 's/.*"codigo":"\([A-Z0-9-]*\)".*/\1/p' <<<"$primera")
-[ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $primera"
+if [ "$MODO" = conexion ]; then
+    # A port of this machine's loopback where nothing listens: a listener
+    # opened and closed again.
+    PUERTO=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+    CODIGO=ACEF-3479
+else
+    "$UTIL" anfitrion --carpeta "$HOST" --puerto 0 --direccion 127.0.0.1 --sin-anuncio >"$LOG" 2>"$T/anfitrion.err" &
+    HPID=$!
+    PIDS+=("$HPID")
+    PID=$HPID  # what espera watches until the guest starts
+    con_escucha() { grep -q '"escucha"' "$LOG"; }
+    espera 20 "el anfitrión escucha" con_escucha
+    primera=$(sed -n 1p "$LOG")
+    PUERTO=$(sed -n 's/.*"puerto":\([0-9]*\).*/\1/p' <<<"$primera")
+    CODIGO=$(sed -n 's/.*"codigo":"\([A-Z0-9-]*\)".*/\1/p' <<<"$primera")
+    [ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $primera"
+fi
 
 mueve $((LADO / 2)) $((LADO / 2))
 if [ "$MODO" = lista ]; then
@@ -85,10 +95,11 @@ tecla Return
 
 # el_invitado_dice TEXTO: the guest said TEXT when its connection ended.
 el_invitado_dice() { grep -qF -- "parchis: $1" "$T/parchis.1.err"; }
-# The last message is the one the guest shows, and it says why.
+# ultimo_mensaje TEXTO [LINEAS]: the last message is the one the guest
+# shows, and it says why.
 ultimo_mensaje() {
     espera 20 "el mensaje «$1»" el_invitado_dice "$1"
-    espera 10 "el mensaje en pantalla" hay_dialogo 1 1
+    espera 10 "el mensaje en pantalla" hay_dialogo "${2:-1}" 1
     captura "mensaje-final" >/dev/null
 }
 # Acknowledged, the program goes on as its own: the splash, then its main
@@ -110,6 +121,12 @@ vuelve_a_lo_suyo() {
     kill -KILL "$GPID"
 }
 
+if [ "$MODO" = conexion ]; then
+    ultimo_mensaje "No se puede conectar con 127.0.0.1:$PUERTO: " 2
+    vuelve_a_lo_suyo
+    echo "sin anfitrión: $(sed -n 's/^parchis: //p' "$T/parchis.1.err")"
+    exit 0
+fi
 if [ "$MODO" = codigo ]; then
     ultimo_mensaje "El código de la partida no es correcto."
     vuelve_a_lo_suyo
@@ -183,6 +200,19 @@ while :; do
             PID=$HPID
             espera 15 "el ordenador en su asiento" grep -q '^{"sustituye":{"jugador":1,"nivel":80}}' "$LOG"
             echo "sin dirección: la dirección escrita, la partida y la salida con el botón 6"
+            exit 0
+        fi
+        if [ "$MODO" = cierre ] && [ "$TIRADAS" = 2 ]; then
+            paso "SIGTERM al invitado: la ventana se cierra"
+            kill -TERM "$GPID"
+            termina_espera 5
+            [ "$RC" -eq 0 ] || falla "el invitado cerrado termina con el código $RC"
+            cmp -s "$INI" "$T/propio.ini" || falla "el VELDO32.INI del invitado ha cambiado"
+            cmp -s "$HIS" "$T/propio.his" || falla "el VELDO32.HIS del invitado ha cambiado"
+            [ -z "$(ventanas)" ] || falla "queda una ventana del invitado"
+            PID=$HPID
+            espera 15 "el anfitrión sabe que se fue" grep -q '^{"sale".*"motivo":"Ha salido de la partida."' "$LOG"
+            echo "invitado cerrado: termina y el anfitrión lo sabe"
             exit 0
         fi
         if [ "$MODO" = term ] && [ "$TIRADAS" = 3 ]; then
