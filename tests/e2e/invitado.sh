@@ -12,6 +12,8 @@
 #   term     the host stopped with SIGTERM in mid-game: the guest shows
 #            «El anfitrión ha terminado la partida»
 #   conexion no host at that port: the guest says it cannot connect
+#   llena    the one guest seat already taken by a scripted guest (the
+#            second argument, prueba_invitado): the game is full
 #   cierre   the guest's window closed (SIGTERM) at its second roll: it ends
 #            at once with status 0 and the host knows it left
 #   lista    --une with no address: the games of the local network (none
@@ -22,6 +24,7 @@
 # VELDO32.HIS are byte for byte what they were.
 source "$(dirname "$0")/arnes.sh"
 MODO=${1:-partida}
+OTRO_INVITADO=${2:-}
 PARTIDAS="$(cd "$(dirname "$0")" && pwd)/partidas.py"
 command -v python3 >/dev/null || { echo "falta python3: prueba omitida"; exit 77; }
 
@@ -57,6 +60,13 @@ else
     PUERTO=$(sed -n 's/.*"puerto":\([0-9]*\).*/\1/p' <<<"$primera")
     CODIGO=$(sed -n 's/.*"codigo":"\([A-Z0-9-]*\)".*/\1/p' <<<"$primera")
     [ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $primera"
+fi
+if [ "$MODO" = llena ]; then
+    [ -x "$OTRO_INVITADO" ] || falla "falta el invitado de prueba"
+    # It stays in its seat without playing, so the game waits there.
+    "$OTRO_INVITADO" "$PUERTO" "$CODIGO" Otro 5 120 0 >"$T/otro.out" 2>&1 &
+    PIDS+=($!)
+    espera 20 "el otro invitado en su asiento" grep -q '^{"llega".*"asientos":\[1\]' "$LOG"
 fi
 
 mueve $((LADO / 2)) $((LADO / 2))
@@ -125,6 +135,13 @@ if [ "$MODO" = conexion ]; then
     ultimo_mensaje "No se puede conectar con 127.0.0.1:$PUERTO: " 2
     vuelve_a_lo_suyo
     echo "sin anfitrión: $(sed -n 's/^parchis: //p' "$T/parchis.1.err")"
+    exit 0
+fi
+if [ "$MODO" = llena ]; then
+    ultimo_mensaje "La partida está completa: no queda ningún jugador libre."
+    vuelve_a_lo_suyo
+    grep -q '"rechazo".*"motivo":"La partida está completa' "$LOG" || falla "el anfitrión no registra el rechazo"
+    echo "partida completa: mensaje y vuelta a lo suyo"
     exit 0
 fi
 if [ "$MODO" = codigo ]; then
