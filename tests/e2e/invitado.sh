@@ -19,10 +19,13 @@
 #   lista    --une with no address: the games of the local network (none
 #            here, or no Avahi daemon at all), D for typing the address;
 #            at the first roll, button 6 leaves the game and the program
+#   avahi    the same with an Avahi daemon of the test's own: the host
+#            announces its game, the list shows it and a key picks it
 # In every mode but the last the guest then goes on as its own program;
 # in every mode its own VELDO32.INI (with a postponed game of its own) and
 # VELDO32.HIS are byte for byte what they were.
 source "$(dirname "$0")/arnes.sh"
+source "$(dirname "$0")/avahi_propio.sh"
 MODO=${1:-partida}
 OTRO_INVITADO=${2:-}
 PARTIDAS="$(cd "$(dirname "$0")" && pwd)/partidas.py"
@@ -50,7 +53,12 @@ if [ "$MODO" = conexion ]; then
     PUERTO=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
     CODIGO=ACEF-3479
 else
-    "$UTIL" anfitrion --carpeta "$HOST" --puerto 0 --direccion 127.0.0.1 --sin-anuncio >"$LOG" 2>"$T/anfitrion.err" &
+    ANUNCIO=--sin-anuncio
+    if [ "$MODO" = avahi ]; then
+        inicia_avahi
+        ANUNCIO=
+    fi
+    "$UTIL" anfitrion --carpeta "$HOST" --puerto 0 --direccion 127.0.0.1 $ANUNCIO >"$LOG" 2>"$T/anfitrion.err" &
     HPID=$!
     PIDS+=("$HPID")
     PID=$HPID  # what espera watches until the guest starts
@@ -70,19 +78,32 @@ if [ "$MODO" = llena ]; then
 fi
 
 mueve $((LADO / 2)) $((LADO / 2))
-if [ "$MODO" = lista ]; then
+# elige_la_primera: the key of the list's first game, until the code is asked.
+elige_la_primera() {
+    tecla 1
+    sleep 0.2
+    hay_dialogo 4 2
+}
+if [ "$MODO" = lista ] || [ "$MODO" = avahi ]; then
     paso "el invitado busca partidas en la red local"
     arranca --une
     GPID=$PID
     espera_ventana
     foco
     espera 20 "la lista de partidas" estable 300
-    captura lista >/dev/null
-    tecla d
-    espera_dialogo 3 2
-    captura direccion >/dev/null
-    xdotool type --delay 20 "127.0.0.1:$PUERTO"
-    tecla Return
+    if [ "$MODO" = avahi ]; then
+        # A picture of the list once the announcement has had time to come.
+        sleep 2
+        captura lista >/dev/null
+        espera 30 "la partida del anfitrión en la lista" elige_la_primera
+    else
+        captura lista >/dev/null
+        tecla d
+        espera_dialogo 3 2
+        captura direccion >/dev/null
+        xdotool type --delay 20 "127.0.0.1:$PUERTO"
+        tecla Return
+    fi
 else
     paso "el invitado pide el código de la partida de 127.0.0.1:$PUERTO"
     arranca --une "127.0.0.1:$PUERTO"
@@ -203,7 +224,7 @@ while :; do
         TIRADAS=$((TIRADAS + 1))
         paso "tirada $TIRADAS del invitado"
         espera 10 "el tablero del anfitrión en la tirada $TIRADAS" igual_al_anfitrion
-        if [ "$MODO" = lista ]; then
+        if [ "$MODO" = lista ] || [ "$MODO" = avahi ]; then
             paso "botón 6: el invitado deja la partida y el programa"
             pulsa_boton 6
             espera_dialogo 1 2
@@ -216,7 +237,13 @@ while :; do
             espera 15 "el anfitrión sabe que se fue" grep -q '^{"sale"' "$LOG"
             PID=$HPID
             espera 15 "el ordenador en su asiento" grep -q '^{"sustituye":{"jugador":1,"nivel":80}}' "$LOG"
-            echo "sin dirección: la dirección escrita, la partida y la salida con el botón 6"
+            if [ "$MODO" = avahi ]; then
+                kill -TERM "$AVAHI_PID"
+                wait "$AVAHI_PID" 2>/dev/null || true
+                echo "con Avahi: la partida anunciada, elegida de la lista, y la salida con el botón 6"
+            else
+                echo "sin dirección: la dirección escrita, la partida y la salida con el botón 6"
+            fi
             exit 0
         fi
         if [ "$MODO" = cierre ] && [ "$TIRADAS" = 2 ]; then
