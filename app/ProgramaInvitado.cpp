@@ -71,6 +71,7 @@ private:
         fase_ = Fase::Fin;
     }
     void MuestraCierre(const std::string& texto);
+    void CierraConectando();
     void Comando(Comando c);
     bool AlAnfitrion(const Orden& o);
 
@@ -92,6 +93,7 @@ private:
     bool acogido_ = false;
     bool enviada_ = false;  // an order sent for the copy's present wait
     std::optional<std::string> cierre_;
+    Ventana* conectando_ = nullptr;  // the message shown while the host has not answered
 };
 
 SesionInvitado::SesionInvitado(Pantalla& pantalla, std::function<void()> despierta,
@@ -209,8 +211,18 @@ void SesionInvitado::Conecta(const std::string& codigo) {
     o.Puerto = destino_->Puerto;
     o.Presentacion = red::Saludo{red::VersionProtocolo, codigo, NombreInvitado(), "", ""};
     fase_ = Fase::Conectando;
-    escritorio_.PonPunteroAplicacion(PunteroSistema::Espera);
     red_ = std::make_unique<red::Invitado>(o, despierta_);
+    // Until the host answers; its button gives up waiting for it.
+    Mensaje(ctx_, Traduce(TituloUnirse), Formato(Traduce("Conectando con %s…"), Visible(*destino_).c_str()), 1, 1,
+            [this](bool) {
+                conectando_ = nullptr;
+                if (fase_ == Fase::Conectando) Acaba(FinInvitado::Vuelve);
+            });
+    conectando_ = escritorio_.Cima() != &mesa_ ? escritorio_.Cima() : nullptr;
+}
+
+void SesionInvitado::CierraConectando() {
+    if (Ventana* v = std::exchange(conectando_, nullptr); v && escritorio_.EstaAbierta(*v)) escritorio_.Cierra(*v);
 }
 
 void SesionInvitado::TomaRed() {
@@ -225,6 +237,7 @@ void SesionInvitado::TomaRed() {
                 ctx_.AlAnfitrion = [this](const Orden& o) { return AlAnfitrion(o); };
                 acogido_ = true;
                 fase_ = Fase::Jugando;
+                CierraConectando();
                 escritorio_.PunteroNormal();
                 break;
             }
@@ -254,6 +267,7 @@ void SesionInvitado::MuestraCierre(const std::string& texto) {
     // Also on the terminal it was started from, where a window may not be watched.
     std::fprintf(stderr, "parchis: %s\n", texto.c_str());
     fase_ = Fase::Avisando;
+    CierraConectando();
     red_.reset();
     copia_.Abandona();
     ctx_.AlAnfitrion = {};

@@ -12,6 +12,8 @@
 #   term     the host stopped with SIGTERM in mid-game: the guest shows
 #            «El anfitrión ha terminado la partida»
 #   conexion no host at that port: the guest says it cannot connect
+#   espera   a listener that never answers: while it waits, the guest's
+#            «Conectando con …» message gives up at a key
 #   llena    the one guest seat already taken by a scripted guest (the
 #            second argument, prueba_invitado): the game is full
 #   cierre   the guest's window closed (SIGTERM) at its second roll: it ends
@@ -51,6 +53,17 @@ if [ "$MODO" = conexion ]; then
     # A port of this machine's loopback where nothing listens: a listener
     # opened and closed again.
     PUERTO=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+    CODIGO=ACEF-3479
+elif [ "$MODO" = espera ]; then
+    # Takes the connection and says nothing, for a minute.
+    python3 -c 'import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(4)
+print(s.getsockname()[1], flush=True)
+c, _ = s.accept(); time.sleep(60)' >"$T/mudo.puerto" &
+    PIDS+=($!)
+    PID=$!
+    espera 10 "el puerto del anfitrión mudo" test -s "$T/mudo.puerto"
+    PUERTO=$(sed -n 1p "$T/mudo.puerto")
     CODIGO=ACEF-3479
 else
     ANUNCIO=--sin-anuncio
@@ -152,6 +165,13 @@ vuelve_a_lo_suyo() {
     kill -KILL "$GPID"
 }
 
+if [ "$MODO" = espera ]; then
+    espera_dialogo 1 1
+    captura conectando >/dev/null
+    vuelve_a_lo_suyo
+    echo "anfitrión mudo: la espera se deja con una tecla"
+    exit 0
+fi
 if [ "$MODO" = conexion ]; then
     ultimo_mensaje "No se puede conectar con 127.0.0.1:$PUERTO: " 2
     vuelve_a_lo_suyo
