@@ -52,9 +52,9 @@ std::string NombreInvitado() {
     return n.substr(0, red::MaximoNombre);
 }
 
-class SesionInvitado {
+class ComoInvitado {
 public:
-    SesionInvitado(Pantalla& pantalla, std::function<void()> despierta, std::optional<red::DestinoAnfitrion> destino,
+    ComoInvitado(Pantalla& pantalla, std::function<void()> despierta, std::optional<red::DestinoAnfitrion> destino,
                    std::filesystem::path carpeta);
     FinInvitado Ejecuta();
 
@@ -96,7 +96,7 @@ private:
     Ventana* conectando_ = nullptr;  // the message shown while the host has not answered
 };
 
-SesionInvitado::SesionInvitado(Pantalla& pantalla, std::function<void()> despierta,
+ComoInvitado::ComoInvitado(Pantalla& pantalla, std::function<void()> despierta,
                                std::optional<red::DestinoAnfitrion> destino, std::filesystem::path carpeta)
     : escritorio_(pantalla),
       sonido_(std::make_unique<SalidaMuda>()),
@@ -121,7 +121,7 @@ SesionInvitado::SesionInvitado(Pantalla& pantalla, std::function<void()> despier
     bucle_.AlCambiarEspera = [this] { enviada_ = false; };
 }
 
-FinInvitado SesionInvitado::Ejecuta() {
+FinInvitado ComoInvitado::Ejecuta() {
     sonido_.CambiaSalida(AbreSalidaSonido());
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
@@ -153,7 +153,7 @@ FinInvitado SesionInvitado::Ejecuta() {
     return resultado_;
 }
 
-void SesionInvitado::Elige() {
+void ComoInvitado::Elige() {
     std::string error;
     busqueda_ = red::Busqueda::Empieza(despierta_, error);
     const std::string texto =
@@ -178,7 +178,7 @@ void SesionInvitado::Elige() {
     });
 }
 
-void SesionInvitado::PideDireccion() {
+void ComoInvitado::PideDireccion() {
     busqueda_.reset();
     PreguntaTexto p;
     p.Titulo = Traduce(TituloUnirse);
@@ -193,7 +193,7 @@ void SesionInvitado::PideDireccion() {
     });
 }
 
-void SesionInvitado::PideCodigo() {
+void ComoInvitado::PideCodigo() {
     PreguntaTexto p;
     p.Titulo = Traduce(TituloUnirse);
     p.Texto = Formato(Traduce("El código de la partida de %s, que muestra el anfitrión:"), Visible(*destino_).c_str());
@@ -205,7 +205,7 @@ void SesionInvitado::PideCodigo() {
     });
 }
 
-void SesionInvitado::Conecta(const std::string& codigo) {
+void ComoInvitado::Conecta(const std::string& codigo) {
     red::OpcionesInvitado o;
     o.Direccion = destino_->Direccion;
     o.Puerto = destino_->Puerto;
@@ -221,11 +221,11 @@ void SesionInvitado::Conecta(const std::string& codigo) {
     conectando_ = escritorio_.Cima() != &mesa_ ? escritorio_.Cima() : nullptr;
 }
 
-void SesionInvitado::CierraConectando() {
+void ComoInvitado::CierraConectando() {
     if (Ventana* v = std::exchange(conectando_, nullptr); v && escritorio_.EstaAbierta(*v)) escritorio_.Cierra(*v);
 }
 
-void SesionInvitado::TomaRed() {
+void ComoInvitado::TomaRed() {
     if (!red_) return;
     for (red::EventoInvitado& ev : red_->Toma()) {
         switch (ev.Que) {
@@ -263,7 +263,7 @@ void SesionInvitado::TomaRed() {
     }
 }
 
-void SesionInvitado::MuestraCierre(const std::string& texto) {
+void ComoInvitado::MuestraCierre(const std::string& texto) {
     // Also on the terminal it was started from, where a window may not be watched.
     std::fprintf(stderr, "parchis: %s\n", texto.c_str());
     fase_ = Fase::Avisando;
@@ -276,7 +276,7 @@ void SesionInvitado::MuestraCierre(const std::string& texto) {
     Mensaje(ctx_, Traduce(TituloInvitado), texto, LineasMensaje(texto), 1, [this](bool) { Acaba(FinInvitado::Vuelve); });
 }
 
-bool SesionInvitado::AlAnfitrion(const Orden& o) {
+bool ComoInvitado::AlAnfitrion(const Orden& o) {
     // The tutor's hand is only shown: the copy points at its move here.
     if (o.Que == Orden::Tipo::Tutor) return copia_.Ordena(o);
     if (enviada_ || !red_) return false;
@@ -287,7 +287,7 @@ bool SesionInvitado::AlAnfitrion(const Orden& o) {
     return true;
 }
 
-void SesionInvitado::Comando(parchis::Comando c) {
+void ComoInvitado::Comando(parchis::Comando c) {
     const int i = NumeroDe(c);
     auto suelta = [this, i] { mesa_.MuestraPulsado(i, false); };
     switch (c) {
@@ -328,7 +328,7 @@ void SesionInvitado::Comando(parchis::Comando c) {
 
 FinInvitado ProgramaInvitado(Pantalla& pantalla, std::function<void()> despierta,
                              std::optional<red::DestinoAnfitrion> destino, const std::filesystem::path& carpeta) {
-    SesionInvitado s(pantalla, std::move(despierta), std::move(destino), carpeta);
+    ComoInvitado s(pantalla, std::move(despierta), std::move(destino), carpeta);
     return s.Ejecuta();
 }
 
