@@ -10,6 +10,17 @@
 
 namespace parchis {
 
+namespace {
+
+// One line whatever it holds: control characters are not echoed.
+std::string Visible(std::string_view a) {
+    std::string visto;
+    for (char c : a) visto += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return visto;
+}
+
+}  // namespace
+
 std::string TextoUso() {
     return Traduce("Uso: parchis [--help | --version]\n"
            "El juego de mesa del parchís para cuatro jugadores, personas u ordenador.\n"
@@ -22,7 +33,13 @@ std::string TextoUso() {
            "en VELDO32.HIS, en la carpeta del programa si se puede escribir en ella o, si no\n"
            "(y siempre que el programa está instalado), en $XDG_DATA_HOME/veldo/\n"
            "(~/.local/share/veldo/ si XDG_DATA_HOME no está definida).\n"
-           "La ayuda del juego se abre con F1; más información en parchis(6).\n");
+           "La ayuda del juego se abre con F1; más información en parchis(6).\n") +
+           std::string(Traduce("\n"
+           "Para jugar la partida que aloja otro ordenador:\n"
+           "  --une [DIRECCIÓN[:PUERTO]]  se une a la partida de esa dirección (el puerto,\n"
+           "             24680 si no se da; una dirección IPv6 entre corchetes si lleva\n"
+           "             puerto) o, sin dirección, a una de las que se anuncian en la red\n"
+           "             local; pide el código de la partida que muestra el anfitrión\n"));
 }
 
 std::string TextoVersion() {
@@ -42,17 +59,35 @@ Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
             ayuda = true;
         } else if (a == "--version") {
             version = true;
+        } else if (a == "--une" || a.starts_with("--une=")) {
+            // The address is the next argument unless that is an option.
+            std::optional<std::string> direccion;
+            if (a != "--une") direccion = std::string(a.substr(6));
+            else if (i + 1 < argc && argv[i + 1] && argv[i + 1][0] != '-') direccion = argv[++i];
+            r.Une = true;
+            r.Destino.reset();
+            if (direccion) {
+                r.Destino = red::LeeDestino(*direccion);
+                if (!r.Destino) {
+                    Invocacion mal;
+                    mal.Juega = false;
+                    mal.Codigo = 2;
+                    mal.Error = Formato(Traduce("parchis: «%s» no es una dirección; escriba DIRECCIÓN o "
+                                                "DIRECCIÓN:PUERTO, con un puerto de 1 a 65535.\n"),
+                                        Visible(*direccion).c_str());
+                    return mal;
+                }
+            }
         } else {
             r.Juega = false;
             r.Codigo = 2;
-            // One line whatever it holds: control characters are not echoed.
-            std::string visto;
-            for (char c : a) visto += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), visto.c_str());
+            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), Visible(a).c_str());
             return r;
         }
     }
     if (!ayuda && !version) return r;
+    r.Une = false;
+    r.Destino.reset();
     r.Juega = false;
     r.Salida = ayuda ? TextoUso() : TextoVersion();
     return r;

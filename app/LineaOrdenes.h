@@ -1,9 +1,13 @@
 // The program's command line: --help and --version answer on stdout and
 // end with status 0, anything else ends with one line on stderr and status
-// 2; no argument plays. Decided before any display is opened.
+// 2; no argument plays; --une [DIRECCIÓN[:PUERTO]] joins another computer's
+// game. Decided before any display is opened.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "net/Destino.h"
 
 namespace parchis {
 
@@ -12,6 +16,10 @@ struct Invocacion {
     int Codigo = 0;           // exit status when not Juega
     std::string Salida;       // for stdout
     std::string Error;        // for stderr
+    // --une: a guest of another computer's game, at that host or, without
+    // an address, at one picked from those announced on the local network.
+    bool Une = false;
+    std::optional<red::DestinoAnfitrion> Destino;
 };
 
 Invocacion InterpretaOrdenes(int argc, const char* const* argv);

@@ -93,6 +93,9 @@ public:
     // screen is made until it is destroyed.
     void Despierta();
     std::function<void()> AlDespertar;
+    // Set: the wait a wake-up comes to ends there, with an event of type
+    // Ninguno, so that the loop looks at once at what another thread brought.
+    bool DespertarTermina = false;
 
     SDL_Window* VentanaSdl() const { return ventana_; }
 

@@ -67,3 +67,66 @@ TEST(LineaOrdenes, LaAyudaYLaVersionDicenLoQueDeben) {
 
 }  // namespace
 }  // namespace parchis
+
+namespace parchis {
+namespace {
+
+// --une with and without an address: where the guest goes, or the one line
+// that says the address cannot be one.
+TEST(LineaOrdenes, UneConYSinDireccion) {
+    struct Caso {
+        std::vector<const char*> Args;
+        bool Juega;
+        std::string Direccion;  // empty: no address given
+        unsigned short Puerto;
+    };
+    const unsigned short P = red::PuertoPorDefecto;
+    const Caso casos[] = {
+        {{"--une"}, true, "", 0},
+        {{"--une", "192.168.1.20"}, true, "192.168.1.20", P},
+        {{"--une", "casa.example.org:5000"}, true, "casa.example.org", 5000},
+        {{"--une=127.0.0.1:1"}, true, "127.0.0.1", 1},
+        {{"--une", "[::1]:65535"}, true, "::1", 65535},
+        {{"--une", "[fe80::1]"}, true, "fe80::1", P},
+        {{"--une", "::1"}, true, "::1", P},
+        {{"--une", "pc:0"}, false, "", 0},
+        {{"--une", "pc:65536"}, false, "", 0},
+        {{"--une", "pc:"}, false, "", 0},
+        {{"--une", ":80"}, false, "", 0},
+        {{"--une", "[::1"}, false, "", 0},
+        {{"--une", "[::1]80"}, false, "", 0},
+        {{"--une="}, false, "", 0},
+        // An option after --une is not its address.
+        {{"--une", "--otra"}, false, "", 0},
+    };
+    for (const Caso& c : casos) {
+        const Invocacion o = Con(c.Args);
+        const std::string nombre = std::string(c.Args.front()) + (c.Args.size() > 1 ? std::string(" ") + c.Args[1] : "");
+        EXPECT_EQ(o.Juega, c.Juega) << nombre;
+        if (!c.Juega) {
+            EXPECT_EQ(o.Codigo, 2) << nombre;
+            EXPECT_FALSE(o.Error.empty()) << nombre;
+            EXPECT_EQ(o.Error.find('\n'), o.Error.size() - 1) << "one line: " << nombre;
+            continue;
+        }
+        EXPECT_TRUE(o.Une) << nombre;
+        EXPECT_TRUE(o.Error.empty()) << nombre;
+        ASSERT_EQ(o.Destino.has_value(), !c.Direccion.empty()) << nombre;
+        if (!o.Destino) continue;
+        EXPECT_EQ(o.Destino->Direccion, c.Direccion) << nombre;
+        EXPECT_EQ(o.Destino->Puerto, c.Puerto) << nombre;
+    }
+    // A wrong address is named in the line, and the option's is not an unknown argument.
+    const Invocacion mala = Con({"--une", "pc:99999"});
+    EXPECT_NE(mala.Error.find("«pc:99999»"), std::string::npos) << mala.Error;
+    EXPECT_EQ(Con({"--une", "--otra"}).Error.find("desconocido «--otra»") != std::string::npos, true);
+    // --help still answers alone, and names the option.
+    const Invocacion ayuda = Con({"--une", "pc", "--help"});
+    EXPECT_FALSE(ayuda.Juega);
+    EXPECT_FALSE(ayuda.Une);
+    EXPECT_EQ(ayuda.Codigo, 0);
+    EXPECT_NE(TextoUso().find("--une [DIRECCIÓN[:PUERTO]]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace parchis

@@ -51,6 +51,18 @@ for malo in --ayuda -x fichero.ini ''; do
     grep -qF "«$malo»" <<<"$ERR" || falla "«$malo»: stderr no lo nombra: $ERR"
 done
 
+# --une: an address that cannot be one is refused before any display or
+# network; a good one without a display ends as the game does there.
+for malo in pc:0 pc:65536 '[::1'; do
+    ejecuta --une "$malo"
+    [ "$RC" == 2 ] || falla "--une «$malo»: código $RC, no 2"
+    [ "$(wc -l <"$tmp/err")" == 1 ] || falla "--une «$malo»: stderr no es una línea: $ERR"
+    grep -qF "«$malo»" <<<"$ERR" || falla "--une «$malo»: stderr no lo nombra: $ERR"
+done
+ejecuta --une 127.0.0.1:24680
+[ "$RC" == 1 ] || falla "--une sin pantalla: código $RC, no 1"
+grep -qF 'DISPLAY' <<<"$ERR" || falla "--une sin pantalla no dice que falta: $ERR"
+
 [ "$(ls -A "$tmp/programa")" == parchis ] || falla "escribe en su carpeta: $(ls -A "$tmp/programa")"
 [ -z "$(find "$tmp/datos" "$tmp/casa" -mindepth 1)" ] || falla "escribe en la carpeta del usuario"
 

@@ -130,13 +130,13 @@ LSAN_E2E="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${
 # Under AddressSanitizer: a fault inside SDL itself (see asan.supp).
 ASAN_E2E="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
-# arranca: starts the program in the background; PID is its process. DATOS
-# is its XDG_DATA_HOME ($T/datos unless a test sets it).
+# arranca [ARGUMENTOS...]: starts the program in the background; PID is its
+# process. DATOS is its XDG_DATA_HOME ($T/datos unless a test sets it).
 NUM_ARRANQUE=0
 arranca() {
     NUM_ARRANQUE=$((NUM_ARRANQUE + 1))
     env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$ASAN_E2E" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$T/casa" XDG_DATA_HOME="${DATOS:-$T/datos}" \
-        "$PROG/parchis" >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
+        "$PROG/parchis" "$@" >"$T/parchis.$NUM_ARRANQUE.out" 2>"$T/parchis.$NUM_ARRANQUE.err" &
     PID=$!
     PIDS+=("$PID")
 }

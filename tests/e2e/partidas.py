@@ -10,6 +10,12 @@
       recorder replays them, on stdout
   registros FICHERO
       the record lines of a settings file, one a line
+  anfitrion FICHERO REGISTRO
+      the game of a settings file as a headless host continued it: every
+      record the host logged (its "jugada" lines) played on, on stdout
+  fichas FICHERO J
+      where player J's pieces stand in a settings file, "CASILLA CAJA" a
+      line (CAJA the box's slot, 0 off the box)
 
 The board is worked out here from the records alone, so that the program's
 own move execution is not the judge of itself. A square keeps its pieces in
@@ -159,19 +165,52 @@ def retrocede(g, k, m=None):
     return g
 
 
+def continua(g, registro):
+    logrados = []
+    for linea in open(registro, encoding="utf-8"):
+        suceso = json.loads(linea)
+        if "jugada" in suceso:
+            texto, r, i = suceso["jugada"]["registro"], {}, 0
+            for k, w in zip(CAMPOS_REGISTRO, ANCHOS):
+                r[k] = int(texto[i:i + w])
+                i += w
+            logrados.append((suceso["jugada"]["n"], r))
+    nuevos = [r for n, r in logrados if n > len(g.registros)]
+    for i, r in enumerate(nuevos):
+        g.mueve(r, True, nuevos[i + 1] if i + 1 < len(nuevos) else None)
+        g.registros.append(r)
+    return g
+
+
+def fichas(g, j):
+    caja = 0
+    for f in range(1, 5):
+        s = g.pos[(j, f)]
+        if s == 0:
+            caja += 1
+            print(f"0 {caja}")
+        elif s != META[j]:
+            print(f"{s} 0")
+
+
 def main():
     orden, args = sys.argv[1], sys.argv[2:]
     if orden == "genera":
         g = genera(args[0], int(args[1]), dict(a.split("=", 1) for a in args[2:]))
     elif orden == "retrocede":
         g = retrocede(lee(args[0]), int(args[1]), int(args[2]) if len(args) > 2 else None)
+    elif orden == "anfitrion":
+        g = continua(lee(args[0]), args[1])
+    elif orden == "fichas":
+        fichas(lee(args[0]), int(args[1]))
+        return
     elif orden == "registros":
         for linea in lee(args[0]).texto().decode("cp1252").split("\r\n")[6:]:
             if linea:
                 print(linea.strip('"'))
         return
     else:
-        sys.exit("partidas.py: genera | retrocede | registros")
+        sys.exit("partidas.py: genera | retrocede | registros | anfitrion | fichas")
     sys.stdout.buffer.write(g.texto())
 
 

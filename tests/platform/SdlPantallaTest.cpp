@@ -337,6 +337,25 @@ TEST_F(PantallaConSdl, DespiertaDesdeOtroHiloLlamaAlGanchoEnElQueEspera) {
     EXPECT_FALSE(pantalla->EsperaEvento(e, 0));
 }
 
+// Asked to, a wake-up ends the wait at once with an event of no kind, and
+// the hook has run before it.
+TEST_F(PantallaConSdl, DespertarTerminaLaEsperaSiSePide) {
+    pantalla->DespertarTermina = true;
+    int llamadas = 0;
+    pantalla->AlDespertar = [&] { ++llamadas; };
+    std::thread otro([this] { pantalla->Despierta(); });
+    Evento e;
+    e.Tipo = TipoEvento::Cierra;
+    const bool hay = pantalla->EsperaEvento(e, 20000);
+    otro.join();
+    ASSERT_TRUE(hay);
+    EXPECT_EQ(e.Tipo, TipoEvento::Ninguno);
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_FALSE(pantalla->EsperaEvento(e, 0)) << "one wake-up, one event";
+    pantalla->AlDespertar = nullptr;
+    pantalla->DespertarTermina = false;
+}
+
 TEST_F(PantallaConSdl, AlAcabarDevuelveLasSenalesComoEstaban) {
     pantalla.reset();
     struct sigaction antes {};
