@@ -47,6 +47,11 @@ public:
     // Called at every turn with what the task waits for (nothing when none
     // runs), before it is waited for: the status line reads it.
     std::function<void(const Espera&)> AntesDeEsperar;
+    // Asked as the task comes to a roll or a move wait: an order from
+    // elsewhere (a host's guest) that answers it at once, or none.
+    std::function<std::optional<Orden>(const Espera&)> OrdenDeFuera;
+    // Called when the task's message got its answer from the dialog.
+    std::function<void(const MensajePedido&, Respuesta)> AlContestar;
 
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }

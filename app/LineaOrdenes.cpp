@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Traduccion.h"
+#include "net/Protocolo.h"
 
 #ifndef PARCHIS_VERSION
 #define PARCHIS_VERSION "0"
@@ -10,8 +11,31 @@
 
 namespace parchis {
 
+namespace {
+
+// One line whatever it holds: control characters are not echoed.
+std::string Visible(std::string_view a) {
+    std::string visto;
+    for (char c : a) visto += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return visto;
+}
+
+bool LeePuerto(std::string_view a, unsigned short& puerto) {
+    if (a.empty() || a.size() > 5) return false;
+    unsigned v = 0;
+    for (char c : a) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > 65535) return false;
+    puerto = static_cast<unsigned short>(v);
+    return true;
+}
+
+}  // namespace
+
 std::string TextoUso() {
-    return Traduce("Uso: parchis [--help | --version]\n"
+    return std::string(Traduce("Uso: parchis [--help | --version]\n"
            "El juego de mesa del parchís para cuatro jugadores, personas u ordenador.\n"
            "Sin argumentos abre el juego, que ocupa toda la pantalla.\n"
            "\n"
@@ -22,7 +46,13 @@ std::string TextoUso() {
            "en VELDO32.HIS, en la carpeta del programa si se puede escribir en ella o, si no\n"
            "(y siempre que el programa está instalado), en $XDG_DATA_HOME/veldo/\n"
            "(~/.local/share/veldo/ si XDG_DATA_HOME no está definida).\n"
-           "La ayuda del juego se abre con F1; más información en parchis(6).\n");
+           "La ayuda del juego se abre con F1; más información en parchis(6).\n")) +
+           Traduce("\n"
+           "Uso: parchis --anfitrion [PUERTO]\n"
+           "Abre el juego y aloja su partida para invitados de otros ordenadores, en el\n"
+           "puerto TCP PUERTO (24680 si no se da; 0, uno libre). El puerto y el código\n"
+           "que necesitan salen en la pantalla y en la salida estándar. El tráfico no va\n"
+           "cifrado: el código es lo que deja entrar.\n");
 }
 
 std::string TextoVersion() {
@@ -42,17 +72,27 @@ Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
             ayuda = true;
         } else if (a == "--version") {
             version = true;
+        } else if (a == "--anfitrion") {
+            r.Anfitrion = true;
+            r.Puerto = red::PuertoPorDefecto;
+            // The port is optional: a next argument of digits only.
+            if (i + 1 < argc && argv[i + 1] && LeePuerto(argv[i + 1], r.Puerto)) ++i;
+            else if (i + 1 < argc && argv[i + 1] && argv[i + 1][0] != '-') {
+                r.Juega = r.Anfitrion = false;
+                r.Codigo = 2;
+                r.Error = Formato(Traduce("parchis: puerto no válido «%s»; debe ser un número de 0 a 65535.\n"),
+                                  Visible(argv[i + 1]).c_str());
+                return r;
+            }
         } else {
-            r.Juega = false;
+            r.Juega = r.Anfitrion = false;
             r.Codigo = 2;
-            // One line whatever it holds: control characters are not echoed.
-            std::string visto;
-            for (char c : a) visto += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), visto.c_str());
+            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), Visible(a).c_str());
             return r;
         }
     }
     if (!ayuda && !version) return r;
+    r.Anfitrion = false;
     r.Juega = false;
     r.Salida = ayuda ? TextoUso() : TextoVersion();
     return r;

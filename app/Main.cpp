@@ -1,11 +1,13 @@
-// parchis: the game. Everything it keeps is in its working folder; its only
-// arguments are --help and --version.
+// parchis: the game. Everything it keeps is in its working folder; its
+// arguments are --help, --version and --anfitrion [PUERTO].
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 #include "app/LineaOrdenes.h"
 #include "app/Programa.h"
+#include "app/ProgramaAnfitrion.h"
 #include "app/SegundoArranque.h"
 #include "core/Traduccion.h"
 #include "files/Bloqueo.h"
@@ -20,7 +22,8 @@ int main(int argc, char** argv) {
     // The user's language and decimal separator, before any text is made.
     parchis::IniciaIdioma(parchis::CarpetaPrograma());
     parchis::PonTraductor(parchis::TraduceTexto, parchis::TraduceTextoPlural);
-    if (const parchis::Invocacion orden = parchis::InterpretaOrdenes(argc, argv); !orden.Juega) {
+    const parchis::Invocacion orden = parchis::InterpretaOrdenes(argc, argv);
+    if (!orden.Juega) {
         std::fputs(orden.Salida.c_str(), stdout);
         std::fputs(orden.Error.c_str(), stderr);
         // The help or the version that could not be written (a full disk,
@@ -61,5 +64,13 @@ int main(int argc, char** argv) {
     }
     parchis::VigilaPantalla(pantalla->VentanaSdl());
     const parchis::AtiendeSegundos segundos(eleccion.Carpeta, *pantalla);
-    return parchis::Programa(*pantalla, eleccion);
+    if (!orden.Anfitrion) return parchis::Programa(*pantalla, eleccion);
+    // A guest that went away mid-send must not end the host.
+    std::signal(SIGPIPE, SIG_IGN);
+    parchis::PeticionAnfitrion peticion;
+    peticion.Puerto = orden.Puerto;
+    parchis::PantallaSdl& p = *pantalla;
+    peticion.Despierta = [&p] { p.Despierta(); };
+    peticion.PonGancho = [&p](std::function<bool()> f) { p.TrasDespertar = std::move(f); };
+    return parchis::Programa(*pantalla, eleccion, &peticion);
 }

@@ -177,6 +177,22 @@ void Acogida::DevuelveTodos() {
         if (tomados_[static_cast<std::size_t>(p)]) DevuelveAsiento(p);
 }
 
+void Acogida::ConAjustesGuardados(const std::function<void()>& f) {
+    std::array<int, 5> tipo{}, nivel{};
+    for (std::size_t i = 1; i < tomados_.size(); ++i) {
+        tipo[i] = e_.Config.TipoJugador[i];
+        nivel[i] = e_.Config.NivelJugador[i];
+        if (!tomados_[i]) continue;
+        e_.Config.TipoJugador[i] = Persona;
+        e_.Config.NivelJugador[i] = nivelOriginal_[i];
+    }
+    f();
+    for (std::size_t i = 1; i < tomados_.size(); ++i) {
+        e_.Config.TipoJugador[i] = tipo[i];
+        e_.Config.NivelJugador[i] = nivel[i];
+    }
+}
+
 void Acogida::SeVa(const EventoAnfitrion& ev) {
     if (const auto h = huespedes_.find(ev.Conexion); h != huespedes_.end()) {
         for (int p : h->second.Asientos)

@@ -69,6 +69,13 @@ public:
     // Every seat the computer took goes back to its stored kind and level
     // (before the settings are written).
     void DevuelveTodos();
+    // Runs `f` with the seats the computer took as the settings store them,
+    // and takes them again after.
+    void ConAjustesGuardados(const std::function<void()>& f);
+    // The seats offered from now on; those the computer took stay offered.
+    void Ofrece(std::array<bool, 5> remotos) {
+        for (std::size_t i = 1; i < remotos.size(); ++i) remotos_[i] = remotos[i] || tomados_[i];
+    }
 
     // The seats each connection holds, its guest's name, and the rejoin
     // tokens kept (at most one a seat).

@@ -1,8 +1,10 @@
 // A guest without a display for the tests of parchis-util anfitrion:
-// prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES]]. It joins the host
+// prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES [sale]]]. It joins the host
 // on 127.0.0.1, plays its seats until the host closes (a roll when its copy
 // waits for one, a random movable piece; after ORDENES orders it stays
-// without playing and says {"plantado":true}) and prints one JSON line: its
+// without playing and says {"plantado":true}; with `sale`, it leaves once its
+// copy's game has ended, as a player leaves a host that stays open) and
+// prints one JSON line: its
 // seats, its orders, whether its copy followed the host's and why it ended.
 // Exit 0 when its copy ended the game with the host, 3 when the host ended
 // first, 1 otherwise.
@@ -19,18 +21,24 @@ using namespace parchis::red;
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "uso: prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES]]\n");
+        std::fprintf(stderr, "uso: prueba_invitado PUERTO CODIGO NOMBRE SEMILLA [SEGUNDOS [ORDENES [sale]]]\n");
         return 2;
     }
     const auto puerto = static_cast<unsigned short>(std::stoi(argv[1]));
     const double segundos = argc > 5 ? std::stod(argv[5]) : 120;
     prueba::JugadorRemoto j(puerto, NormalizaCodigo(argv[2]), argv[3], static_cast<uint32_t>(std::stoul(argv[4])));
     if (argc > 6) j.MaximoOrdenes = std::stoi(argv[6]);
+    const bool saleAlAcabar = argc > 7 && std::string(argv[7]) == "sale";
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
     bool empezada = false, dicho = false;
     while (!j.Cerrada && std::chrono::steady_clock::now() < fin) {
         if (!j.Mira()) j.red->Espera(std::chrono::milliseconds(50));
         empezada |= j.copia.EnMarcha();
+        if (saleAlAcabar && empezada && !j.copia.EnMarcha() && !j.Cerrada) {
+            j.red->Sale();
+            j.Cerrada = true;
+            j.Por = Motivo::InvitadoSale;
+        }
         if (j.Plantado && !dicho) {
             std::printf("{\"plantado\":true}\n");
             std::fflush(stdout);
