@@ -1,6 +1,7 @@
 #include "app/ProgramaAnfitrion.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "core/Traduccion.h"
 #include "net/Codigo.h"
 #include "net/Textos.h"
+#include "ui/Mensajes.h"
 #include "platform/Utf8.h"
 
 namespace parchis {
@@ -165,6 +167,10 @@ void ProgramaAnfitrion::Cuenta(const red::Novedad& n) {
     jugadaNoticia_ = ctx_.Estado.Turno.NumJugada;
     std::printf("parchis: %s\n", noticia_.c_str());
     std::fflush(stdout);
+    // Where the screen leaves the status line no room (up to 1024 x 768),
+    // the news comes in the program's own message.
+    if (!mesa_.Estado().Caja().Visible)
+        Mensaje(ctx_, Traduce("Partida entre ordenadores"), noticia_, LineasMensaje(noticia_), 1);
 }
 
 void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
@@ -176,7 +182,7 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
     // A guest's turn is played at its own screen.
     if (e.Turno.PartidaEnCurso && EsperaOrden(w) && j >= 1 && j <= NumJugadores && (ctx_.AsientosRemotos >> j & 1u))
         l[0] = Formato(Traduce("Juega %s desde otro ordenador."), NombreEnEstado(e.Config, j).c_str());
-    if (!noticia_.empty() && e.Turno.NumJugada > jugadaNoticia_ + JugadasNoticia) noticia_.clear();
+    if (!noticia_.empty() && std::abs(e.Turno.NumJugada - jugadaNoticia_) > JugadasNoticia) noticia_.clear();
     // Who came or left goes before what happened on the board; the code
     // where nothing else is to be said.
     if (!noticia_.empty()) l[1] = noticia_;

@@ -50,7 +50,20 @@ termina_invitado() {
     GRC=0
     wait "$GPID" || GRC=$?
 }
-# contesta_mensajes HASTA...: answers the messages of one button while the
+# noticia NOMBRE: a guest came or left; up to 1024 wide the status line has
+# no room and the news comes in a message of one button, answered here.
+noticia() {
+    if [ "$ANCHO" -le 1024 ]; then
+        espera 10 "el mensaje de la noticia" dialogo
+        [ "$(dialogo | cut -d' ' -f2)" = 1 ] || falla "la noticia no es un mensaje de un botón"
+        captura "noticia-$1" >/dev/null
+        contesta space
+    else
+        espera 10 "la pantalla quieta" estable 300
+        captura "noticia-$1" >/dev/null
+    fi
+}
+# contesta_hasta HASTA...: answers the messages of one button while the
 # command HASTA fails; a question of two buttons ends it too (DIALOGO says which).
 contesta_hasta() {
     local fin=$((SECONDS + 200)) d
@@ -82,6 +95,7 @@ captura mesa-anfitrion >/dev/null
 paso "un invitado se une y toma el jugador «Manual»"
 invitado Eva 7 1000000 sale
 espera 20 "la llegada del invitado en la salida" grep -q 'Eva se ha unido y juega con Dolores' "$SALIDA"
+noticia llega
 
 paso "nueva partida; el invitado juega a Dolores hasta el final"
 mueve 300 300
@@ -100,16 +114,22 @@ espera 10 "el registro en VELDO32.HIS" test -s "$HIS"
 [ "$(stat -c %s "$HIS")" -eq 53 ] || falla "VELDO32.HIS tiene $(stat -c %s "$HIS") bytes, no 53"
 grep -qF Dolores <<<"$("$UTIL" historico "$HIS")" || falla "el registro no nombra a Dolores"
 espera 10 "la salida del invitado en la salida" grep -q 'Eva se ha ido' "$SALIDA"
+noticia se-va
 
 paso "otra partida; SIGTERM al anfitrión mientras espera la jugada del invitado"
 invitado Fede 11 1
 espera 20 "la llegada del segundo invitado" grep -q 'Fede se ha unido y juega con Dolores' "$SALIDA"
-# The finished game's board cleared: the main window takes keys again.
-grabadora_oculta() { [ "$(pixel $(((ANCHO - LADO - 50) / 2 + LADO + 25)) 250)" = c0ffff ]; }
-espera 10 "la grabadora oculta" grabadora_oculta
-espera 10 "el tablero vacío" estable 300
-tecla n
-espera_dialogo 4 2
+noticia llega-otro
+# The finished game's board is cleared before the main window takes a key
+# for a new game: asked again until the question comes.
+pregunta=""
+for intento in 1 2 3 4 5; do
+    tecla n
+    fin=$((SECONDS + 3))
+    until hay_dialogo 4 2 || [ "$SECONDS" -ge "$fin" ]; do sleep 0.05; done
+    if hay_dialogo 4 2; then pregunta=si; break; fi
+done
+[ -n "$pregunta" ] || falla "la pregunta de la partida nueva no llega"
 tecla Return
 plantado() { grep -q '"plantado":true' "$GUEST_OUT"; }
 contesta_hasta plantado
