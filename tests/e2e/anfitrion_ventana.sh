@@ -6,7 +6,8 @@
 # it to the end of the game, its copy following the host's; the host's
 # history has the record. Then SIGTERM in the middle of a game, at the
 # guest's move: the guest is told the host has ended, VELDO32.INI keeps the
-# game, and the next --anfitrion start continues it and lets a guest in.
+# game, and the next --anfitrion start continues it and lets a guest in,
+# who is told again when the host leaves by its exit button.
 # The host's CPU while it waits for its guest is printed, not asserted.
 # Argument: the test guest (prueba_invitado).
 source "$(dirname "$0")/arnes.sh"
@@ -164,7 +165,10 @@ contesta_hasta plantado
 [ -z "$DIALOGO" ] || falla "una pregunta al continuar la partida: $DIALOGO"
 grep -q 'Gema se ha unido y juega con Dolores' "$SALIDA" || falla "la llegada de Gema no se dice"
 captura partida-continuada >/dev/null
-kill -TERM "$PID"
+# This time the exit button, and «Sí» to postponing the game.
+pulsa_boton 6
+espera_dialogo 2 2
+tecla s
 termina_espera
 [ "$RC" -eq 0 ] || falla "el anfitrión termina con el código $RC"
 termina_invitado 10
