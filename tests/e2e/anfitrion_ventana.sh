@@ -7,7 +7,8 @@
 # history has the record. Then SIGTERM in the middle of a game, at the
 # guest's move: the guest is told the host has ended, VELDO32.INI keeps the
 # game, and the next --anfitrion start continues it and lets a guest in,
-# who is told again when the host leaves by its exit button.
+# who is told again when the host leaves by its exit button, and once more
+# when the host loses its display.
 # The host's CPU while it waits for its guest is printed, not asserted.
 # Argument: the test guest (prueba_invitado).
 source "$(dirname "$0")/arnes.sh"
@@ -80,6 +81,18 @@ contesta_hasta() {
     done
 }
 
+# contesta_pendientes: once the screen is still, the messages of one button
+# still up (a news message opened as the guest came) answered.
+contesta_pendientes() {
+    local d
+    espera 10 "la pantalla quieta" estable 300
+    while d=$(dialogo); do
+        [ "${d#* }" = 1 ] || falla "una pregunta inesperada: $d"
+        contesta space
+        espera 10 "la pantalla quieta" estable 300
+    done
+}
+
 paso "el anfitrión dice su puerto y su código, y los muestra antes del tablero"
 mueve $((LADO / 2)) $((LADO / 2))
 arranca_anfitrion
@@ -135,7 +148,7 @@ tecla Return
 plantado() { grep -q '"plantado":true' "$GUEST_OUT"; }
 contesta_hasta plantado
 [ -z "$DIALOGO" ] || falla "una pregunta antes de la espera del invitado: $DIALOGO"
-espera 10 "la pantalla quieta" estable 300
+contesta_pendientes
 captura espera-al-invitado >/dev/null
 # The host waits for its guest: its CPU over 10 s of waiting, measured.
 read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$PID/stat")
@@ -163,6 +176,7 @@ foco
 invitado Gema 13 1
 contesta_hasta plantado
 [ -z "$DIALOGO" ] || falla "una pregunta al continuar la partida: $DIALOGO"
+contesta_pendientes
 grep -q 'Gema se ha unido y juega con Dolores' "$SALIDA" || falla "la llegada de Gema no se dice"
 captura partida-continuada >/dev/null
 # This time the exit button, and «Sí» to postponing the game.
@@ -174,5 +188,27 @@ termina_espera
 termina_invitado 10
 [ "$GRC" -eq 3 ] || falla "el invitado de la partida continuada termina con el código $GRC: $(cat "$GUEST_OUT")"
 [ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida continuada"
-[ "$(config .num_jugada "$INI")" -gt "$jugadas" ] || falla "la partida continuada no avanza: $(config .num_jugada "$INI") jugadas; $(cat "$GUEST_OUT" "$SALIDA" $T/parchis.*.err)"
+jugadas_antes=$jugadas
+jugadas=$(config .num_jugada "$INI")
+[ "$jugadas" -gt "$jugadas_antes" ] || falla "la partida continuada no avanza: $(config .num_jugada "$INI") jugadas; $(cat "$GUEST_OUT" "$SALIDA" $T/parchis.*.err)"
+
+paso "la pantalla perdida bajo el anfitrión: la partida se guarda y el invitado lo sabe"
+arranca_anfitrion
+espera_ventana
+foco
+invitado Hugo 17 1
+contesta_hasta plantado
+[ -z "$DIALOGO" ] || falla "una pregunta al continuar la partida: $DIALOGO"
+contesta_pendientes
+kill "$XPID"
+wait "$XPID" 2>/dev/null || true
+XPID=""
+termina_espera 20
+[ "$RC" -eq 1 ] || falla "sin pantalla el anfitrión termina con el código $RC, no 1"
+termina_invitado 10
+[ "$GRC" -eq 3 ] || falla "el invitado no sabe que el anfitrión perdió la pantalla (código $GRC): $(cat "$GUEST_OUT")"
+jq -e '.motivo == 16' <(tail -1 "$GUEST_OUT") >/dev/null || falla "lo que dice el invitado: $(cat "$GUEST_OUT")"
+[ "$(config .partida_en_curso "$INI")" = true ] || falla "VELDO32.INI no guarda la partida al perder la pantalla"
+[ "$(config '.jugadores[3].tipo' "$INI")" = 2 ] || falla "Dolores no sigue siendo «Manual» en VELDO32.INI"
+[ "$(config .num_jugada "$INI")" -ge "$jugadas" ] || falla "la partida guardada retrocede"
 paso "bien"
