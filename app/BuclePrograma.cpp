@@ -94,7 +94,8 @@ void BuclePrograma::Paso() {
         return;
     }
     const Ventana* cima = d.Cima();
-    const Momento ahora{ctx_.Estado, conductor_->Esperando(), Base && cima && cima != Base && cima != dialogo_};
+    const bool retiene = Base && cima && cima != Base && cima != dialogo_ && !(NoRetiene && NoRetiene(cima));
+    const Momento ahora{ctx_.Estado, conductor_->Esperando(), retiene};
     if (!PartidaSigue(ahora)) {
         d.Atiende(Escritorio::EsperaInactiva);
         return;

@@ -36,6 +36,9 @@ public:
     // that is not the task's own message stands over it, the task is held,
     // as a window opened by a button holds the game until it closes.
     Ventana* Base = nullptr;
+    // A window over it that does not hold the task (a host's news of its
+    // guests, which the game goes on under).
+    std::function<bool(const Ventana*)> NoRetiene;
 
     // Called whenever the game's position and its records agree and the
     // program waits: the task is at a roll point or waits for a move, or

@@ -74,6 +74,7 @@ void ProgramaAnfitrion::Termina() {
 
 void ProgramaAnfitrion::Engancha(BuclePrograma& bucle) {
     bucle.AntesDeEsperar = [this](const Espera& w) { MuestraEstado(w); };
+    bucle.NoRetiene = [this](const Ventana* v) { return avisos_.count(v) != 0; };
     bucle.OrdenDeFuera = [this](const Espera& w) { return Mira(w); };
     bucle.AlContestar = [this](const MensajePedido& m, Respuesta r) {
         // The game's own messages, as its copies come to them.
@@ -134,11 +135,25 @@ std::optional<Orden> ProgramaAnfitrion::Mira(const Espera& w) {
     OfreceAsientos();
     // A window opened by a button holds the game: the orders wait for it
     // to close. An automatic roll takes none.
-    const bool encima = ctx_.Pantalla.Cima() != &mesa_;
+    const bool encima = Encima();
     const bool soloLlegadas = encima || !EsperaOrden(w) || (w.Que == Espera::Tipo::Tirada && w.Unidades == 0);
     std::optional<Orden> o = acogida_->Atiende(w, encima, soloLlegadas);
-    ctx_.AsientosRemotos = acogida_->AsientosOcupados();
+    ctx_.AsientosRemotos = Remotos();
     return o;
+}
+
+bool ProgramaAnfitrion::Encima() const {
+    const Ventana* cima = ctx_.Pantalla.Cima();
+    return cima != &mesa_ && avisos_.count(cima) == 0;
+}
+
+unsigned ProgramaAnfitrion::Remotos() const {
+    // A seat its guest holds and a person plays: one the settings made the
+    // computer's since is played here.
+    unsigned r = acogida_->AsientosOcupados();
+    for (int p = 1; p <= NumJugadores; ++p)
+        if (ctx_.Estado.Config.TipoJugador[static_cast<std::size_t>(p)] != Persona) r &= ~(1u << p);
+    return r;
 }
 
 bool ProgramaAnfitrion::TrasDespertar() {
@@ -169,14 +184,21 @@ void ProgramaAnfitrion::Cuenta(const red::Novedad& n) {
     std::fflush(stdout);
     // Where the screen leaves the status line no room (up to 1024 x 768),
     // the news comes in the program's own message.
-    if (!mesa_.Estado().Caja().Visible)
-        Mensaje(ctx_, Traduce("Partida entre ordenadores"), noticia_, LineasMensaje(noticia_), 1);
+    // The game goes on under it: a guest that comes and goes holds nobody.
+    if (!mesa_.Estado().Caja().Visible) {
+        auto clave = std::make_shared<const Ventana*>(nullptr);
+        const Ventana* antes = ctx_.Pantalla.Cima();
+        Mensaje(ctx_, Traduce("Partida entre ordenadores"), noticia_, LineasMensaje(noticia_), 1,
+                [this, clave](bool) { avisos_.erase(*clave); });
+        // None opens once the program is ending.
+        if (ctx_.Pantalla.Cima() != antes) avisos_.insert(*clave = ctx_.Pantalla.Cima());
+    }
 }
 
 void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
     const ParGbl& e = ctx_.Estado;
     if (const auto t = LineaEstado(e, w, mesa_.PiensaMaestro)) base_ = *t;
-    if (acogida_) ctx_.AsientosRemotos = acogida_->AsientosOcupados();
+    if (acogida_) ctx_.AsientosRemotos = Remotos();
     LineasEstado l = base_;
     const int j = e.Turno.JugadorActual;
     // A guest's turn is played at its own screen.
@@ -194,7 +216,7 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
     }
     // Orders kept while a window stood over the board: looked at again once
     // the wait may take them.
-    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && ctx_.Pantalla.Cima() == &mesa_ && ctx_.Partida &&
+    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && !Encima() && ctx_.Partida &&
         !ctx_.Partida->TieneOrden() && peticion_.Despierta)
         peticion_.Despierta();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/BuclePrograma.h"
@@ -75,6 +76,9 @@ private:
     // out, if any.
     std::optional<Orden> Mira(const Espera& w);
     bool TrasDespertar();
+    unsigned Remotos() const;
+    // A window opened by a button holds the game (the news do not).
+    bool Encima() const;
     void Cuenta(const red::Novedad& n);
     void OfreceAsientos();
 
@@ -88,6 +92,7 @@ private:
     std::string error_;
     LineasEstado base_{}, mostrado_{};
     std::string noticia_;
+    std::set<const Ventana*> avisos_;  // the news messages up
     int jugadaNoticia_ = 0;
     bool terminado_ = false;
 };

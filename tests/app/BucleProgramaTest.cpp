@@ -47,6 +47,37 @@ TEST(BuclePrograma, UnaVentanaEncimaRetieneLaPartida) {
     EXPECT_EQ(respuesta, Respuesta::Si);
 }
 
+// A window the program marks as not holding the game (a host's news) lets
+// it go on under it; any other still holds it.
+TEST(BuclePrograma, UnaVentanaQueNoRetieneDejaSeguirLaPartida) {
+    MesaPrueba m;
+    InterfazAutomatica muda;
+    Aleatorio azar(1);
+    Juego j{m.e, muda, azar};
+    BuclePrograma bucle(m.Ctx, j);
+    bucle.Base = m.mesa.get();
+    Ventana noticia(100, 100, 0x808080), otra(50, 50, 0x404040);
+    bucle.NoRetiene = [&](const Ventana* v) { return v == &noticia; };
+    int pasos = 0;
+    bucle.Arranca([](int& pasos) -> Tarea<> {
+        ++pasos;
+        co_await AtiendeEventos();
+        ++pasos;
+        co_await AtiendeEventos();
+        ++pasos;
+    }(pasos));
+    m.escritorio.Abre(otra);
+    m.escritorio.Abre(noticia);
+    bucle.Paso();
+    EXPECT_EQ(pasos, 2) << "the news let the game go on";
+    m.escritorio.Cierra(noticia);
+    for (int i = 0; i < 3; ++i) bucle.Paso();
+    EXPECT_EQ(pasos, 2) << "the other window holds it";
+    m.escritorio.Cierra(otra);
+    bucle.Paso();
+    EXPECT_EQ(pasos, 3);
+}
+
 // An order from elsewhere (a host's guest) answers a roll or a move wait
 // as the task comes to it; without one the task waits as always. The
 // answer of the task's message is told once the dialog gave it.
