@@ -45,6 +45,7 @@ ProgramaAnfitrion::ProgramaAnfitrion(PeticionAnfitrion peticion, Contexto& ctx, 
       }) {
     red::OpcionesAnfitrion o;
     o.Puerto = peticion_.Puerto;
+    o.Direccion = peticion_.Direccion;
     red_ = red::Anfitrion::Abre(o, peticion_.Despierta, error_);
     if (!red_) {
         std::fprintf(stderr, "parchis: %s\n", error_.c_str());
@@ -53,12 +54,14 @@ ProgramaAnfitrion::ProgramaAnfitrion(PeticionAnfitrion peticion, Contexto& ctx, 
     std::printf(Traduce("parchis: partida alojada en el puerto %u con el código %s\n"), static_cast<unsigned>(red_->Puerto()),
                 red::CodigoParaMostrar(red_->Codigo()).c_str());
     std::fflush(stdout);
-    char maquina[256] = "";
-    ::gethostname(maquina, sizeof maquina - 1);
-    std::string error;
-    anuncio_ = red::Anuncio::Publica(std::string("Parchís en ") + maquina, red_->Puerto(), red_->IdPartida(), error);
-    // Without Avahi the address still works: said once, and the game goes on.
-    if (!anuncio_) std::fprintf(stderr, "parchis: %s\n", error.c_str());
+    if (peticion_.Anuncia) {
+        char maquina[256] = "";
+        ::gethostname(maquina, sizeof maquina - 1);
+        std::string error;
+        anuncio_ = red::Anuncio::Publica(std::string("Parchís en ") + maquina, red_->Puerto(), red_->IdPartida(), error);
+        // Without Avahi the address still works: said once, and the game goes on.
+        if (!anuncio_) std::fprintf(stderr, "parchis: %s\n", error.c_str());
+    }
     if (peticion_.PonGancho) peticion_.PonGancho([this] { return TrasDespertar(); });
 }
 

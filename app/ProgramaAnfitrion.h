@@ -28,6 +28,8 @@ namespace parchis {
 // What main gives for hosting: the port, and the screen's wake-up.
 struct PeticionAnfitrion {
     unsigned short Puerto = red::PuertoPorDefecto;
+    std::string Direccion = "::";  // every address; tests give 127.0.0.1
+    bool Anuncia = true;           // on the local network, through Avahi
     // Wakes the loop's wait; from any thread.
     std::function<void()> Despierta;
     // Sets the hook that runs in the loop's wait after a wake-up (true: the
@@ -66,6 +68,9 @@ public:
     // Every guest is told the host has ended; nothing of the network runs
     // after it.
     void Termina();
+
+    // The network, when the port could be had.
+    const red::Anfitrion* Red() const { return red_.get(); }
 
     // The status line at the host, for what the game waits for.
     void MuestraEstado(const Espera& w);
