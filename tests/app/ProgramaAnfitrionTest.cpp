@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/InterfazAutomatica.h"
+#include "net/Codigo.h"
 #include "tests/net/JugadorRemoto.h"
 #include "tests/ui/FixtureMesa.h"
 
@@ -99,6 +100,30 @@ TEST(ProgramaAnfitrion, ElInvitadoJuegaSuAsientoComoUnClicYEsperaBajoUnaVentana)
     ASSERT_TRUE(guardada);
     EXPECT_EQ(guardada->Que, Orden::Tipo::Tira);
     host.Termina();
+}
+
+// A port that cannot be had: the game goes on without guests, and the
+// message before the board says why.
+TEST(ProgramaAnfitrion, SinSuPuertoElJuegoSigueYLoDice) {
+    MesaPrueba m;
+    InterfazAutomatica muda;
+    PeticionAnfitrion p;
+    p.Puerto = 0;
+    p.Direccion = "127.0.0.1";
+    p.Anuncia = false;
+    p.Despierta = [] {};
+    std::function<bool()> gancho;
+    p.PonGancho = [&](std::function<bool()> f) { gancho = std::move(f); };
+    ProgramaAnfitrion primero(p, m.Ctx, *m.mesa, muda);
+    ASSERT_TRUE(primero.Red());
+    EXPECT_NE(primero.AvisoInicial().Texto.find(red::CodigoParaMostrar(primero.Red()->Codigo())), std::string::npos);
+    p.Puerto = primero.Red()->Puerto();
+    ProgramaAnfitrion segundo(p, m.Ctx, *m.mesa, muda);
+    EXPECT_FALSE(segundo.Red());
+    const ProgramaAnfitrion::Aviso a = segundo.AvisoInicial();
+    EXPECT_EQ(a.Titulo, "Partida entre ordenadores");
+    EXPECT_EQ(a.Texto.rfind("No se puede alojar la partida: ", 0), 0u) << a.Texto;
+    segundo.Acoge();
 }
 
 }  // namespace
