@@ -94,6 +94,7 @@ void ProgramaAnfitrion::Acoge() {
     acogida_ = std::make_unique<red::Acogida>(ctx_.Estado, *red_, emisora_, std::array<bool, 5>{},
                                               std::vector<int>{4, 3, 2, 1});
     acogida_->AlCambiar = [this](const red::Novedad& n) { Cuenta(n); };
+    acogida_->SustituyeSinPartida = false;
     OfreceAsientos();
 }
 
@@ -180,8 +181,9 @@ void ProgramaAnfitrion::Cuenta(const red::Novedad& n) {
     using T = red::Novedad::Tipo;
     noticia_ = n.Que == T::Llega   ? Formato(Traduce("%s se ha unido y juega con %s."), quien.c_str(), asientos.c_str())
                : n.Que == T::Vuelve ? Formato(Traduce("%s ha vuelto y juega con %s."), quien.c_str(), asientos.c_str())
-                                    : Formato(Traduce("%s se ha ido: el ordenador juega con %s."), quien.c_str(),
-                                              asientos.c_str());
+               : n.Sustituido ? Formato(Traduce("%s se ha ido: el ordenador juega con %s."), quien.c_str(),
+                                        asientos.c_str())
+                              : Formato(Traduce("%s se ha ido."), quien.c_str());
     jugadaNoticia_ = ctx_.Estado.Turno.NumJugada;
     std::printf("parchis: %s\n", noticia_.c_str());
     std::fflush(stdout);

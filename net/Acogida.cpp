@@ -195,11 +195,15 @@ void Acogida::ConAjustesGuardados(const std::function<void()>& f) {
 
 void Acogida::SeVa(const EventoAnfitrion& ev) {
     if (const auto h = huespedes_.find(ev.Conexion); h != huespedes_.end()) {
+        bool sustituido = false;
         for (int p : h->second.Asientos)
-            if (DeInvitado(p)) TomaAsiento(p);
+            if (DeInvitado(p) && (e_.Turno.PartidaEnCurso || SustituyeSinPartida)) {
+                TomaAsiento(p);
+                sustituido = true;
+            }
         const Huesped ido = h->second;
         huespedes_.erase(h);
-        Cuenta(Novedad::Tipo::SeVa, ido);
+        Cuenta(Novedad::Tipo::SeVa, ido, sustituido);
     }
     sinPartida_.erase(std::remove(sinPartida_.begin(), sinPartida_.end(), ev.Conexion), sinPartida_.end());
     Escribe(LineaJson("sale", {{"conexion", ev.Conexion}, {"motivo", TextoMotivo(ev.Por)}}));

@@ -27,6 +27,7 @@ struct Novedad {
     Tipo Que = Tipo::Llega;
     std::string Nombre;
     std::vector<int> Asientos;
+    bool Sustituido = false;  // SeVa: the computer plays its seats meanwhile
 };
 
 class Acogida {
@@ -42,6 +43,10 @@ public:
     std::function<void(const std::string&)> Anota;
     // A guest came, came back or left.
     std::function<void(const Novedad&)> AlCambiar;
+    // The computer takes a gone guest's seats also with no game in
+    // progress (a headless host, whose seats only guests play); the game's
+    // window leaves them as stored, to whoever plays them next.
+    bool SustituyeSinPartida = true;
 
     // Takes what the network has into the events kept.
     void Recoge();
@@ -98,8 +103,8 @@ private:
     std::optional<Orden> OrdenDe(const EventoAnfitrion& ev, const Espera& w, bool ventanaEncima);
     void TomaAsiento(int p);
     void DevuelveAsiento(int p);
-    void Cuenta(Novedad::Tipo t, const Huesped& h) const {
-        if (AlCambiar) AlCambiar(Novedad{t, h.Nombre, h.Asientos});
+    void Cuenta(Novedad::Tipo t, const Huesped& h, bool sustituido = false) const {
+        if (AlCambiar) AlCambiar(Novedad{t, h.Nombre, h.Asientos, sustituido});
     }
 
     ParGbl& e_;

@@ -158,6 +158,7 @@ read -r u2 s2 < <(awk '{print $14, $15}' "/proc/$PID/stat")
 t2=$(date +%s.%N)
 hz=$(getconf CLK_TCK)
 echo "CPU del anfitrión esperando a su invitado: $(awk -v a=$((u2 + s2 - u1 - s1)) -v h="$hz" -v d="$(awk -v x="$t1" -v y="$t2" 'BEGIN{print y-x}')" 'BEGIN{printf "%.3f %%", 100*a/h/d}')"
+echo "memoria residente del anfitrión con su invitado: $(sed -n 's/^VmRSS:[[:space:]]*//p' "/proc/$PID/status")"
 kill -TERM "$PID"
 termina_espera
 [ "$RC" -eq 0 ] || falla "el anfitrión termina con el código $RC"

@@ -105,6 +105,7 @@ TEST(Acogida, AsientosEnSuOrdenNoticiasYElOrdenadorEnElAsientoDeQuienSeVa) {
     ASSERT_TRUE(casa.Hasta(EnPausa, {&luis}, [&] { return casa.Novedades.size() == 3; }));
     EXPECT_EQ(casa.Novedades[2].Que, Novedad::Tipo::SeVa);
     EXPECT_EQ(casa.Novedades[2].Asientos, std::vector<int>{4});
+    EXPECT_TRUE(casa.Novedades[2].Sustituido);
     EXPECT_EQ(casa.e.Config.TipoJugador[4], Computadora);
     EXPECT_EQ(casa.e.Config.NivelJugador[4], Acogida::NivelSustituto);
     EXPECT_TRUE(casa.acogida->Tomado(4));
@@ -181,4 +182,24 @@ TEST(Acogida, UnaOrdenEsperaAUnaEsperaQueLaAdmita) {
     }, false));
     EXPECT_TRUE(casa.Ordenes.empty());
     luis.Sale();
+}
+
+// Between games, at the game's window, a guest that leaves leaves its seat
+// as stored: nobody waits for it, and whoever plays it next is the host's.
+TEST(Acogida, SinPartidaElAsientoDeQuienSeVaQuedaComoEstaba) {
+    Casa casa;
+    ASSERT_TRUE(casa.red);
+    casa.e.Turno.PartidaEnCurso = false;
+    casa.acogida->SustituyeSinPartida = false;
+    auto ana = std::make_unique<JugadorRemoto>(casa.red->Puerto(), CodigoBueno, "Ana", 1);
+    ASSERT_TRUE(casa.Hasta(EnPausa, {ana.get()}, [&] { return ana->Acogido; }));
+    ana->red->Sale();
+    ana.reset();
+    ASSERT_TRUE(casa.Hasta(EnPausa, {}, [&] { return casa.Novedades.size() == 2; }));
+    EXPECT_EQ(casa.Novedades[1].Que, Novedad::Tipo::SeVa);
+    EXPECT_FALSE(casa.Novedades[1].Sustituido);
+    EXPECT_EQ(casa.e.Config.TipoJugador[4], Persona);
+    EXPECT_EQ(casa.e.Config.NivelJugador[4], 40);
+    EXPECT_FALSE(casa.acogida->Tomado(4));
+    EXPECT_EQ(casa.acogida->AsientosOcupados(), 0u);
 }
