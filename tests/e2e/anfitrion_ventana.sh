@@ -124,6 +124,7 @@ termina_invitado 20
 [ "$GRC" -eq 0 ] || falla "el invitado termina con el código $GRC: $(cat "$GUEST_OUT")"
 jq -e '.asientos == [4] and .desfase == false and .acabada == true and .ordenes > 0' "$GUEST_OUT" >/dev/null ||
     falla "lo que dice el invitado: $(cat "$GUEST_OUT")"
+echo "el invitado, de cada orden a la respuesta del anfitrión: $(jq -c '{ordenes, respuesta_ms}' "$GUEST_OUT")"
 espera 10 "el registro en VELDO32.HIS" test -s "$HIS"
 [ "$(stat -c %s "$HIS")" -eq 53 ] || falla "VELDO32.HIS tiene $(stat -c %s "$HIS") bytes, no 53"
 grep -qF Dolores <<<"$("$UTIL" historico "$HIS")" || falla "el registro no nombra a Dolores"
