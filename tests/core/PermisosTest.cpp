@@ -336,6 +336,7 @@ struct FilaAnfitrion {
     Espera W;
     int JugadorActual;
     bool Tirar, Desplazar, Jugar, Teclas, Tutor;
+    bool EnCurso = true;
 };
 
 class TablaAnfitrion : public ::testing::TestWithParam<FilaAnfitrion> {};
@@ -347,6 +348,7 @@ TEST_P(TablaAnfitrion, ElTableroNoJuegaLosAsientosDeSusInvitados) {
     ParGbl e = EnPartida();
     e.Config.TipoJugador.fill(Persona);
     e.Turno.JugadorActual = c.JugadorActual;
+    e.Turno.PartidaEnCurso = c.EnCurso;
     const Momento m{e, c.W, false, false, 0, 1u << 3};
     EXPECT_EQ(PermisoTablero(m, AccionTablero::Tirar).Actua, c.Tirar) << c.Caso;
     EXPECT_EQ(PermisoTablero(m, AccionTablero::Desplazar).Actua, c.Desplazar) << c.Caso;
@@ -362,4 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FilaAnfitrion{"the guest's roll", EnTirada, 3, false, false, false, false, false},
                       FilaAnfitrion{"the guest's move", EnJugada, 3, false, false, false, false, false},
                       FilaAnfitrion{"its own roll", EnTirada, 2, true, true, false, true, false},
-                      FilaAnfitrion{"its own move", EnJugada, 1, false, false, true, true, true}));
+                      FilaAnfitrion{"its own move", EnJugada, 1, false, false, true, true, true},
+                      // A finished game's last player was the guest's: a key
+                      // at the host still starts the next game.
+                      FilaAnfitrion{"no game, the guest's seat last", Espera{}, 3, false, false, false, true, false,
+                                    false}));
