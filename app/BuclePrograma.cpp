@@ -17,8 +17,9 @@ namespace {
 // agree there and the game can be stored.
 class ConductorPrograma final : public Conductor {
 public:
-    ConductorPrograma(const Escritorio& escritorio, const std::function<void()>& enPuntoSeguro)
-        : escritorio_(escritorio), enPuntoSeguro_(enPuntoSeguro) {}
+    ConductorPrograma(const Escritorio& escritorio, const std::function<void()>& enPuntoSeguro,
+                      const std::function<std::optional<Orden>(const Espera&)>& deFuera)
+        : escritorio_(escritorio), enPuntoSeguro_(enPuntoSeguro), deFuera_(deFuera) {}
 
     bool ContestaYa(const Espera& w, Respuesta& r) override {
         if (!escritorio_.SalidaPedida()) return false;
@@ -34,9 +35,13 @@ public:
             return escritorio_.SalidaPedida()
                        ? std::optional<Orden>(Orden::DeGrabadora(static_cast<BotonGrabadora>(w.Unidades)))
                        : std::nullopt;
-        if (w.Que != Espera::Tipo::Tirada) return std::nullopt;
+        if (w.Que != Espera::Tipo::Tirada && w.Que != Espera::Tipo::Jugada) return std::nullopt;
+        if (w.Que == Espera::Tipo::Jugada)
+            return deFuera_ && !escritorio_.SalidaPedida() ? deFuera_(w) : std::nullopt;
         if (enPuntoSeguro_) enPuntoSeguro_();
         EnTirada = true;
+        if (deFuera_ && !escritorio_.SalidaPedida())
+            if (std::optional<Orden> o = deFuera_(w)) return o;
         if (w.Unidades == 0 && !escritorio_.SalidaPedida()) return Orden::Tirada();
         return std::nullopt;
     }
@@ -47,12 +52,13 @@ public:
 private:
     const Escritorio& escritorio_;
     const std::function<void()>& enPuntoSeguro_;
+    const std::function<std::optional<Orden>(const Espera&)>& deFuera_;
 };
 
 }  // namespace
 
 BuclePrograma::BuclePrograma(Contexto& ctx, Juego& juego)
-    : ctx_(ctx), juego_(juego), conductor_(std::make_unique<ConductorPrograma>(ctx.Pantalla, EnPuntoSeguro)) {
+    : ctx_(ctx), juego_(juego), conductor_(std::make_unique<ConductorPrograma>(ctx.Pantalla, EnPuntoSeguro, OrdenDeFuera)) {
     ctx_.Partida = conductor_.get();
 }
 
@@ -88,7 +94,8 @@ void BuclePrograma::Paso() {
         return;
     }
     const Ventana* cima = d.Cima();
-    const Momento ahora{ctx_.Estado, conductor_->Esperando(), Base && cima && cima != Base && cima != dialogo_};
+    const bool retiene = Base && cima && cima != Base && cima != dialogo_ && !(NoRetiene && NoRetiene(cima));
+    const Momento ahora{ctx_.Estado, conductor_->Esperando(), retiene};
     if (!PartidaSigue(ahora)) {
         d.Atiende(Escritorio::EsperaInactiva);
         return;
@@ -160,6 +167,7 @@ void BuclePrograma::AtiendeMensaje(const Espera& w) {
     const Respuesta r = **respuesta_;
     respuesta_.reset();
     dialogo_ = nullptr;
+    if (AlContestar) AlContestar(*w.Mensaje, r);
     conductor_->Contesta(r);
 }
 

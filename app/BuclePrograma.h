@@ -36,6 +36,9 @@ public:
     // that is not the task's own message stands over it, the task is held,
     // as a window opened by a button holds the game until it closes.
     Ventana* Base = nullptr;
+    // A window over it that does not hold the task (a host's news of its
+    // guests, which the game goes on under).
+    std::function<bool(const Ventana*)> NoRetiene;
 
     // Called whenever the game's position and its records agree and the
     // program waits: the task is at a roll point or waits for a move, or
@@ -47,6 +50,11 @@ public:
     // Called at every turn with what the task waits for (nothing when none
     // runs), before it is waited for: the status line reads it.
     std::function<void(const Espera&)> AntesDeEsperar;
+    // Asked as the task comes to a roll or a move wait: an order from
+    // elsewhere (a host's guest) that answers it at once, or none.
+    std::function<std::optional<Orden>(const Espera&)> OrdenDeFuera;
+    // Called when the task's message got its answer from the dialog.
+    std::function<void(const MensajePedido&, Respuesta)> AlContestar;
 
     void Arranca(Tarea<> t);
     bool EnMarcha() const { return conductor_->EnMarcha(); }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Traduccion.h"
+#include "net/Protocolo.h"
 
 #ifndef PARCHIS_VERSION
 #define PARCHIS_VERSION "0"
@@ -19,10 +20,31 @@ std::string Visible(std::string_view a) {
     return visto;
 }
 
+bool LeePuerto(std::string_view a, unsigned short& puerto) {
+    if (a.empty() || a.size() > 5) return false;
+    unsigned v = 0;
+    for (char c : a) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > 65535) return false;
+    puerto = static_cast<unsigned short>(v);
+    return true;
+}
+
+// The command line refused: one line on stderr, status 2.
+Invocacion Rechazo(std::string error) {
+    Invocacion r;
+    r.Juega = false;
+    r.Codigo = 2;
+    r.Error = std::move(error);
+    return r;
+}
+
 }  // namespace
 
 std::string TextoUso() {
-    return Traduce("Uso: parchis [--help | --version]\n"
+    return std::string(Traduce("Uso: parchis [--help | --version]\n"
            "El juego de mesa del parchís para cuatro jugadores, personas u ordenador.\n"
            "Sin argumentos abre el juego, que ocupa toda la pantalla.\n"
            "\n"
@@ -39,7 +61,13 @@ std::string TextoUso() {
            "  --une [DIRECCIÓN[:PUERTO]]  se une a la partida de esa dirección (el puerto,\n"
            "             24680 si no se da; una dirección IPv6 entre corchetes si lleva\n"
            "             puerto) o, sin dirección, a una de las que se anuncian en la red\n"
-           "             local; pide el código de la partida que muestra el anfitrión\n"));
+           "             local; pide el código de la partida que muestra el anfitrión\n")) +
+           Traduce("\n"
+           "Uso: parchis --anfitrion [PUERTO]\n"
+           "Abre el juego y aloja su partida para invitados de otros ordenadores, en el\n"
+           "puerto TCP PUERTO (24680 si no se da; 0, uno libre). El puerto y el código\n"
+           "que necesitan salen en la pantalla y en la salida estándar. El tráfico no va\n"
+           "cifrado: el código es lo que deja entrar.\n");
 }
 
 std::string TextoVersion() {
@@ -68,26 +96,30 @@ Invocacion InterpretaOrdenes(int argc, const char* const* argv) {
             r.Destino.reset();
             if (direccion) {
                 r.Destino = red::LeeDestino(*direccion);
-                if (!r.Destino) {
-                    Invocacion mal;
-                    mal.Juega = false;
-                    mal.Codigo = 2;
-                    mal.Error = Formato(Traduce("parchis: «%s» no es una dirección; escriba DIRECCIÓN o "
-                                                "DIRECCIÓN:PUERTO, con un puerto de 1 a 65535.\n"),
-                                        Visible(*direccion).c_str());
-                    return mal;
-                }
+                if (!r.Destino)
+                    return Rechazo(Formato(Traduce("parchis: «%s» no es una dirección; escriba DIRECCIÓN o "
+                                                   "DIRECCIÓN:PUERTO, con un puerto de 1 a 65535.\n"),
+                                           Visible(*direccion).c_str()));
             }
+        } else if (a == "--anfitrion") {
+            r.Anfitrion = true;
+            r.Puerto = red::PuertoPorDefecto;
+            // The port is optional: a next argument of digits only.
+            if (i + 1 < argc && argv[i + 1] && LeePuerto(argv[i + 1], r.Puerto)) ++i;
+            else if (i + 1 < argc && argv[i + 1] && argv[i + 1][0] != '-')
+                return Rechazo(Formato(Traduce("parchis: puerto no válido «%s»; debe ser un número de 0 a 65535.\n"),
+                                       Visible(argv[i + 1]).c_str()));
         } else {
-            r.Juega = false;
-            r.Codigo = 2;
-            r.Error = Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), Visible(a).c_str());
-            return r;
+            return Rechazo(
+                Formato(Traduce("parchis: argumento desconocido «%s»; pruebe «parchis --help».\n"), Visible(a).c_str()));
         }
     }
+    if (r.Une && r.Anfitrion && !ayuda && !version)
+        return Rechazo(Traduce("parchis: --une y --anfitrion no se pueden usar a la vez.\n"));
     if (!ayuda && !version) return r;
     r.Une = false;
     r.Destino.reset();
+    r.Anfitrion = false;
     r.Juega = false;
     r.Salida = ayuda ? TextoUso() : TextoVersion();
     return r;

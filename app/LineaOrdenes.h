@@ -1,7 +1,7 @@
 // The program's command line: --help and --version answer on stdout and
 // end with status 0, anything else ends with one line on stderr and status
-// 2; no argument plays; --une [DIRECCIÓN[:PUERTO]] joins another computer's
-// game. Decided before any display is opened.
+// 2; no argument, or --anfitrion [PUERTO], plays; --une [DIRECCIÓN[:PUERTO]]
+// joins another computer's game. Decided before any display is opened.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,9 @@ struct Invocacion {
     // an address, at one picked from those announced on the local network.
     bool Une = false;
     std::optional<red::DestinoAnfitrion> Destino;
+    // --anfitrion [PUERTO]: the game also hosts guests of other computers.
+    bool Anfitrion = false;
+    unsigned short Puerto = 0;
 };
 
 Invocacion InterpretaOrdenes(int argc, const char* const* argv);

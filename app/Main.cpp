@@ -1,13 +1,16 @@
 // parchis: the game. Everything it keeps is in its working folder; its
-// arguments are --help, --version and --une, which joins another
-// computer's game before the program goes on as its own.
+// arguments are --help, --version, --anfitrion [PUERTO], which hosts its
+// game for other computers, and --une, which joins another computer's game
+// before the program goes on as its own.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 #include "app/LineaOrdenes.h"
 #include "app/Programa.h"
 #include "app/ProgramaInvitado.h"
+#include "app/ProgramaAnfitrion.h"
 #include "app/SegundoArranque.h"
 #include "core/Traduccion.h"
 #include "files/Bloqueo.h"
@@ -64,13 +67,21 @@ int main(int argc, char** argv) {
     }
     parchis::VigilaPantalla(pantalla->VentanaSdl());
     const parchis::AtiendeSegundos segundos(eleccion.Carpeta, *pantalla);
+    // A peer that went away mid-send must not end the program.
+    if (orden.Une || orden.Anfitrion) std::signal(SIGPIPE, SIG_IGN);
     if (orden.Une) {
         // The network's thread wakes the loop, which then looks at once.
-        pantalla->DespertarTermina = true;
+        pantalla->TrasDespertar = [] { return true; };
         const parchis::FinInvitado fin = parchis::ProgramaInvitado(
             *pantalla, [p = pantalla.get()] { p->Despierta(); }, orden.Destino, eleccion.Carpeta);
-        pantalla->DespertarTermina = false;
+        pantalla->TrasDespertar = nullptr;
         if (fin == parchis::FinInvitado::Termina) return 0;
     }
-    return parchis::Programa(*pantalla, eleccion);
+    if (!orden.Anfitrion) return parchis::Programa(*pantalla, eleccion);
+    parchis::PeticionAnfitrion peticion;
+    peticion.Puerto = orden.Puerto;
+    parchis::PantallaSdl& p = *pantalla;
+    peticion.Despierta = [&p] { p.Despierta(); };
+    peticion.PonGancho = [&p](std::function<bool()> f) { p.TrasDespertar = std::move(f); };
+    return parchis::Programa(*pantalla, eleccion, &peticion);
 }

@@ -3,6 +3,7 @@
 #include "app/BuclePrograma.h"
 #include "app/Guardado.h"
 #include "app/Mandos.h"
+#include "app/ProgramaAnfitrion.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "files/Historico.h"
 #include "platform/Ayuda.h"
 #include "platform/SalidaSonido.h"
+#include "platform/SdlPantallaPerdida.h"
 #include "platform/SdlSonido.h"
 #include "ui/Careta.h"
 #include "ui/EsperaVentana.h"
@@ -41,7 +43,7 @@ uint64_t SemillaDelReloj() {
 // window's buttons ask for, and runs the one loop.
 class Aplicacion {
 public:
-    Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion);
+    Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion, const PeticionAnfitrion* anfitrion);
     int Ejecuta();
 
 private:
@@ -60,6 +62,7 @@ private:
     VentanaMesa mesa_;
     Mandos mandos_;
     InterfazMesa ui_;
+    std::unique_ptr<ProgramaAnfitrion> anfitrion_;  // hosting guests of other computers
     Juego juego_;
     BuclePrograma bucle_;
     // The copy of the settings written when the state cannot be: taken
@@ -72,7 +75,7 @@ private:
     bool aplazadaSinColocar_ = false;
 };
 
-Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
+Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion, const PeticionAnfitrion* anfitrion)
     : escritorio_(pantalla),
       sonido_(std::make_unique<SalidaMuda>()),
       ctx_{escritorio_, estado_, sonido_},
@@ -83,7 +86,8 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
       mesa_(ctx_),
       mandos_(ctx_, mesa_),
       ui_(mesa_, carpeta_ / FicheroHistorico),
-      juego_{estado_, ui_, azar_},
+      anfitrion_(anfitrion ? std::make_unique<ProgramaAnfitrion>(*anfitrion, ctx_, mesa_, ui_) : nullptr),
+      juego_{estado_, anfitrion_ ? anfitrion_->Ui() : static_cast<Interfaz&>(ui_), azar_},
       bucle_(ctx_, juego_),
       copia_(estado_, eleccion_) {
     bucle_.Base = &mesa_;
@@ -112,6 +116,19 @@ Aplicacion::Aplicacion(Pantalla& pantalla, const EleccionCarpeta& eleccion)
         if (!mandos_.TomaNuevaPartida()) return std::nullopt;
         return NuevaPartida();
     };
+    if (anfitrion_) {
+        anfitrion_->Engancha(bucle_);
+        // What is stored keeps a gone guest's seat as the settings have it.
+        bucle_.EnPuntoSeguro = [this] {
+            if (leida_ && !aplazadaSinColocar_) anfitrion_->ConAjustesGuardados([this] { copia_.Toma(); });
+        };
+        ui_.AlTerminarPartida = [this] { anfitrion_->ConAjustesGuardados([this] { copia_.Guarda(); }); };
+        // The display lost: the game kept, then the guests told.
+        AlPerderPantalla([this] {
+            copia_.Guarda();
+            anfitrion_->Termina();
+        });
+    }
 }
 
 int Aplicacion::Ejecuta() {
@@ -121,8 +138,14 @@ int Aplicacion::Ejecuta() {
     std::optional<std::string> fallo;
     bucle_.Ejecuta([this, &fallo] {
         if (!leida_) return;
-        fallo = aplazadaSinColocar_ ? copia_.GuardaAlSalir() : GuardaConfiguracion(estado_, eleccion_);
+        const auto graba = [&] {
+            fallo = aplazadaSinColocar_ ? copia_.GuardaAlSalir() : GuardaConfiguracion(estado_, eleccion_);
+        };
+        if (anfitrion_) anfitrion_->ConAjustesGuardados(graba);
+        else graba();
     });
+    // The game kept, the guests are told the host has ended.
+    if (anfitrion_) anfitrion_->Termina();
     if (fallo) UltimoMensaje(*fallo);
     return 0;
 }
@@ -149,6 +172,7 @@ Tarea<> Aplicacion::Arranque() {
     leida_ = true;
     aplazadaSinColocar_ = estado_.Turno.PartidaEnCurso;
     copia_.TomaLeida();
+    if (anfitrion_) anfitrion_->Acoge();
     // The audio device is opened once the splash's first frame is on the
     // screen: opening it can take longer than everything before.
     co_await EsperaVentana([this](std::function<void()> alCerrar) {
@@ -164,12 +188,17 @@ Tarea<> Aplicacion::Arranque() {
         const std::string texto = TextoSinGuardado(eleccion_, CarpetaPrograma());
         co_await PreguntaMensaje(Traduce(TituloSinGuardado.c_str()), texto, LineasMensaje(texto), 1);
     }
+    if (anfitrion_) {
+        const ProgramaAnfitrion::Aviso a = anfitrion_->AvisoInicial();
+        co_await PreguntaMensaje(a.Titulo, a.Texto, LineasMensaje(a.Texto), 1);
+    }
     mesa_.AbreMesa();
     escritorio_.Abre(mesa_);
     if (estado_.Turno.PartidaEnCurso && !escritorio_.SalidaPedida()) {
         // From here an end waits for the turn loop's first roll.
         aplazadaSinColocar_ = false;
         co_await ColocaPartidaAplazada(mesa_, juego_);
+        if (anfitrion_) anfitrion_->ContinuaAplazada();
         co_await BuclePartida(juego_);
     }
     escritorio_.PunteroNormal();
@@ -192,8 +221,8 @@ Tarea<> Aplicacion::NuevaPartida() {
 
 }  // namespace
 
-int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion) {
-    Aplicacion aplicacion(pantalla, eleccion);
+int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion, const PeticionAnfitrion* anfitrion) {
+    Aplicacion aplicacion(pantalla, eleccion, anfitrion);
     return aplicacion.Ejecuta();
 }
 

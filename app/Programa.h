@@ -7,8 +7,11 @@
 
 namespace parchis {
 
+struct PeticionAnfitrion;
+
 // Runs the program on that screen with that working folder, whose lock
-// the caller holds; returns the exit status.
-int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion);
+// the caller holds; returns the exit status. With `anfitrion`, the game
+// is also hosted for guests of other computers.
+int Programa(Pantalla& pantalla, const EleccionCarpeta& eleccion, const PeticionAnfitrion* anfitrion = nullptr);
 
 }  // namespace parchis

@@ -42,9 +42,12 @@ bool TiradaAbierta(const Momento& m) {
 }
 
 // The player to move is one this program plays: every seat, unless it is
-// a guest.
+// a guest, or one a guest of this host plays in the game in progress (with
+// no game, the last player's seat is nobody's turn).
 bool TurnoPropio(const Momento& m) {
     const int j = m.Estado.Turno.JugadorActual;
+    if (m.Estado.Turno.PartidaEnCurso && j >= 1 && j <= NumJugadores && (m.AsientosRemotos >> j & 1u) != 0)
+        return false;
     return !m.Invitado || (j >= 1 && j <= NumJugadores && (m.AsientosPropios >> j & 1u) != 0);
 }
 

@@ -39,6 +39,8 @@ struct Momento {
     bool VentanaEncima = false;
     bool Invitado = false;
     unsigned AsientosPropios = 0;
+    // On a host, the seats its guests play now (bit p for seat p).
+    unsigned AsientosRemotos = 0;
 };
 
 // What a player does on the board.

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/Juego.h"
+#include "net/Acogida.h"
 #include "net/Anfitrion.h"
 #include "net/Emision.h"
 
@@ -23,7 +23,7 @@ namespace parchis::red {
 
 class PartidaAnfitriona : public Conductor {
 public:
-    static constexpr int NivelSustituto = 80;
+    static constexpr int NivelSustituto = Acogida::NivelSustituto;
 
     // `remotos[p]`: seat p is a guest's (a person's seat in the settings).
     PartidaAnfitriona(ParGbl& e, Aleatorio& azar, PresupuestoMaestro presupuesto, Anfitrion& red,
@@ -44,8 +44,8 @@ public:
 
     // The seats each connection holds, as the host gave them, and the
     // rejoin tokens kept (at most one a seat).
-    std::map<int, std::vector<int>> Asientos() const;
-    std::size_t Testigos() const { return testigos_.size(); }
+    std::map<int, std::vector<int>> Asientos() const { return acogida_.Asientos(); }
+    std::size_t Testigos() const { return acogida_.Testigos(); }
 
     std::optional<Orden> OrdenYa(const Espera& w) override;
     bool ContestaYa(const Espera& w, Respuesta& r) override;
@@ -64,42 +64,17 @@ private:
         PartidaAnfitriona& p_;
     };
 
-    struct Huesped {
-        std::vector<int> Asientos;
-        std::string Nombre, Testigo;
-    };
-
-    // Takes the network's events; the first order that `w` admits is
-    // returned and the rest kept for the next look.
-    std::optional<Orden> Atiende(const Espera& w);
-    void Llega(const EventoAnfitrion& ev, const Espera& w);
-    void SeVa(const EventoAnfitrion& ev);
-    std::optional<Orden> OrdenDe(const EventoAnfitrion& ev, const Espera& w);
-    // The whole game to the guests that need it, when the game stands where
-    // a copy can be rebuilt.
-    void EnviaPartida(const Espera& w);
     void AnotaMensaje(const Mensaje& m);
-    // The computer takes a gone guest's seat, and gives it back.
-    void TomaAsiento(int p);
-    void DevuelveAsiento(int p);
-    bool DeInvitado(int p) const {
-        return remotos_[static_cast<std::size_t>(p)] && !tomados_[static_cast<std::size_t>(p)];
-    }
     void Escribe(const std::string& linea) const {
         if (Anota) Anota(linea);
     }
 
     ParGbl& e_;
     Anfitrion& red_;
-    std::array<bool, 5> remotos_, tomados_{};
-    std::array<int, 5> nivelOriginal_{};
     Base base_;
     InterfazEmisora emisora_;
     Juego juego_;
-    std::deque<EventoAnfitrion> eventos_;
-    std::map<int, Huesped> huespedes_;
-    std::map<std::string, std::vector<int>> testigos_;  // every token given, and its seats
-    std::vector<int> sinPartida_;  // let in, the whole game not yet sent
+    Acogida acogida_;
 };
 
 }  // namespace parchis::red

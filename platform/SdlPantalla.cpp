@@ -277,7 +277,7 @@ bool PantallaSdl::Traduce(const SDL_Event& sdl, Evento& evento) {
     evento = Evento{};
     if (tipoDespierta_ != static_cast<std::uint32_t>(-1) && sdl.type == tipoDespierta_) {
         if (AlDespertar) AlDespertar();
-        return DespertarTermina;
+        return TrasDespertar && TrasDespertar();
     }
     using T = TipoEvento;
     switch (sdl.type) {

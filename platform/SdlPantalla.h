@@ -93,9 +93,10 @@ public:
     // screen is made until it is destroyed.
     void Despierta();
     std::function<void()> AlDespertar;
-    // Set: the wait a wake-up comes to ends there, with an event of type
-    // Ninguno, so that the loop looks at once at what another thread brought.
-    bool DespertarTermina = false;
+    // Runs after AlDespertar on each wake; when it returns true the wait
+    // ends with an event of no kind (TipoEvento::Ninguno), so that the loop
+    // looks at the game again (a guest's order to hand on).
+    std::function<bool()> TrasDespertar;
 
     SDL_Window* VentanaSdl() const { return ventana_; }
 

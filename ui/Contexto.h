@@ -28,6 +28,9 @@ struct Contexto {
     // Where a guest's orders go instead of its own copy of the game: to the
     // host, whose answer the copy then plays. None in a game of its own.
     std::function<bool(const Orden&)> AlAnfitrion = {};
+    // On a host, the seats its guests play now (bit p for seat p): the
+    // board and the tutor are theirs at those seats' turns.
+    unsigned AsientosRemotos = 0;
 
     // Clip 1..19 when the sound setting is on.
     void TocaSonido(int clip) { Sonidos.TocaSonido(clip, Estado.Config.Sonido); }
@@ -44,7 +47,9 @@ struct Contexto {
     }
     bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
     // The moment the table of what is allowed is read at.
-    Momento Ahora() const { return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado}; }
+    Momento Ahora() const {
+        return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado, AsientosRemotos};
+    }
 };
 
 }  // namespace parchis

@@ -291,7 +291,7 @@ void Escritorio::Retiene(Duracion d) {
 void Escritorio::Despacha(const Evento& e) {
     using T = TipoEvento;
     switch (e.Tipo) {
-        case T::Ninguno: return;  // a wake-up from another thread: nothing for the windows
+        case T::Ninguno: return;  // a wake-up: the loop only looks again
         case T::Cierra: salida_ = true; RetiraCerradas(); return;
         case T::Expone: Invalida({0, 0, pantalla_.Ancho(), pantalla_.Alto()}); return;
         case T::Sale: QuitaAyuda(); ayudaPendiente_ = false; return;

@@ -84,6 +84,8 @@ public:
     // The status line, for what the game waits for now; PiensaMaestro: a
     // Maestro's search is shown.
     void MuestraEstado(const Espera& w);
+    // The status line with lines of its caller's (a host's own).
+    void MuestraLineas(const LineasEstado& t) { estado_.Muestra(t); }
     bool PiensaMaestro = false;
     const CuadroEstado& Estado() const { return estado_; }
 

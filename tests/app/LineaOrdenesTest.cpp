@@ -65,12 +65,6 @@ TEST(LineaOrdenes, LaAyudaYLaVersionDicenLoQueDeben) {
     }
 }
 
-}  // namespace
-}  // namespace parchis
-
-namespace parchis {
-namespace {
-
 // --une with and without an address: where the guest goes, or the one line
 // that says the address cannot be one.
 TEST(LineaOrdenes, UneConYSinDireccion) {
@@ -126,6 +120,49 @@ TEST(LineaOrdenes, UneConYSinDireccion) {
     EXPECT_FALSE(ayuda.Une);
     EXPECT_EQ(ayuda.Codigo, 0);
     EXPECT_NE(TextoUso().find("--une [DIRECCIÓN[:PUERTO]]"), std::string::npos);
+}
+
+TEST(LineaOrdenes, ElAnfitrionTomaSuPuertoSiLoHay) {
+    struct Caso {
+        std::vector<const char*> Args;
+        bool Juega, Anfitrion;
+        unsigned short Puerto;
+        int Codigo;
+    };
+    const Caso casos[] = {
+        {{"--anfitrion"}, true, true, 24680, 0},
+        {{"--anfitrion", "5000"}, true, true, 5000, 0},
+        {{"--anfitrion", "0"}, true, true, 0, 0},
+        {{"--anfitrion", "65535"}, true, true, 65535, 0},
+        {{"--anfitrion", "65536"}, false, false, 0, 2},
+        {{"--anfitrion", "12a"}, false, false, 0, 2},
+        {{"--anfitrion", "--version"}, false, false, 0, 0},
+        {{"--help", "--anfitrion"}, false, false, 0, 0},
+        {{"--anfitrion", "1", "2"}, false, false, 0, 2},
+    };
+    for (const Caso& c : casos) {
+        std::vector<const char*> args = c.Args;
+        args.insert(args.begin(), "parchis");
+        const Invocacion o = InterpretaOrdenes(static_cast<int>(args.size()), args.data());
+        const std::string nombre = c.Args.size() > 1 ? c.Args[1] : c.Args[0];
+        EXPECT_EQ(o.Juega, c.Juega) << nombre;
+        EXPECT_EQ(o.Anfitrion, c.Anfitrion) << nombre;
+        EXPECT_EQ(o.Codigo, c.Codigo) << nombre;
+        if (c.Anfitrion) {
+            EXPECT_EQ(o.Puerto, c.Puerto) << nombre;
+        }
+        if (c.Codigo == 2) {
+            EXPECT_FALSE(o.Error.empty()) << nombre;
+        }
+    }
+    EXPECT_NE(TextoUso().find("--anfitrion [PUERTO]"), std::string::npos);
+    // A guest cannot host: the two together are refused, in one line.
+    const Invocacion ambas = Con({"--anfitrion", "--une", "pc"});
+    EXPECT_FALSE(ambas.Juega);
+    EXPECT_EQ(ambas.Codigo, 2);
+    EXPECT_EQ(ambas.Error.find('\n'), ambas.Error.size() - 1) << ambas.Error;
+    EXPECT_FALSE(Con({"--une", "pc", "--anfitrion", "--help"}).Juega);
+    EXPECT_EQ(Con({"--une", "pc", "--anfitrion", "--help"}).Codigo, 0);
 }
 
 }  // namespace

@@ -325,3 +325,47 @@ TEST(Permisos, AplazableConUnaJugadaHecha) {
         EXPECT_EQ(PartidaAplazable(t), c.Aplazable) << c.EnCurso << " " << c.NumJugada;
     }
 }
+
+namespace {
+
+// A host whose guest plays seat 3: at that seat's turns the host's board,
+// keys and tutor are still; at its own seats' turns everything is as in a
+// game of its own, and the commands of the whole game stay the host's.
+struct FilaAnfitrion {
+    const char* Caso;
+    Espera W;
+    int JugadorActual;
+    bool Tirar, Desplazar, Jugar, Teclas, Tutor;
+    bool EnCurso = true;
+};
+
+class TablaAnfitrion : public ::testing::TestWithParam<FilaAnfitrion> {};
+
+}  // namespace
+
+TEST_P(TablaAnfitrion, ElTableroNoJuegaLosAsientosDeSusInvitados) {
+    const FilaAnfitrion& c = GetParam();
+    ParGbl e = EnPartida();
+    e.Config.TipoJugador.fill(Persona);
+    e.Turno.JugadorActual = c.JugadorActual;
+    e.Turno.PartidaEnCurso = c.EnCurso;
+    const Momento m{e, c.W, false, false, 0, 1u << 3};
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Tirar).Actua, c.Tirar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Desplazar).Actua, c.Desplazar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Jugar).Actua, c.Jugar) << c.Caso;
+    EXPECT_EQ(PermisoTablero(m, AccionTablero::Teclas).Actua, c.Teclas) << c.Caso;
+    EXPECT_EQ(PermisoComando(m, Comando::Tutor).Actua, c.Tutor) << c.Caso;
+    EXPECT_EQ(PermisoComando(m, Comando::NuevaPartida), Permiso(true, true)) << c.Caso;
+    EXPECT_EQ(PermisoComando(m, Comando::Salir), Permiso(true, true)) << c.Caso;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, TablaAnfitrion,
+    ::testing::Values(FilaAnfitrion{"the guest's roll", EnTirada, 3, false, false, false, false, false},
+                      FilaAnfitrion{"the guest's move", EnJugada, 3, false, false, false, false, false},
+                      FilaAnfitrion{"its own roll", EnTirada, 2, true, true, false, true, false},
+                      FilaAnfitrion{"its own move", EnJugada, 1, false, false, true, true, true},
+                      // A finished game's last player was the guest's: a key
+                      // at the host still starts the next game.
+                      FilaAnfitrion{"no game, the guest's seat last", Espera{}, 3, false, false, false, true, false,
+                                    false}));

@@ -97,6 +97,9 @@ private:
         if (std::find(Asientos.begin(), Asientos.end(), J) == Asientos.end()) return;
         const int marca = e.Turno.NumJugada * 4 + (w.Que == Espera::Tipo::Jugada ? 1 : 0) + copia.Reconstrucciones * 1000003;
         if (marca == marca_) return;
+        // Without the pause between moves the host rolls by itself: its
+        // copy waits for the roll the host sends.
+        if (w.Que == Espera::Tipo::Tirada && copia.DelAnfitrion.PausaEntreJugadas != Encendido) return;
         if (Ordenes >= MaximoOrdenes) {
             Plantado = true;
             return;

@@ -337,23 +337,29 @@ TEST_F(PantallaConSdl, DespiertaDesdeOtroHiloLlamaAlGanchoEnElQueEspera) {
     EXPECT_FALSE(pantalla->EsperaEvento(e, 0));
 }
 
-// Asked to, a wake-up ends the wait at once with an event of no kind, and
-// the hook has run before it.
-TEST_F(PantallaConSdl, DespertarTerminaLaEsperaSiSePide) {
-    pantalla->DespertarTermina = true;
+// The hook after the wake-up decides whether the wait ends: true gives an
+// event of no kind, false lets the wait go on as before.
+TEST_F(PantallaConSdl, TrasDespertarTerminaLaEsperaSoloSiLoPide) {
     int llamadas = 0;
-    pantalla->AlDespertar = [&] { ++llamadas; };
-    std::thread otro([this] { pantalla->Despierta(); });
+    bool corta = false;
+    pantalla->TrasDespertar = [&] {
+        ++llamadas;
+        return corta;
+    };
     Evento e;
-    e.Tipo = TipoEvento::Cierra;
+    pantalla->Despierta();
+    EXPECT_FALSE(pantalla->EsperaEvento(e, 0));
+    EXPECT_EQ(llamadas, 1);
+    corta = true;
+    std::thread otro([this] { pantalla->Despierta(); });
     const bool hay = pantalla->EsperaEvento(e, 20000);
     otro.join();
     ASSERT_TRUE(hay);
     EXPECT_EQ(e.Tipo, TipoEvento::Ninguno);
-    EXPECT_EQ(llamadas, 1);
-    EXPECT_FALSE(pantalla->EsperaEvento(e, 0)) << "one wake-up, one event";
-    pantalla->AlDespertar = nullptr;
-    pantalla->DespertarTermina = false;
+    EXPECT_EQ(llamadas, 2);
+    pantalla->TrasDespertar = nullptr;
+    pantalla->Despierta();
+    EXPECT_FALSE(pantalla->EsperaEvento(e, 0)) << "without the hook the wake gives nothing";
 }
 
 TEST_F(PantallaConSdl, AlAcabarDevuelveLasSenalesComoEstaban) {
