@@ -55,7 +55,7 @@ std::string TextoUso() {
            "en VELDO32.HIS, en la carpeta del programa si se puede escribir en ella o, si no\n"
            "(y siempre que el programa está instalado), en $XDG_DATA_HOME/veldo/\n"
            "(~/.local/share/veldo/ si XDG_DATA_HOME no está definida).\n"
-           "La ayuda del juego se abre con F1; más información en parchis(6).\n") +
+           "La ayuda del juego se abre con F1; más información en parchis(6).\n")) +
            std::string(Traduce("\n"
            "Para jugar la partida que aloja otro ordenador:\n"
            "  --une [DIRECCIÓN[:PUERTO]]  se une a la partida de esa dirección (el puerto,\n"
