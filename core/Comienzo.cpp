@@ -3,6 +3,7 @@
 #include "core/Bucle.h"
 #include "core/Comienzo.h"
 #include "core/Juego.h"
+#include "core/Registro.h"
 #include "core/Sorteo.h"
 #include "core/Turnos.h"
 
@@ -14,7 +15,7 @@ void PreparaPartida(Juego& j) {
     e.Turno.TiraDado = true;
     e.Turno.Captura = 0;
     e.Grabadora.GrabadoraEncendida = false;
-    j.Ui.LimpiaLista(Traduce("Inicio de la partida"));
+    j.Ui.LimpiaLista(Traduce(CabeceraPartidaNueva.c_str()));
     VaciaTablero(e.Tablero);
 }
 

@@ -49,8 +49,8 @@ void AnotaJugada(Juego& j, int n) {
     if (j.Ui.ConLista()) j.Ui.AnotaLinea(n, LineaJugada(j.Estado.Historial.Jugadas[n], n));
 }
 
-void RehaceListaJugadas(Juego& j) {
-    j.Ui.LimpiaLista(Traduce(CabeceraPartidaAplazada.c_str()));
+void RehaceListaJugadas(Juego& j, const std::string& cabecera) {
+    j.Ui.LimpiaLista(Traduce(cabecera.c_str()));
     if (j.Estado.Turno.PartidaEnCurso)
         for (int i = 1; i <= j.Estado.Turno.NumJugada; ++i) AnotaJugada(j, i);
 }

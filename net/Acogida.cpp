@@ -95,7 +95,7 @@ void Acogida::EnviaPartida(const Espera& w) {
     if (!emisora_.Emite) return;
     const bool todos = emisora_.PartidaNueva;
     if (!todos && sinPartida_.empty()) return;
-    const std::vector<Mensaje> envio = PartidaParaUnirse(e_, w, emisora_.UltimasCaras());
+    const std::vector<Mensaje> envio = PartidaParaUnirse(e_, w, emisora_);
     if (envio.empty()) return;
     for (const Mensaje& m : envio) {
         if (todos) red_.EnviaATodos(m);

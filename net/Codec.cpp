@@ -186,6 +186,7 @@ PartidaEntera LeePartida(Campos& c) {
     p.Configuracion = c.Texto("configuracion", MaximoLineaAnfitrion);
     p.GrabadoraEncendida = c.Logico("grabadora");
     p.NumJugadaGrabadora = c.Entero("jugada_grabadora", 0, LimiteNumJugada);
+    p.Comenzada = c.Logico("comenzada");
     if (c.Fallo == FalloLectura::Ninguno && !ConfiguracionBienFormada(p.Configuracion)) c.Falla(FalloLectura::Rango);
     return p;
 }
@@ -322,6 +323,7 @@ std::string Codifica(const Mensaje& m) {
                 o["configuracion"] = v.Configuracion;
                 o["grabadora"] = v.GrabadoraEncendida;
                 o["jugada_grabadora"] = v.NumJugadaGrabadora;
+                o["comenzada"] = v.Comenzada;
             } else if constexpr (std::is_same_v<T, Tirada>) {
                 o["jugador"] = v.Jugador;
                 o["dado"] = v.Dado;

@@ -1,22 +1,30 @@
 #include "net/Emision.h"
 
+#include "core/Registro.h"
+#include "core/Traduccion.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
 
 namespace parchis::red {
 
-PartidaEntera FotoPartida(const ParGbl& e) {
+PartidaEntera FotoPartida(const ParGbl& e, bool comenzada) {
     return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(e)), e.Grabadora.GrabadoraEncendida,
-                         e.Grabadora.NumJugadaGrabadora};
+                         e.Grabadora.NumJugadaGrabadora, comenzada};
 }
 
-std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras) {
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras,
+                                       bool comenzada) {
     if (!e.Turno.PartidaEnCurso) return {};
-    if (w.Que == Espera::Tipo::Tirada) return {FotoPartida(e)};
+    if (w.Que == Espera::Tipo::Tirada) return {FotoPartida(e, comenzada)};
     const bool trasTirada = w.Que == Espera::Tipo::Jugada && e.Turno.TiraDado && e.Turno.JugadaExtra == 0 &&
                             e.Turno.Captura == 0 && e.Turno.Dado >= 1;
     if (!trasTirada) return {};
-    return {FotoPartida(e), Tirada{e.Turno.JugadorActual, e.Turno.Dado, CarasParaEnviar(e.Turno.Dado, caras)}};
+    return {FotoPartida(e, comenzada),
+            Tirada{e.Turno.JugadorActual, e.Turno.Dado, CarasParaEnviar(e.Turno.Dado, caras)}};
+}
+
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const InterfazEmisora& emisora) {
+    return PartidaParaUnirse(e, w, emisora.UltimasCaras(), emisora.Comenzada());
 }
 
 void InterfazEmisora::EmpiezaJuego() {
@@ -29,6 +37,7 @@ void InterfazEmisora::LimpiaLista(const std::string& cabecera) {
     // Cleared at a new game's start and when a game is read: what comes
     // until its turn loop (the draw, its messages) is not the guests' game.
     Emite = false;
+    comenzada_ = cabecera == Traduce(CabeceraPartidaNueva.c_str());
     InterfazReenvio::LimpiaLista(cabecera);
 }
 

@@ -14,7 +14,8 @@ namespace parchis::red {
 // The whole game as a guest rebuilds it, also before its first completed
 // move. Sent only while the turn loop waits for a roll (a postponed game
 // is kept there too), so that the rebuilt copy waits at the same roll.
-PartidaEntera FotoPartida(const ParGbl& e);
+// `comenzada`: the host's move list heads a game begun there.
+PartidaEntera FotoPartida(const ParGbl& e, bool comenzada = false);
 
 // What a guest that joins now is sent so that its copy stands at this very
 // wait: the whole game at a roll wait; at a person's move right after a
@@ -23,7 +24,8 @@ PartidaEntera FotoPartida(const ParGbl& e);
 // second exit of a double, a pause): the guest waits for the next roll.
 // `caras`: the faces that roll's animation showed (the face alone if not
 // known).
-std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras = {});
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras = {},
+                                       bool comenzada = false);
 
 class InterfazEmisora : public InterfazReenvio {
 public:
@@ -50,10 +52,17 @@ public:
 
     // The faces the last roll's animation showed.
     const std::vector<int>& UltimasCaras() const { return caras_; }
+    // The move list shown heads a game begun here (not one read from the file).
+    bool Comenzada() const { return comenzada_; }
 
 private:
     std::function<void(const red::Mensaje&)> envia_;
     std::vector<int> caras_;
+    bool comenzada_ = false;
 };
+
+// PartidaParaUnirse with the last roll's faces and the list's heading the
+// host's emitter saw.
+std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const InterfazEmisora& emisora);
 
 }  // namespace parchis::red

@@ -86,6 +86,9 @@ struct PartidaEntera {
     std::string Configuracion;
     bool GrabadoraEncendida = false;
     int NumJugadaGrabadora = 0;
+    // The host's move list heads a game begun there, not one read from its
+    // file: the guest's list shows the same heading.
+    bool Comenzada = false;
     bool operator==(const PartidaEntera&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Bucle.h"
+#include "core/Registro.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
 #include "files/Windows1252.h"
@@ -58,6 +59,8 @@ void Replica::Reconstruye(const PartidaEntera& p) {
     Estado.AplicaAjustes();
     // As a postponed game continues: its first pass opens the record the
     // host's game is at (the copy's NumJugada counts the completed ones).
+    // The host's list shows the heading of a game begun there.
+    if (p.Comenzada) RehaceListaJugadas(juego_, CabeceraPartidaNueva);
     Arranca(BuclePartida(juego_));
 }
 

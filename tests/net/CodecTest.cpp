@@ -43,7 +43,7 @@ std::vector<Mensaje> Ejemplos() {
         Bienvenida{VersionProtocolo, Id, Testigo, {1}},
         Bienvenida{VersionProtocolo, Id, Testigo, {1, 2, 3, 4}},
         PartidaEntera{Configuracion(), true, 2},
-        PartidaEntera{Configuracion(), false, 0},
+        PartidaEntera{Configuracion(), false, 0, true},
         Tirada{4, 6, {6}},
         Tirada{1, 3, {5, 2, 6, 1, 4, 6, 2, 5, 1, 3}},
         Tirada{2, 1, {6, 1}},
@@ -245,16 +245,18 @@ const CasoMalo Malos[] = {
     {"{\"t\":\"rechazo\",\"motivo\":0}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"rechazo\",\"motivo\":99}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"cierre\"}", Origen::Anfitrion, FalloLectura::Campos},
-    {"{\"t\":\"partida\",\"configuracion\":\"\",\"grabadora\":false,\"jugada_grabadora\":0}", Origen::Anfitrion,
+    {"{\"t\":\"partida\",\"configuracion\":\"\",\"grabadora\":false,\"jugada_grabadora\":0,\"comenzada\":false}", Origen::Anfitrion,
      FalloLectura::Rango},
+    {"{\"t\":\"partida\",\"configuracion\":\"\",\"grabadora\":false,\"jugada_grabadora\":0,\"comenzada\":1}", Origen::Anfitrion,
+     FalloLectura::Campos},
     {"{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\ng\\r\\n\",\"grabadora\":false,"
-     "\"jugada_grabadora\":0}",
+     "\"jugada_grabadora\":0,\"comenzada\":false}",
      Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\",\"grabadora\":false,"
-     "\"jugada_grabadora\":0}",
+     "\"jugada_grabadora\":0,\"comenzada\":false}",
      Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\n\",\"grabadora\":false,"
-     "\"jugada_grabadora\":-1}",
+     "\"jugada_grabadora\":-1,\"comenzada\":false}",
      Origen::Anfitrion, FalloLectura::Rango},
 };
 

@@ -23,7 +23,7 @@ namespace {
 // at n; cut back to its first n entries.
 struct Lista {
     std::vector<std::string> Lineas{""};
-    void Limpia() { Lineas.assign(1, ""); }
+    void Limpia(const std::string& cabecera) { Lineas.assign(1, cabecera); }
     void Anota(int n, const std::string& l) {
         Recorta(n);
         Lineas.push_back(l);
@@ -38,7 +38,7 @@ struct Instante {
     std::array<std::array<int, 5>, 5> Fichas{};
     std::array<int, 5> Espera{}, Meta{};
     std::vector<RegistroJugada> Registros;  // the completed ones
-    std::vector<std::string> Lineas;        // the move list's record lines
+    std::vector<std::string> Lineas;        // the move list: its heading, then the record lines
     bool operator==(const Instante&) const = default;
 };
 
@@ -46,7 +46,7 @@ Instante Toma(const ParGbl& e, const Lista& l, const std::vector<int>& caras, in
     Instante i{e.Turno.NumJugada, jugador, cara, caras, e.Tablero.PosicionFicha, e.Tablero.FichasEnEspera,
                e.Tablero.FichasEnMeta, {}, {}};
     for (int n = 1; n < e.Turno.NumJugada; ++n) i.Registros.push_back(e.Historial.Jugadas[static_cast<std::size_t>(n)]);
-    i.Lineas.assign(l.Lineas.begin() + 1, l.Lineas.end());
+    i.Lineas = l.Lineas;
     return i;
 }
 
@@ -89,7 +89,7 @@ public:
     Lista L;
 
     bool Muestra() const override { return false; }
-    void LimpiaLista(const std::string&) override { L.Limpia(); }
+    void LimpiaLista(const std::string& c) override { L.Limpia(c); }
     void AnotaLinea(int n, const std::string& l) override { L.Anota(n, l); }
     void RecortaLista(int n) override { L.Recorta(n); }
     void EmpiezaJuego() override { Jugando = true; }
@@ -102,7 +102,7 @@ public:
 
     std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
         if (w.Que == Espera::Tipo::Tirada && Emisora->Emite && Emisora->PartidaNueva) {
-            for (red::Mensaje& m : PartidaParaUnirse(e, w, Emisora->UltimasCaras())) Enviado.push_back(std::move(m));
+            for (red::Mensaje& m : PartidaParaUnirse(e, w, *Emisora)) Enviado.push_back(std::move(m));
             Emisora->PartidaNueva = false;
             if (Hecho && DespuesDe == 0) DespuesDe = e.Turno.NumJugada;
         }
@@ -148,7 +148,7 @@ public:
     std::vector<int> Reconstrucciones;  // the copy's count at each roll
     Lista L;
     bool Muestra() const override { return false; }
-    void LimpiaLista(const std::string&) override { L.Limpia(); }
+    void LimpiaLista(const std::string& c) override { L.Limpia(c); }
     void AnotaLinea(int n, const std::string& l) override { L.Anota(n, l); }
     void RecortaLista(int n) override { L.Recorta(n); }
     void CarasTirada(int, const std::array<int, CarasPorTirada>& caras) override {
@@ -243,8 +243,7 @@ TEST_P(PartidaOtraVez, LaCopiaSigueAlAnfitrionTrasLaPartidaEnteraDeNuevo) {
     EXPECT_EQ(copia.Estado.Turno.NumJugada, e.Turno.NumJugada);
     for (int i = 1; i <= e.Turno.NumJugada; ++i)
         ASSERT_EQ(copia.Estado.Historial.Jugadas[static_cast<std::size_t>(i)], e.Historial.Jugadas[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(std::vector<std::string>(vista.L.Lineas.begin() + 1, vista.L.Lineas.end()),
-              std::vector<std::string>(base.L.Lineas.begin() + 1, base.L.Lineas.end()));
+    EXPECT_EQ(vista.L.Lineas, base.L.Lineas) << "the same list, its heading too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sucesos, PartidaOtraVez,

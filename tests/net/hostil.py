@@ -61,7 +61,7 @@ malos = [
     {"t": "orden", "que": "juega", "jugador": 9, "ficha": 7},
     {"t": "orden", "que": "desplaza", "jugador": 1, "ficha": 1, "desde": 0, "hasta": 500},
     {"t": "tirada", "jugador": 1, "dado": 9, "caras": [9]},
-    {"t": "partida", "configuracion": "../../etc/passwd", "grabadora": False, "jugada_grabadora": 0},
+    {"t": "partida", "configuracion": "../../etc/passwd", "grabadora": False, "jugada_grabadora": 0, "comenzada": False},
 ]
 resultado["fuera_de_rango"] = []
 for m in malos:
