@@ -33,6 +33,7 @@ public:
     ParGbl* Estado = nullptr;
     int Candidata = 0;
     int Horizonte = 0;
+    const PesosJugada* Jugador = nullptr;
     int Jugadas = 0;
     bool Parada = false;
     void JugadaEjecutada(const ParGbl&) override { ++Jugadas; }
@@ -49,6 +50,7 @@ public:
             Candidata = 0;
             return Orden::Jugada(ficha);
         }
+        if (Jugador) return Orden::Jugada(FichaJugadorMaestro(e, *Jugador));
         return Orden::Jugada();
     }
     bool ConLista() const override { return false; }
@@ -93,12 +95,13 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
 // stopped at the horizon, the share of wins the value gives it.
 // `trabajo` is reused from one playout to the next.
 float JuegaPartida(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla, double premio,
-                   int horizonte) {
+                   int horizonte, const PesosJugada* pesos) {
     trabajo = salida;
     InterfazSimulada ui;
     ui.Estado = &trabajo;
     ui.Candidata = ficha;
     ui.Horizonte = horizonte;
+    ui.Jugador = pesos;
     Aleatorio azar(semilla);
     Juego j{trabajo, ui, azar};
     Corre(j, BuclePartida(j));
@@ -221,7 +224,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
                 const int i = hechas + t / static_cast<int>(vivas.size());
                 Candidata& x = c[vivas[t % vivas.size()]];
                 x.Valor[i] = JuegaPartida(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio,
-                                          o.Horizonte);
+                                          o.Horizonte, o.Jugador);
                 terminada[t] = 1;
                 if ((o.Detener && *o.Detener) ||
                     (o.Segundos > 0 &&

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/Estado.h"
+#include "core/MaestroJugador.h"
 #include "core/PresupuestoMaestro.h"
 
 namespace parchis {
@@ -33,6 +34,10 @@ struct OpcionesMaestro {
     // A playout stops after this many records (and a capture's return home)
     // and is scored by ValorPosicion; 0 plays every game to its end.
     int Horizonte = 20;
+    // The Maestro's own moves in the playouts after the candidate: these
+    // weights on top of NivelReferencia's score (core/MaestroJugador.h);
+    // none, EligeJugada's at NivelReferencia.
+    const PesosJugada* Jugador = nullptr;
     // The level's ladder: this share of the decisions, drawn from the seed,
     // plays EligeJugada's move at NivelFlojo without searching.
     double Flojas = 0;
