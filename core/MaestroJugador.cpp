@@ -10,13 +10,14 @@ namespace C = ConstantesValoracion;
 
 bool EnPista(int s) { return s >= 1 && s <= CasillasRecorrido; }
 
-}  // namespace
 
-std::array<double, NumRasgosJugada> RasgosJugada(const ParGbl& e, int ficha) {
+// The features of the move and its level-80 score (for the seat's level).
+std::array<double, NumRasgosJugada> Rasgos(const ParGbl& e, int ficha, double& valoracion) {
     std::array<double, NumRasgosJugada> f{};
     const int J = e.Turno.JugadorActual;
     const EstadoTablero& t = e.Tablero;
     const TerminosValoracion v = ValoraFicha(e, ficha);
+    valoracion = v.Valoracion;
     f[RasgoJugadaTactico] = v.Tactico;
     f[RasgoJugadaAvance] = v.Avance;
     f[RasgoJugadaCaptura] = v.Captura;
@@ -36,15 +37,21 @@ std::array<double, NumRasgosJugada> RasgosJugada(const ParGbl& e, int ficha) {
     return f;
 }
 
+}  // namespace
+
+std::array<double, NumRasgosJugada> RasgosJugada(const ParGbl& e, int ficha) {
+    double v;
+    return Rasgos(e, ficha, v);
+}
+
 int FichaJugadorMaestro(const ParGbl& e, const PesosJugada& w) {
     const EleccionJugada& r = e.Turno.Elegida;
-    if (!r.Valorada) return r.Ficha;
     int mejor = 0;
     double valor = 0;
     for (int k = 1; k <= NumFichas; ++k) {
         if (!r.FichaMovible[k]) continue;
-        const auto f = RasgosJugada(e, k);
-        double v = r.Valoracion[k];
+        double v;
+        const auto f = Rasgos(e, k, v);
         for (int i = 0; i < NumRasgosJugada; ++i)
             if (w[i] != 0) v += w[i] * f[i];
         if (mejor == 0 || v > valor) {

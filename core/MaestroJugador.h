@@ -37,9 +37,9 @@ using PesosJugada = std::array<double, NumRasgosJugada>;
 std::array<double, NumRasgosJugada> RasgosJugada(const ParGbl& e, int ficha);
 
 // The piece the player moves: among Turno.Elegida's movable pieces, the
-// best of the level-80 score plus the weighed features; a tie keeps the
-// lower piece. `e` is at a move wait of JugadorActual, with Elegida scored
-// at level 80.
+// best of the computer player's score at JugadorActual's level plus the
+// weighed features; a tie keeps the lower piece. `e` is at a move wait of
+// JugadorActual, whose Elegida need not be scored.
 int FichaJugadorMaestro(const ParGbl& e, const PesosJugada& w);
 
 }  // namespace parchis
