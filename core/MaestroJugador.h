@@ -32,6 +32,13 @@ enum RasgoJugada {
 
 using PesosJugada = std::array<double, NumRasgosJugada>;
 
+// The Maestro's: half the tactics, captures 2.2 times, leaving and reaching
+// safety 3 and 2 times, less for what it could capture next, and a bonus
+// for any capture. Found by coordinate steps with `parchis-util jugador`
+// (200 000 games against three level-80 players, seed 1): it wins 33 % of
+// them where level 80 wins 25 %.
+inline constexpr PesosJugada PesosJugadaMaestro{-0.5, 0, 1.2, 2, 1, 0, 0, 0, -2, 0.6, 0, 0, 0, 0, 0};
+
 // The features of moving piece `ficha` of JugadorActual by Cuenta; the
 // piece must be movable.
 std::array<double, NumRasgosJugada> RasgosJugada(const ParGbl& e, int ficha);
