@@ -33,6 +33,8 @@ public:
     ParGbl* Estado = nullptr;
     int Candidata = 0;
     int Horizonte = 0;
+    const PesosJugada* Jugador = nullptr;
+    int Nivel = 0;  // the level Jugador's score is taken at
     int Jugadas = 0;
     bool Parada = false;
     void JugadaEjecutada(const ParGbl&) override { ++Jugadas; }
@@ -47,6 +49,14 @@ public:
         if (Candidata != 0 && e.Turno.Elegida.FichaMovible[Candidata]) {
             const int ficha = Candidata;
             Candidata = 0;
+            return Orden::Jugada(ficha);
+        }
+        if (Jugador) {
+            int& nivel = e.Config.NivelJugador[e.Turno.JugadorActual];
+            const int antes = nivel;
+            nivel = Nivel;
+            const int ficha = FichaJugadorMaestro(e, *Jugador);
+            nivel = antes;
             return Orden::Jugada(ficha);
         }
         return Orden::Jugada();
@@ -75,7 +85,9 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
         if (a.TipoJugador[p] != Computadora || !o.RivalesPorNivel) a.NivelJugador[p] = o.NivelReferencia;
         a.TipoJugador[p] = Computadora;
     }
-    a.NivelJugador[J] = o.NivelReferencia;
+    // With a player of its own the turn loop's scoring of the Maestro's
+    // moves is never used: at level 0 it costs next to nothing.
+    a.NivelJugador[J] = o.Jugador ? 0 : o.NivelReferencia;
     a.TipoJugador[J] = Persona;
     a.PausaEntreJugadas = Apagado;
     b.Turno.PartidaEnCurso = true;
@@ -89,19 +101,23 @@ ParGbl EstadoDeSalida(const ParGbl& e, const OpcionesMaestro& o) {
 }
 
 // Plays the game out from `salida` with `ficha` moved first: 1 when
-// `jugador` wins, otherwise `premio` times the share of its way it made;
+// `jugador` wins, otherwise o.Premio times the share of its way it made;
 // stopped at the horizon, the share of wins the value gives it.
 // `trabajo` is reused from one playout to the next.
-float JuegaPartida(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla, double premio,
-                   int horizonte) {
+float JuegaPartida(const ParGbl& salida, ParGbl& trabajo, int jugador, int ficha, uint64_t semilla,
+                   const OpcionesMaestro& o) {
     trabajo = salida;
     InterfazSimulada ui;
     ui.Estado = &trabajo;
     ui.Candidata = ficha;
-    ui.Horizonte = horizonte;
+    ui.Horizonte = o.Horizonte;
+    ui.Jugador = o.Jugador;
+    ui.Nivel = o.NivelReferencia;
     Aleatorio azar(semilla);
     Juego j{trabajo, ui, azar};
     Corre(j, BuclePartida(j));
+    const double premio = o.Premio;
+    trabajo.Config.NivelJugador[jugador] = o.NivelReferencia;  // as the value knows the Maestro
     if (ui.Parada) return static_cast<float>(ValorPosicion(trabajo, jugador));
     if (trabajo.Tablero.FichasEnMeta[jugador] == NumFichas) return 1;
     if (premio == 0) return 0;
@@ -220,8 +236,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
             for (int t; !cortada && (t = siguiente++) < tareas;) {
                 const int i = hechas + t / static_cast<int>(vivas.size());
                 Candidata& x = c[vivas[t % vivas.size()]];
-                x.Valor[i] = JuegaPartida(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o.Premio,
-                                          o.Horizonte);
+                x.Valor[i] = JuegaPartida(salida, trabajo, J, x.Ficha, SplitMix(o.Semilla + uint64_t(i)), o);
                 terminada[t] = 1;
                 if ((o.Detener && *o.Detener) ||
                     (o.Segundos > 0 &&

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/Estado.h"
+#include "core/MaestroJugador.h"
 #include "core/PresupuestoMaestro.h"
 
 namespace parchis {
@@ -20,7 +21,8 @@ struct OpcionesMaestro {
     int Hilos = 1;           // the choice does not depend on it
     int Lote = 40;           // playouts a candidate between two looks at the results
     // EligeJugada at this level gives the move that is kept unless another
-    // wins more (Ventaja), and plays the Maestro's own moves in the playouts.
+    // wins more (Ventaja); the Maestro's own moves in the playouts are scored
+    // at it (Jugador).
     int NivelReferencia = 80;
     // Standard errors by which another move must beat the kept one: 0, any
     // lead in the paired playouts (measured no weaker than 1 or 2).
@@ -33,6 +35,10 @@ struct OpcionesMaestro {
     // A playout stops after this many records (and a capture's return home)
     // and is scored by ValorPosicion; 0 plays every game to its end.
     int Horizonte = 20;
+    // The Maestro's own moves in the playouts after the candidate: these
+    // weights on top of NivelReferencia's score (core/MaestroJugador.h);
+    // none, EligeJugada's at NivelReferencia.
+    const PesosJugada* Jugador = &PesosJugadaMaestro;
     // The level's ladder: this share of the decisions, drawn from the seed,
     // plays EligeJugada's move at NivelFlojo without searching.
     double Flojas = 0;

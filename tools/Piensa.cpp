@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/Maestro.h"
 #include "tools/Argumentos.h"
 #include "tools/Estadistica.h"
+#include "tools/LeePesosJugada.h"
 #include "tools/OpcionesPartida.h"
 
 namespace parchis::util {
@@ -36,6 +38,7 @@ struct Ablacion {
     double Descarte = -1; // standard errors to drop a move; below 0: the Maestro's own
     double Ventaja = -1;  // standard errors to leave the kept move; below 0: the Maestro's own
     double Premio = -1;   // what a lost playout's way counts; below 0: the Maestro's own
+    std::optional<PesosJugada> Pesos;  // the playouts' own moves; none: the Maestro's own
 };
 
 // The Maestro's seat waits like a person's, so each of its real choices is
@@ -52,6 +55,7 @@ public:
         if (ablacion_.Descarte >= 0) o.Descarte = ablacion_.Descarte;
         if (ablacion_.Ventaja >= 0) o.Ventaja = ablacion_.Ventaja;
         if (ablacion_.Premio >= 0) o.Premio = ablacion_.Premio;
+        if (ablacion_.Pesos) o.Jugador = &*ablacion_.Pesos;
         const Eleccion m = EligeMaestro(e, o);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
@@ -77,7 +81,7 @@ int Piensa(const std::vector<std::string>& lista) {
     const Argumentos args(lista, {"--partidas", "--rivales", "--semilla", "--hilos", "--maestro-partidas",
                                   "--maestro-segundos", "--maestro-hilos", "--maestro-horizonte", "--nivel",
                                   "--maestro-lote", "--maestro-descarte", "--maestro-ventaja",
-                                  "--maestro-premio"});
+                                  "--maestro-premio", "--maestro-pesos"});
     args.MaximoPosicionales(0);
     const long long n = args.Entero("--partidas", 1, 10000000, 40);
     const int rivales = static_cast<int>(args.Entero("--rivales", 0, 100, 80));
@@ -99,6 +103,7 @@ int Piensa(const std::vector<std::string>& lista) {
     };
     ablacion.Ventaja = Real("--maestro-ventaja", 100);
     ablacion.Premio = Real("--maestro-premio", 1);
+    if (const auto pesos = args.Texto("--maestro-pesos")) ablacion.Pesos = LeePesosJugada(*pesos);
 
     std::vector<Totales> porHilo(static_cast<size_t>(std::min(hilos, n)));
     std::atomic<long long> siguiente{0};
@@ -166,7 +171,7 @@ const RegistroSubcomando registro(
     "piensa", Piensa,
     {"[--partidas N] [--rivales NIVEL] [--nivel N] [--semilla S] [--hilos T] [--maestro-partidas N] "
      "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H] [--maestro-lote N] [--maestro-descarte D] "
-     "[--maestro-ventaja V] [--maestro-premio P]",
+     "[--maestro-ventaja V] [--maestro-premio P] [--maestro-pesos W,W,...]",
      "Juega partidas de un Maestro contra tres jugadores del ordenador y mide sus decisiones.",
      "  --partidas N       las partidas (40)\n"
      "  --rivales NIVEL    el nivel de los tres rivales, de 0 a 100 (80)\n"
@@ -180,7 +185,9 @@ const RegistroSubcomando registro(
          "  --maestro-ventaja V   errores típicos que otra jugada debe ganar a la del nivel 80\n"
          "                        para quedarse, de 0 a 100 (0: basta con ganar más)\n"
          "  --maestro-premio P    lo que vale en una partida perdida la parte del camino\n"
-         "                        recorrida, de 0 a 1 (0.5)\n"});
+         "                        recorrida, de 0 a 1 (0.5)\n"
+         "  --maestro-pesos W,... los pesos del jugador de sus jugadas imaginadas (véase\n"
+         "                        jugador); todos 0: el nivel 80\n"});
 
 }  // namespace
 

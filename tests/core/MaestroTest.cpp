@@ -316,3 +316,39 @@ TEST(Maestro, UnaBusquedaMostradaDiceQuePiensa) {
     EXPECT_EQ(ui.Pensando, (std::vector<bool>{true, false}));
     EXPECT_NE(e.Turno.Elegida.Ficha, 0) << "the search's move kept";
 }
+
+// The playouts' own moves by the weighed player: with every weight 0 it is
+// level 80, so the search plays the very same playouts as with level 80's
+// own choice (and the value sees the Maestro as it is); weights that
+// matter still give a legal move, the same with any number of threads.
+TEST(Maestro, SuJugadorSinPesosJuegaLasMismasPartidas) {
+    const std::vector<ParGbl> estados = Elecciones(63, 40, 8);
+    ASSERT_EQ(estados.size(), 8u);
+    const PesosJugada cero{};
+    PesosJugada otro{};
+    otro[RasgoJugadaTactico] = -0.5;
+    otro[RasgoJugadaCome] = 0.6;
+    int distintas = 0;
+    for (size_t i = 0; i < estados.size(); ++i) {
+        OpcionesMaestro o = Pocas(120, 1, i);
+        // Short rounds and a quick drop: any change in the playouts' values
+        // shows in the count.
+        o.Lote = 10;
+        o.Descarte = 0.3;
+        o.Jugador = nullptr;
+        const Eleccion ochenta = EligeMaestro(estados[i], o);
+        o.Jugador = &cero;
+        const Eleccion sinPesos = EligeMaestro(estados[i], o);
+        EXPECT_EQ(sinPesos.Ficha, ochenta.Ficha) << i;
+        EXPECT_EQ(sinPesos.Partidas, ochenta.Partidas) << i;
+        o.Jugador = &otro;
+        const Eleccion conPesos = EligeMaestro(estados[i], o);
+        EXPECT_TRUE(estados[i].Turno.Elegida.FichaMovible[conPesos.Ficha]) << i;
+        distintas += conPesos.Partidas != ochenta.Partidas;
+        o.Hilos = 3;
+        const Eleccion tres = EligeMaestro(estados[i], o);
+        EXPECT_EQ(tres.Ficha, conPesos.Ficha) << i;
+        EXPECT_EQ(tres.Partidas, conPesos.Partidas) << i;
+    }
+    EXPECT_GT(distintas, 0);
+}

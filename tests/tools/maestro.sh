@@ -32,6 +32,17 @@ t4=$("$util" torneo --partidas 8 --hilos 2 --niveles maestro,50,50,maestro --mae
 p=$("$util" piensa --partidas 4 --rivales 50 --maestro-partidas 3 --hilos 2) || falla "piensa terminó con error"
 [[ $p =~ \"partidas\":4,\"rivales\":50,\"maestro_partidas\":3, ]] || falla "piensa: $p"
 [[ $p =~ \"decisiones\":([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -gt 20 ] || falla "piensa no contó decisiones: $p"
+# The player of the playouts' own moves: the same games whatever the
+# threads; its weights change them, and piensa can try other weights.
+j1=$("$util" jugador --partidas 40 --hilos 1) || falla "jugador terminó con error"
+[[ $j1 =~ ^\{\"partidas\":40,\"rivales\":80,\"victorias\":[0-9]+, ]] || falla "jugador: $j1"
+[ "$j1" == "$("$util" jugador --partidas 40 --hilos 3)" ] || falla "jugador depende del número de hilos"
+[ "$j1" == "$("$util" jugador --partidas 40 --pesos 0,0,0)" ] || falla "jugador con pesos 0 no es el nivel 80"
+[ "$j1" != "$("$util" jugador --partidas 40 --pesos -0.5,0,1.2,2,1,0,0,0,-2,0.6)" ] || falla "los pesos de jugador no cambian nada"
+simuladas() { grep -o '"simulaciones_por_decision":[0-9.]*' <<<"$1"; }
+q1=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2)
+q2=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2 --maestro-pesos 0)
+[ -n "$(simuladas "$q1")" ] && [ "$(simuladas "$q1")" != "$(simuladas "$q2")" ] || falla "--maestro-pesos no cambia nada"
 
 while IFS= read -r caso; do
   [ -z "$caso" ] && continue
@@ -55,6 +66,10 @@ torneo --partidas 4 --maestro-hilos
 fuerza --maestro-partidas 0
 piensa --rivales 101
 piensa --partidas 0
+piensa --maestro-pesos 1,x
+jugador --pesos 1,,2
+jugador --pesos 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1
+jugador --rivales 101
 CASOS
 
 [ "$fallos" == 0 ] && echo "parchis-util con Maestro: todo correcto"
