@@ -1,8 +1,8 @@
-# An Avahi daemon of the test's own, sourced by an end-to-end test: on a
-# private D-Bus system bus, on the loopback interface only, so nothing is
-# announced on any real network. The test is skipped (77) where one cannot
-# be started: not root, no daemon installed, or one already running here.
-# Needs the harness (T, PIDS, falla).
+# An Avahi daemon of the test's own, sourced by a test: on a private D-Bus
+# system bus, on the loopback interface only, so nothing is announced on any
+# real network. The test is skipped (77) where one cannot be started: not
+# root, no daemon installed, or one already running here. Needs T (a folder
+# of the test's) and PIDS (what the test kills at its end); sets AVAHI_PID.
 inicia_avahi() {
     local salta="prueba omitida"
     command -v avahi-daemon >/dev/null || { echo "falta avahi-daemon: $salta"; exit 77; }
