@@ -42,6 +42,21 @@ void LeeOpcionesDeJuego(const Argumentos& args, Ajustes& a);
 // thread a game unless --maestro-hilos says otherwise.
 PresupuestoMaestro LeePresupuestoMaestro(const Argumentos& args);
 
+// Game `g` of a run that measures one player against three rivals: the
+// player's seat turns with the game (1 + g mod 4), is a person's, so that
+// the caller chooses its moves, at `nivel`; the rivals at `rivales`; no
+// pause between moves.
+inline ParGbl PartidaContraRivales(long long g, int nivel, int rivales) {
+    const int asiento = 1 + static_cast<int>(g % 4);
+    ParGbl e;
+    for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = rivales;
+    e.Config.NivelJugador[asiento] = nivel;
+    e.Config.TipoJugador[asiento] = Persona;
+    e.Config.PausaEntreJugadas = Apagado;
+    e.AplicaAjustes();
+    return e;
+}
+
 // A 64-bit seed for game `i` of a run seeded with `semilla`.
 uint64_t SemillaPartida(uint64_t semilla, uint64_t i);
 

@@ -110,12 +110,7 @@ int Piensa(const std::vector<std::string>& lista) {
     auto Trabaja = [&](Totales& t) {
         for (long long g; (g = siguiente++) < n;) {
             const int asiento = 1 + static_cast<int>(g % 4);
-            ParGbl e;
-            for (int p = 1; p <= NumJugadores; ++p) e.Config.NivelJugador[p] = rivales;
-            e.Config.NivelJugador[asiento] = nivel;
-            e.Config.TipoJugador[asiento] = Persona;
-            e.Config.PausaEntreJugadas = Apagado;
-            e.AplicaAjustes();
+            ParGbl e = PartidaContraRivales(g, nivel, rivales);
             const uint64_t s = SemillaPartida(semilla, static_cast<uint64_t>(g));
             Aleatorio azar(s);
             InterfazCronometro ui(presupuesto, ablacion, s, t.Decisiones);
