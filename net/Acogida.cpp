@@ -6,6 +6,7 @@
 
 #include "net/Codigo.h"
 #include "net/Comprobacion.h"
+#include "net/LineaJson.h"
 #include "net/Textos.h"
 
 namespace parchis::red {
@@ -13,12 +14,6 @@ namespace parchis::red {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string LineaJson(const char* que, Json cuerpo) {
-    Json j;
-    j[que] = std::move(cuerpo);
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 const char* NombreOrden(OrdenRemota::Tipo t) {
     using T = OrdenRemota::Tipo;

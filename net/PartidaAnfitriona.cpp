@@ -5,20 +5,9 @@
 #include "core/Bucle.h"
 #include "core/Comienzo.h"
 #include "net/Codigo.h"
+#include "net/LineaJson.h"
 
 namespace parchis::red {
-
-namespace {
-
-using Json = nlohmann::json;
-
-std::string Linea(const char* que, Json cuerpo) {
-    Json j;
-    j[que] = std::move(cuerpo);
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace
 
 PartidaAnfitriona::PartidaAnfitriona(ParGbl& e, Aleatorio& azar, PresupuestoMaestro presupuesto, Anfitrion& red,
                                      std::array<bool, 5> remotos)
@@ -37,15 +26,15 @@ PartidaAnfitriona::PartidaAnfitriona(ParGbl& e, Aleatorio& azar, PresupuestoMaes
 
 void PartidaAnfitriona::AnotaMensaje(const Mensaje& m) {
     if (const auto* t = std::get_if<Tirada>(&m))
-        Escribe(Linea("tirada", {{"jugador", t->Jugador}, {"dado", t->Dado}}));
+        Escribe(LineaJson("tirada", {{"jugador", t->Jugador}, {"dado", t->Dado}}));
     else if (const auto* j = std::get_if<JugadaHecha>(&m))
-        Escribe(Linea("jugada", {{"n", j->NumJugada}, {"registro", j->Registro}}));
+        Escribe(LineaJson("jugada", {{"n", j->NumJugada}, {"registro", j->Registro}}));
     else if (const auto* a = std::get_if<Aviso>(&m))
-        Escribe(Linea("mensaje", {{"titulo", a->Titulo}, {"texto", a->Texto}}));
+        Escribe(LineaJson("mensaje", {{"titulo", a->Titulo}, {"texto", a->Texto}}));
 }
 
 bool PartidaAnfitriona::Juega(const std::atomic<bool>& parar) {
-    Escribe(Linea("escucha", {{"puerto", red_.Puerto()}, {"codigo", CodigoParaMostrar(red_.Codigo())},
+    Escribe(LineaJson("escucha", {{"puerto", red_.Puerto()}, {"codigo", CodigoParaMostrar(red_.Codigo())},
                               {"partida", red_.IdPartida()}}));
     if (e_.Turno.PartidaEnCurso) {
         // A postponed game: its turn loop from the start, the guests get it whole.
@@ -70,7 +59,7 @@ bool PartidaAnfitriona::Juega(const std::atomic<bool>& parar) {
     acogida_.DevuelveTodos();
     const bool terminada = !EnMarcha();
     if (terminada) {
-        Escribe(Linea("fin", {{"ganador", e_.Tablero.FichasEnMeta[e_.Turno.JugadorActual] == NumFichas
+        Escribe(LineaJson("fin", {{"ganador", e_.Tablero.FichasEnMeta[e_.Turno.JugadorActual] == NumFichas
                                               ? e_.Turno.JugadorActual
                                               : 0}}));
     }
