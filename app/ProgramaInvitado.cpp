@@ -119,6 +119,9 @@ ComoInvitado::ComoInvitado(Pantalla& pantalla, std::function<void()> despierta,
         AbreHistorico(ctx_, carpeta_ / FicheroHistorico, mesa_.AbreAyuda, std::move(alCerrar));
     };
     bucle_.AlCambiarEspera = [this] { enviada_ = false; };
+    // Until the host's game comes, the empty board names the colours in
+    // the player's language, as a first start does.
+    for (int p = 1; p <= NumJugadores; ++p) copia_.Estado.Config.NombreJugador[p] = Traduce(NombreColor[p]);
 }
 
 FinInvitado ComoInvitado::Ejecuta() {

@@ -11,6 +11,7 @@
 
 #include "net/Bloqueos.h"
 #include "net/Buzon.h"
+#include "net/CausaRed.h"
 #include "net/Codigo.h"
 #include "net/Enlace.h"
 #include "net/Textos.h"
@@ -193,7 +194,7 @@ std::unique_ptr<Anfitrion> Anfitrion::Abre(OpcionesAnfitrion o, std::function<vo
     asio::error_code ec;
     const auto direccion = asio::ip::make_address(o.Direccion, ec);
     if (ec) {
-        error = TextoNoEscucha(pedido, ec.message());
+        error = TextoNoEscucha(pedido, TextoCausa(ec));
         return nullptr;
     }
     const auto escucha = [&](const asio::ip::address& d) {
@@ -215,7 +216,7 @@ std::unique_ptr<Anfitrion> Anfitrion::Abre(OpcionesAnfitrion o, std::function<vo
     // A machine without IPv6 still listens on every IPv4 address.
     if (ec && direccion.is_v6() && direccion.to_v6().is_unspecified() && !escucha(asio::ip::address_v4::any())) ec = {};
     if (ec) {
-        error = TextoNoEscucha(pedido, ec.message());
+        error = TextoNoEscucha(pedido, TextoCausa(ec));
         return nullptr;
     }
     n->puerto = n->aceptador.local_endpoint(ec).port();

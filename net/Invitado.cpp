@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "net/Buzon.h"
+#include "net/CausaRed.h"
 #include "net/Enlace.h"
 
 namespace parchis::red {
@@ -50,7 +51,7 @@ struct Invitado::Nucleo final : Enlace::Receptor {
 
     void Falla(const asio::error_code& ec) {
         if (ec == asio::error::operation_aborted || cerrado) return;
-        Cierra(Motivo::SinConexion, ec.message());
+        Cierra(Motivo::SinConexion, TextoCausa(ec));
         enlace->Corta(Motivo::SinConexion);
     }
 

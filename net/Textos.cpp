@@ -38,6 +38,20 @@ std::string TextoMotivo(Motivo m) {
     return i > 0 && i < Motivos.size() ? Traduce(Motivos[i]) : "";
 }
 
+std::string TextoCausaRed(CausaRed c, const std::string& sistema) {
+    switch (c) {
+    case CausaRed::Rechazada: return Traduce("nadie espera partidas en ese puerto");
+    case CausaRed::SinNombre: return Traduce("no se encuentra ese ordenador");
+    case CausaRed::SinRespuesta: return Traduce("no contesta");
+    case CausaRed::SinCamino: return Traduce("la red no llega hasta él");
+    case CausaRed::EnUso: return Traduce("ese puerto ya está en uso");
+    case CausaRed::SinPermiso: return Traduce("no hay permiso para usar ese puerto");
+    case CausaRed::DireccionMala: return Traduce("la dirección no es válida");
+    case CausaRed::Otra: break;
+    }
+    return sistema;
+}
+
 std::string TextoNoEscucha(unsigned short puerto, const std::string& detalle) {
     return Formato(Traduce("No se puede abrir la partida en el puerto %u: %s."), static_cast<unsigned>(puerto),
                    detalle.c_str());

@@ -12,7 +12,12 @@ namespace parchis::red {
 // Why an order was refused or a connection ended, as the guest shows it.
 std::string TextoMotivo(Motivo m);
 
-// The host could not listen on its port; `detalle` is the system's reason.
+// The usual reasons why a connection or a listener fails, told in the
+// player's words; anything else keeps the system's own text.
+enum class CausaRed { Otra, Rechazada, SinNombre, SinRespuesta, SinCamino, EnUso, SinPermiso, DireccionMala };
+std::string TextoCausaRed(CausaRed c, const std::string& sistema);
+
+// The host could not listen on its port; `detalle` is the reason.
 std::string TextoNoEscucha(unsigned short puerto, const std::string& detalle);
 // The guest could not reach the host at that address.
 std::string TextoNoConecta(const std::string& direccion, const std::string& detalle);

@@ -173,7 +173,7 @@ if [ "$MODO" = espera ]; then
     exit 0
 fi
 if [ "$MODO" = conexion ]; then
-    ultimo_mensaje "No se puede conectar con 127.0.0.1:$PUERTO: " 2
+    ultimo_mensaje "No se puede conectar con 127.0.0.1:$PUERTO: nadie espera partidas en ese puerto." 2
     vuelve_a_lo_suyo
     echo "sin anfitrión: $(sed -n 's/^parchis: //p' "$T/parchis.1.err")"
     exit 0

@@ -95,7 +95,7 @@ TEST_F(RedConInvitado, CadaFalloDelInvitadoEnUnMotivo) {
     auto sinAnfitrion = Une(CodigoBueno);
     const EventoInvitado nadie = Del(*sinAnfitrion);
     EXPECT_EQ(nadie.Por, Motivo::SinConexion);
-    EXPECT_FALSE(nadie.Detalle.empty());
+    EXPECT_EQ(nadie.Detalle, "nadie espera partidas en ese puerto");
 }
 
 TEST_F(RedConInvitado, UnAnfitrionCalladoSeDaPorPerdido) {
