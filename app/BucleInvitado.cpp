@@ -37,7 +37,8 @@ bool BucleInvitado::Quieta() const {
     if (!copia_.EnMarcha()) return true;
     using T = Espera::Tipo;
     const T q = copia_.Esperando().Que;
-    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Ninguna;
+    // An automatic mode of the recorder waits for the host's next step.
+    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Ninguna || q == T::Automatico;
 }
 
 void BucleInvitado::TrasRecibir() {
@@ -105,6 +106,10 @@ void BucleInvitado::Paso() {
             if (copia_.EnMarcha() && copia_.Esperando().Que == w.Que && copia_.TieneOrden()) copia_.Reanuda();
             break;
         case T::Automatico:
+            // The host's recorder steps on, or stops, as the host's does: its
+            // message moves the copy on (Replica::Recibe).
+            d.Atiende(Escritorio::EsperaInactiva);
+            break;
         case T::Eventos:
             d.Atiende(0);
             copia_.Reanuda();

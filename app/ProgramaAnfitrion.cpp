@@ -219,9 +219,10 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
         mostrado_ = l;
         mesa_.MuestraLineas(l);
     }
-    // Orders kept while a window stood over the board: looked at again once
-    // the wait may take them.
-    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && !Encima() && ctx_.Partida &&
+    // Orders kept while a window stood over the board or the recorder was
+    // on: looked at again once the wait may take them.
+    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && !Encima() && !e.Grabadora.GrabadoraEncendida &&
+        ctx_.Partida &&
         !ctx_.Partida->TieneOrden() && peticion_.Despierta)
         peticion_.Despierta();
 }

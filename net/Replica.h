@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/Aleatorio.h"
@@ -75,6 +76,13 @@ private:
 
     void Avanza();
     void Reconstruye(const PartidaEntera& p);
+    // A recorder change of the host made at the copy's own record and
+    // recorder state.
+    bool MismaGrabadora(const CambioGrabadora& g) const;
+    // At a look of an automatic mode: the host's answer, taken off the
+    // messages received, or nothing yet.
+    enum class Paso { Espera, Sigue, Para };
+    Paso PasoAutomatico(const Espera& w);
     // The records the copy executes, against the host's.
     void Ejecutada(const ParGbl& e);
     void Confirma();
@@ -86,6 +94,8 @@ private:
     Juego juego_;
     std::deque<Mensaje> recibidos_;
     std::deque<int> porConfirmar_;
+    // The record the host's recorder showed in the whole game last read.
+    std::optional<int> grabadoraEn_;
     bool avanzando_ = false;
 };
 
