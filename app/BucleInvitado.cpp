@@ -1,7 +1,9 @@
 #include "app/BucleInvitado.h"
 
 #include "core/Acciones.h"
+#include "core/LineaEstado.h"
 #include "core/Permisos.h"
+#include "core/Traduccion.h"
 #include "resources/Duraciones.h"
 #include "ui/Mensajes.h"
 
@@ -14,6 +16,18 @@ std::string Clave(const Espera& w) {
 }
 
 }  // namespace
+
+void BucleInvitado::MuestraEstado(const Espera& w) {
+    const Espera para = ParaLaLinea(w);
+    const ParGbl& e = copia_.Estado;
+    if (!e.Grabadora.GrabadoraEncendida) return mesa_.MuestraEstado(para);
+    // The recorder is the host's to switch off: this screen's player is
+    // told whose it is, not asked to.
+    if (auto t = LineaEstado(e, para, false)) {
+        (*t)[0] = Traduce("El anfitrión repasa la partida con la grabadora");
+        mesa_.MuestraLineas(*t);
+    }
+}
 
 Espera BucleInvitado::ParaLaLinea(const Espera& w) const {
     // Every seat of the copy is a person's, so that every choice is the
@@ -89,7 +103,7 @@ void BucleInvitado::Paso() {
         return;
     }
     const Espera& w = copia_.Esperando();
-    mesa_.MuestraEstado(ParaLaLinea(w));
+    MuestraEstado(w);
     const Ventana* cima = d.Cima();
     const Momento ahora{ctx_.Estado, w, cima && cima != &mesa_ && cima != dialogo_, true, ctx_.AsientosInvitado};
     if (!PartidaSigue(ahora)) {

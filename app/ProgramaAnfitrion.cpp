@@ -206,8 +206,9 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
     if (acogida_) ctx_.AsientosRemotos = Remotos();
     LineasEstado l = base_;
     const int j = e.Turno.JugadorActual;
-    // A guest's turn is played at its own screen.
-    if (e.Turno.PartidaEnCurso && EsperaOrden(w) && j >= 1 && j <= NumJugadores && (ctx_.AsientosRemotos >> j & 1u))
+    // A guest's turn is played at its own screen (the recorder, here).
+    if (e.Turno.PartidaEnCurso && EsperaOrden(w) && !e.Grabadora.GrabadoraEncendida && j >= 1 && j <= NumJugadores &&
+        (ctx_.AsientosRemotos >> j & 1u))
         l[0] = Formato(Traduce("Juega %s desde otro ordenador."), NombreEnEstado(e.Config, j).c_str());
     if (!noticia_.empty() && std::abs(e.Turno.NumJugada - jugadaNoticia_) > JugadasNoticia) noticia_.clear();
     // Who came or left goes before what happened on the board; the code

@@ -80,8 +80,9 @@ void Prueba(Partida& p, const OrdenRemota& o) {
     if (m == Motivo::EsperaPasada) Exige(otraJugada);
     const std::optional<Orden> orden = OrdenDelJuego(o);
     if (m != Motivo::Ninguno || !orden) {
-        // Nothing the core would take from this guest's seat is refused.
-        if (m != Motivo::Ninguno && orden)
+        // Nothing the core would take from this guest's seat, named by the
+        // game's record, is refused.
+        if (m != Motivo::Ninguno && m != Motivo::EsperaPasada && orden)
             Exige(!(p.Mio(o.Jugador) && o.Jugador == p.e.Turno.JugadorActual && OrdenAdmitida(p.e, w, *orden)));
         return;
     }
