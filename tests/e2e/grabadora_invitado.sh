@@ -6,7 +6,9 @@
 # forward and turns it off; after each press the guest's board, recorder
 # panel and move list are the host's pixel for pixel, and the guest's own
 # recorder buttons are refused with the host's message. Then the game goes
-# on, and the guest's roll, named by its record, is the host's.
+# on, and the guest's roll, named by its record, is the host's; last the
+# host's player steps back again and restores, and both show the restored
+# game.
 # grabadora_invitado.sh [ANCHOxALTO]
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
@@ -181,6 +183,32 @@ como_el_anfitrion su-tirada
 h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
 clic $((LADO / 2)) $((LADO / 2))
 espera 10 "la tirada del invitado en su pantalla" pantalla_cambia "$h"
+
+paso "otra vez la grabadora: dos jugadas atrás y restaurar; los dos en la partida restaurada"
+# The guest's move if it has to choose one, up to a computer's roll at the host.
+fin=$((SECONDS + 60))
+until en_anfitrion esperando_tirada && [ "$(en_anfitrion jugador_del_puntero)" != 4 ]; do
+    [ "$SECONDS" -ge "$fin" ] && falla "no llega una tirada del ordenador en el anfitrión"
+    if en_anfitrion dialogo >/dev/null; then
+        en_anfitrion tecla space
+    elif esperando_tirada && [ "$(jugador_del_puntero)" = 4 ]; then
+        clic $((LADO / 2)) $((LADO / 2))
+    elif sobre $((LADO / 2 + 1)) $((LADO / 2)) ManoBlan; then
+        tecla space
+    fi
+    sleep 0.2
+done
+pulsa_en_anfitrion encender
+pulsa_en_anfitrion atras
+pulsa_en_anfitrion atras
+como_el_anfitrion atras-2
+pulsa_en_anfitrion restaura
+como_el_anfitrion restaurada
+# The restored game goes on from there: the next roll is as the host's.
+en_anfitrion mueve $((LADO / 2)) $((LADO / 2))
+mueve $((LADO / 2)) $((LADO / 2))
+espera 20 "la espera de la tirada en el anfitrión tras restaurar" en_anfitrion esperando_tirada
+como_el_anfitrion tras-restaurar
 
 paso "el anfitrión termina: el invitado lo dice y sus ficheros quedan como estaban"
 kill -TERM "$HPID"
