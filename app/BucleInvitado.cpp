@@ -152,8 +152,9 @@ void BucleInvitado::Paso() {
             break;
         case T::Mensaje: AtiendeMensaje(w); break;
     }
-    MiraEspera();
-    CierraDialogoContestado();
+    // A whole game kept while the copy finished what it showed.
+    copia_.Sigue();
+    TrasRecibir();
 }
 
 void BucleInvitado::AtiendeMensaje(const Espera& w) {

@@ -206,12 +206,23 @@ bool Replica::SigueSinOrden(const Espera& w) {
     return PasoAutomatico(w) == Paso::Sigue;
 }
 
+bool Replica::EnReposo() const {
+    using T = Espera::Tipo;
+    const T q = Esperando().Que;
+    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Automatico;
+}
+
+void Replica::Sigue() { Avanza(); }
+
 void Replica::Avanza() {
     // Reentered from the copy's own run: the loop below picks it up.
     if (avanzando_) return;
     avanzando_ = true;
     while (!recibidos_.empty()) {
         if (const auto* p = std::get_if<PartidaEntera>(&recibidos_.front())) {
+            // A shown copy in the middle of something (a restore's pauses, a
+            // slide) finishes it first: nothing it lit or drew stays half done.
+            if (EnMarcha() && !Desfase && !EnReposo()) break;
             const PartidaEntera copia = *p;
             recibidos_.pop_front();
             Reconstruye(copia);

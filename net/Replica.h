@@ -43,6 +43,10 @@ public:
     // A message of the host, in the order it came; the copy runs on as far
     // as what it has received lets it.
     void Recibe(const Mensaje& m);
+    // What was received and kept while the copy showed something (a whole
+    // game waits for the copy to rest at a wait): a shown copy's loop calls
+    // it after each step.
+    void Sigue();
 
     ParGbl Estado;
     // The host's settings as it sent them (the copy's own make every seat a
@@ -75,6 +79,8 @@ private:
     };
 
     void Avanza();
+    // At a wait for the host (an order, an answer, a look of the recorder).
+    bool EnReposo() const;
     void Reconstruye(const PartidaEntera& p);
     // A recorder change of the host made at the copy's own record and
     // recorder state.

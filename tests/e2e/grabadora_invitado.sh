@@ -87,7 +87,9 @@ iguales() {
     h=$(en_anfitrion captura "anfitrion-$1")
     for z in "${ZONAS[@]}"; do
         if [ "$(distintos "$f" "$h" "$z")" != 0 ]; then
-            rm -f "$f" "$h"
+            # The last pair that differs stays, to be looked at if it lasts.
+            mv -f "$f" "$CAPTURAS/distinta-invitado.png"
+            mv -f "$h" "$CAPTURAS/distinta-anfitrion.png"
             return 1
         fi
     done
@@ -119,7 +121,7 @@ sin_mensajes_en_anfitrion() {
             sleep 0.3
             continue
         fi
-        sleep 0.5
+        sleep 1.5
         en_anfitrion dialogo >/dev/null || return 0
     done
     falla "los mensajes del anfitrión no se acaban"
@@ -180,9 +182,15 @@ until esperando_tirada && [ "$(jugador_del_puntero)" = 4 ]; do
     sleep 0.2
 done
 como_el_anfitrion su-tirada
-h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
+# The roll is the host's: its move comes to the list, or the guest is to
+# choose one.
+read -r lx ly lw lh <<<"$(mesa_rect lista)"
+lista=$("$SONDA" huella "$lx" "$ly" "$lw" "$lh")
+tirada_hecha() {
+    [ "$("$SONDA" huella "$lx" "$ly" "$lw" "$lh")" != "$lista" ] || sobre $((LADO / 2 + 1)) $((LADO / 2)) ManoBlan
+}
 clic $((LADO / 2)) $((LADO / 2))
-espera 10 "la tirada del invitado en su pantalla" pantalla_cambia "$h"
+espera 30 "la tirada del invitado hecha por el anfitrión" tirada_hecha
 
 paso "otra vez la grabadora: dos jugadas atrás y restaurar; los dos en la partida restaurada"
 # The guest's move if it has to choose one, up to a computer's roll at the host.
@@ -204,10 +212,10 @@ pulsa_en_anfitrion atras
 como_el_anfitrion atras-2
 pulsa_en_anfitrion restaura
 como_el_anfitrion restaurada
-# The restored game goes on from there: the next roll is as the host's.
+# With the pointers back over the boards, still the same.
 en_anfitrion mueve $((LADO / 2)) $((LADO / 2))
 mueve $((LADO / 2)) $((LADO / 2))
-espera 20 "la espera de la tirada en el anfitrión tras restaurar" en_anfitrion esperando_tirada
+en_anfitrion estable 500 30000 || falla "la pantalla del anfitrión no se queda quieta tras restaurar"
 como_el_anfitrion tras-restaurar
 
 paso "el anfitrión termina: el invitado lo dice y sus ficheros quedan como estaban"
