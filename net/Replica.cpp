@@ -47,6 +47,8 @@ void Replica::Recibe(const Mensaje& m) {
 
 void Replica::Reconstruye(const PartidaEntera& p) {
     Abandona();
+    // The settings text holds no recorder: whatever the copy's was is gone.
+    Estado.Grabadora = EstadoGrabadora{};
     ConfiguracionLeida leida = LeeConfiguracionDeTexto(AWindows1252(p.Configuracion), Estado);
     CargaConfiguracion(juego_, std::move(leida));
     DelAnfitrion = Estado.Config;

@@ -288,3 +288,69 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{44, 25, {{B::EncenderApagar}, {B::Restaurar}, {B::Retroceder}, {B::Retroceder}, {B::EncenderApagar}}, 1},
         // Switched on and straight off; nobody joins.
         Caso{45, 8, {{B::EncenderApagar}, {B::EncenderApagar}}, -1}));
+
+namespace {
+
+// A copy that shows the game: its pauses, slides and frames wait, and are
+// passed here one by one as its window's loop passes them.
+class Mostrada : public Invitada {
+public:
+    bool Muestra() const override { return true; }
+};
+
+void HastaReposar(Replica& copia) {
+    using T = Espera::Tipo;
+    for (int i = 0; i < 100000 && copia.EnMarcha(); ++i) {
+        const T q = copia.Esperando().Que;
+        if (q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Automatico) break;
+        copia.Reanuda();
+        copia.Sigue();
+    }
+}
+
+}  // namespace
+
+// The host restores while a shown copy is still to show the restore: the
+// whole game sent after it waits until the copy has finished it, so that
+// the recorder's buttons it lit go out and the copy stands where the host's
+// game does.
+TEST(GrabadoraRemotaMostrada, LaPartidaEnteraEsperaAQueLaCopiaAcabeDeRestaurar) {
+    const Caso c{46, 40, {{B::EncenderApagar}, {B::Retroceder}, {B::Retroceder}, {B::Restaurar}}, -1};
+    ParGbl e;
+    e.Config = DosPersonas();
+    e.AplicaAjustes();
+    Anfitriona base(c);
+    InterfazEmisora ui(base, [&](const Mensaje& m) { base.Enviado.push_back(m); });
+    base.Emisora = &ui;
+    Aleatorio azar(c.Semilla);
+    Juego j{e, ui, azar};
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+    ASSERT_EQ(base.TrasCadaPulsacion.size(), 4u);
+    const Vista restaurada = base.TrasCadaPulsacion.back();
+    EXPECT_FALSE(restaurada.Encendida);
+
+    std::size_t r = 0, p = 0;
+    for (std::size_t i = 0; i < base.Enviado.size(); ++i) {
+        const auto* g = std::get_if<CambioGrabadora>(&base.Enviado[i]);
+        if (g && g->Boton == B::Restaurar) r = i;
+        if (r && !p && std::holds_alternative<PartidaEntera>(base.Enviado[i])) p = i;
+    }
+    ASSERT_TRUE(r && p) << "a restore, and the whole game after it";
+
+    Mostrada vista;
+    Replica copia(vista);
+    for (std::size_t i = 0; i < r; ++i) {
+        copia.Recibe(PorLaRed(base.Enviado[i]));
+        HastaReposar(copia);
+    }
+    // The press and the whole game come together, before the copy showed any of it.
+    for (std::size_t i = r; i <= p; ++i) copia.Recibe(PorLaRed(base.Enviado[i]));
+    EXPECT_EQ(copia.Reconstrucciones, 1) << "the whole game waits for the restore to be shown";
+    HastaReposar(copia);
+    EXPECT_EQ(copia.Reconstrucciones, 2);
+    EXPECT_FALSE(copia.Desfase);
+    ASSERT_EQ(copia.Esperando().Que, Espera::Tipo::Tirada);
+    EXPECT_TRUE(vista.P.Iluminados.empty()) << "a recorder button stays lit";
+    EXPECT_EQ(vista.P.Toma(copia.Estado), restaurada);
+}
