@@ -1,7 +1,9 @@
 #include "app/BucleInvitado.h"
 
 #include "core/Acciones.h"
+#include "core/LineaEstado.h"
 #include "core/Permisos.h"
+#include "core/Traduccion.h"
 #include "resources/Duraciones.h"
 #include "ui/Mensajes.h"
 
@@ -14,6 +16,18 @@ std::string Clave(const Espera& w) {
 }
 
 }  // namespace
+
+void BucleInvitado::MuestraEstado(const Espera& w) {
+    const Espera para = ParaLaLinea(w);
+    const ParGbl& e = copia_.Estado;
+    if (!e.Grabadora.GrabadoraEncendida) return mesa_.MuestraEstado(para);
+    // The recorder is the host's to switch off: this screen's player is
+    // told whose it is, not asked to.
+    if (auto t = LineaEstado(e, para, false)) {
+        (*t)[0] = Traduce("El anfitrión repasa la partida con la grabadora");
+        mesa_.MuestraLineas(*t);
+    }
+}
 
 Espera BucleInvitado::ParaLaLinea(const Espera& w) const {
     // Every seat of the copy is a person's, so that every choice is the
@@ -37,7 +51,8 @@ bool BucleInvitado::Quieta() const {
     if (!copia_.EnMarcha()) return true;
     using T = Espera::Tipo;
     const T q = copia_.Esperando().Que;
-    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Ninguna;
+    // An automatic mode of the recorder waits for the host's next step.
+    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Ninguna || q == T::Automatico;
 }
 
 void BucleInvitado::TrasRecibir() {
@@ -88,7 +103,7 @@ void BucleInvitado::Paso() {
         return;
     }
     const Espera& w = copia_.Esperando();
-    mesa_.MuestraEstado(ParaLaLinea(w));
+    MuestraEstado(w);
     const Ventana* cima = d.Cima();
     const Momento ahora{ctx_.Estado, w, cima && cima != &mesa_ && cima != dialogo_, true, ctx_.AsientosInvitado};
     if (!PartidaSigue(ahora)) {
@@ -105,6 +120,10 @@ void BucleInvitado::Paso() {
             if (copia_.EnMarcha() && copia_.Esperando().Que == w.Que && copia_.TieneOrden()) copia_.Reanuda();
             break;
         case T::Automatico:
+            // The host's recorder steps on, or stops, as the host's does: its
+            // message moves the copy on (Replica::Recibe).
+            d.Atiende(Escritorio::EsperaInactiva);
+            break;
         case T::Eventos:
             d.Atiende(0);
             copia_.Reanuda();
@@ -133,8 +152,9 @@ void BucleInvitado::Paso() {
             break;
         case T::Mensaje: AtiendeMensaje(w); break;
     }
-    MiraEspera();
-    CierraDialogoContestado();
+    // A whole game kept while the copy finished what it showed.
+    copia_.Sigue();
+    TrasRecibir();
 }
 
 void BucleInvitado::AtiendeMensaje(const Espera& w) {

@@ -40,6 +40,7 @@ private:
     void CierraDialogoContestado();
     // What the status line is told the copy waits for.
     Espera ParaLaLinea(const Espera& w) const;
+    void MuestraEstado(const Espera& w);
 
     Contexto& ctx_;
     red::Replica& copia_;

@@ -206,8 +206,9 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
     if (acogida_) ctx_.AsientosRemotos = Remotos();
     LineasEstado l = base_;
     const int j = e.Turno.JugadorActual;
-    // A guest's turn is played at its own screen.
-    if (e.Turno.PartidaEnCurso && EsperaOrden(w) && j >= 1 && j <= NumJugadores && (ctx_.AsientosRemotos >> j & 1u))
+    // A guest's turn is played at its own screen (the recorder, here).
+    if (e.Turno.PartidaEnCurso && EsperaOrden(w) && !e.Grabadora.GrabadoraEncendida && j >= 1 && j <= NumJugadores &&
+        (ctx_.AsientosRemotos >> j & 1u))
         l[0] = Formato(Traduce("Juega %s desde otro ordenador."), NombreEnEstado(e.Config, j).c_str());
     if (!noticia_.empty() && std::abs(e.Turno.NumJugada - jugadaNoticia_) > JugadasNoticia) noticia_.clear();
     // Who came or left goes before what happened on the board; the code
@@ -219,9 +220,10 @@ void ProgramaAnfitrion::MuestraEstado(const Espera& w) {
         mostrado_ = l;
         mesa_.MuestraLineas(l);
     }
-    // Orders kept while a window stood over the board: looked at again once
-    // the wait may take them.
-    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && !Encima() && ctx_.Partida &&
+    // Orders kept while a window stood over the board or the recorder was
+    // on: looked at again once the wait may take them.
+    if (acogida_ && acogida_->HayEventos() && EsperaOrden(w) && !Encima() && !e.Grabadora.GrabadoraEncendida &&
+        ctx_.Partida &&
         !ctx_.Partida->TieneOrden() && peticion_.Despierta)
         peticion_.Despierta();
 }

@@ -283,7 +283,9 @@ bool ComoInvitado::AlAnfitrion(const Orden& o) {
     // The tutor's hand is only shown: the copy points at its move here.
     if (o.Que == Orden::Tipo::Tutor) return copia_.Ordena(o);
     if (enviada_ || !red_) return false;
-    const std::optional<red::OrdenRemota> m = red::OrdenParaElAnfitrion(o, copia_.Estado.Turno.JugadorActual);
+    // Named by the record of the copy's wait: the host drops it if its game has left that wait.
+    const std::optional<red::OrdenRemota> m =
+        red::OrdenParaElAnfitrion(o, copia_.Estado.Turno.JugadorActual, copia_.Estado.Turno.NumJugada);
     if (!m) return false;
     red_->Envia(*m);
     enviada_ = true;

@@ -66,7 +66,9 @@ Tarea<> Automatico(Juego& j, B b, bool atras) {
         if (atras) co_await Retrocede(j);
         else co_await Avanza(j);
         co_await Pausa(5);
-        if (co_await MiraAutomatico(b)) break;
+        const bool otra = (co_await MiraAutomatico(b)).has_value();
+        j.Ui.OrdenGrabadora(e, b, otra);
+        if (otra) break;
     }
     j.Ui.MuestraBotonGrabadora(b, false);
     j.Ui.TocaSonido(Sonidos::TeclaGrabadora);
@@ -117,8 +119,27 @@ Tarea<> VuelveAlPresente(Juego& j, bool animada) {
     e.Turno.JugadorActual = e.Grabadora.JugadorGrabadora;
 }
 
+void PonGrabadoraEn(Juego& j, int n) {
+    ParGbl& e = j.Estado;
+    if (!e.Grabadora.GrabadoraEncendida) {
+        e.Grabadora.GrabadoraEncendida = true;
+        e.Grabadora.NumJugadaGrabadora = e.Turno.NumJugada;
+        e.Grabadora.JugadorGrabadora = e.Turno.JugadorActual;
+        j.Ui.MuestraBotonGrabadora(B::EncenderApagar, true);
+    }
+    // Retrocede's steps, each at once.
+    while (e.Turno.NumJugada > n && e.Turno.NumJugada >= 2) {
+        --e.Turno.NumJugada;
+        AplicaJugada(j, ModoJugada::Atras);
+        e.Turno.JugadorActual = e.Historial.Jugadas[e.Turno.NumJugada].Jugador;
+    }
+    j.Ui.LlegaFicha(e);
+    j.Ui.SeleccionaLinea(e.Turno.NumJugada - 1);
+}
+
 Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b) {
     ParGbl& e = j.Estado;
+    j.Ui.OrdenGrabadora(e, b, true);
     switch (b) {
         case B::EncenderApagar:
             if (e.Grabadora.GrabadoraEncendida) co_await VuelveAlPresente(j);

@@ -16,4 +16,9 @@ Tarea<> AtiendeGrabadora(Juego& j, BotonGrabadora b);
 // keeps the whole game when it ends.
 Tarea<> VuelveAlPresente(Juego& j, bool animada = true);
 
+// The recorder on (if it is not) and back to record n at once, without
+// animation or sound, the pieces repainted and the record's line marked:
+// a copy of a game put where the recorder of the game it copies stands.
+void PonGrabadoraEn(Juego& j, int n);
+
 }  // namespace parchis

@@ -83,6 +83,11 @@ public:
     virtual void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) { (void)b; (void)iluminado; }
     virtual void SeleccionaLinea(int n) { (void)n; }
     virtual void RecortaLista(int n) { (void)n; }
+    // The recorder takes button b, before it does anything of it: pressed
+    // at the roll wait (`pulsado` always), or looked for between two steps
+    // of its automatic mode, pressed again (`pulsado`: the mode stops) or
+    // not. What a copy of the game elsewhere needs to do the same.
+    virtual void OrdenGrabadora(const ParGbl& e, BotonGrabadora b, bool pulsado) { (void)e; (void)b; (void)pulsado; }
     // The screen pointer to the hourglass.
     virtual void PunteroEspera() {}
     // A Maestro's search has lasted long enough to be shown (true: the

@@ -65,6 +65,9 @@ void Acogida::Recoge() {
 
 std::optional<Orden> Acogida::Atiende(const Espera& w, bool ventanaEncima, bool soloLlegadas) {
     Recoge();
+    // The recorder shows another record: no guest's wait is the game's
+    // until it is back at the present, as during a pause.
+    soloLlegadas |= e_.Grabadora.GrabadoraEncendida;
     std::optional<Orden> r;
     std::deque<EventoAnfitrion> guardadas;
     while (!eventos_.empty() && !r) {
@@ -215,6 +218,14 @@ std::optional<Orden> Acogida::OrdenDe(const EventoAnfitrion& ev, const Espera& w
         m = Motivo::FueraDeTurno;
     Json cuerpo{{"conexion", ev.Conexion}, {"que", NombreOrden(o.Que)}, {"jugador", o.Jugador}};
     if (o.Que == OrdenRemota::Tipo::Juega || o.Que == OrdenRemota::Tipo::Desplaza) cuerpo["ficha"] = o.Ficha;
+    if (m == Motivo::EsperaPasada) {
+        // Nothing to answer: what the host sent since takes the guest's copy
+        // to the game's wait, where its window may order again.
+        cuerpo["jugada"] = o.NumJugada;
+        cuerpo["espera"] = e_.Turno.NumJugada;
+        Escribe(LineaJson("pasada", std::move(cuerpo)));
+        return std::nullopt;
+    }
     if (m != Motivo::Ninguno) {
         red_.Rechaza(ev.Conexion, m);
         cuerpo["motivo"] = TextoMotivo(m);

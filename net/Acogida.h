@@ -54,7 +54,9 @@ public:
     // Handles the kept events at wait `w` (`ventanaEncima`: a window of the
     // host holds the game); the first order that may be carried out is
     // returned and the rest kept for the next look. `soloLlegadas`: orders
-    // stay kept (the game is not at a wait they could be for).
+    // stay kept (the game is not at a wait they could be for), as they do
+    // while the recorder is on. An order for a wait the game has left is
+    // dropped without an answer.
     std::optional<Orden> Atiende(const Espera& w, bool ventanaEncima = false, bool soloLlegadas = false);
     // The whole game to the guests that need it, when the game stands
     // where a copy can be rebuilt.

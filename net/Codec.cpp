@@ -158,6 +158,7 @@ OrdenRemota LeeOrden(Campos& c) {
         o.Hasta = c.Entero("hasta", 1, NumCasillas);
     }
     if (o.Que == T::Responde) o.Contesta = static_cast<Respuesta>(c.Nombre("respuesta", NombreRespuesta));
+    if (o.Que != T::Sale) o.NumJugada = c.Entero("jugada", 1, LimiteNumJugada);
     return o;
 }
 
@@ -187,7 +188,9 @@ PartidaEntera LeePartida(Campos& c) {
     p.GrabadoraEncendida = c.Logico("grabadora");
     p.NumJugadaGrabadora = c.Entero("jugada_grabadora", 0, LimiteNumJugada);
     p.Comenzada = c.Logico("comenzada");
-    if (c.Fallo == FalloLectura::Ninguno && !ConfiguracionBienFormada(p.Configuracion)) c.Falla(FalloLectura::Rango);
+    if (c.Fallo == FalloLectura::Ninguno &&
+        (!ConfiguracionBienFormada(p.Configuracion) || (p.GrabadoraEncendida != (p.NumJugadaGrabadora != 0))))
+        c.Falla(FalloLectura::Rango);
     return p;
 }
 
@@ -229,10 +232,18 @@ Aviso LeeAviso(Campos& c) {
 }
 
 CambioGrabadora LeeGrabadora(Campos& c) {
+    using B = BotonGrabadora;
     CambioGrabadora g;
-    g.Boton = static_cast<BotonGrabadora>(c.Entero("boton", 0, static_cast<int>(BotonGrabadora::Restaurar)));
+    g.Boton = static_cast<B>(c.Entero("boton", 0, static_cast<int>(B::Restaurar)));
+    g.Pulsado = c.Logico("pulsado");
     g.Encendida = c.Logico("encendida");
-    g.NumJugadaGrabadora = c.Entero("jugada", 0, LimiteNumJugada);
+    g.NumJugadaGrabadora = c.Entero("presente", 0, LimiteNumJugada);
+    g.NumJugada = c.Entero("jugada", 1, LimiteNumJugada);
+    if (c.Fallo != FalloLectura::Ninguno) return g;
+    // Only an automatic mode is looked for without a press; the present is
+    // the recorder's while it is on.
+    const bool automatico = g.Boton == B::RetrocesoAutomatico || g.Boton == B::AvanceAutomatico;
+    if ((!g.Pulsado && !automatico) || g.Encendida != (g.NumJugadaGrabadora != 0)) c.Falla(FalloLectura::Rango);
     return g;
 }
 
@@ -314,6 +325,7 @@ std::string Codifica(const Mensaje& m) {
                     o["hasta"] = v.Hasta;
                 }
                 if (v.Que == Q::Responde) o["respuesta"] = NombreRespuesta[static_cast<int>(v.Contesta)];
+                if (v.Que != Q::Sale) o["jugada"] = v.NumJugada;
             } else if constexpr (std::is_same_v<T, Bienvenida>) {
                 o["version"] = v.Version;
                 o["partida"] = v.Partida;
@@ -340,8 +352,10 @@ std::string Codifica(const Mensaje& m) {
                 o["respuesta"] = NombreRespuesta[static_cast<int>(v.Contesta)];
             } else if constexpr (std::is_same_v<T, CambioGrabadora>) {
                 o["boton"] = static_cast<int>(v.Boton);
+                o["pulsado"] = v.Pulsado;
                 o["encendida"] = v.Encendida;
-                o["jugada"] = v.NumJugadaGrabadora;
+                o["presente"] = v.NumJugadaGrabadora;
+                o["jugada"] = v.NumJugada;
             } else if constexpr (std::is_same_v<T, Rechazo> || std::is_same_v<T, Cierre>) {
                 o["motivo"] = static_cast<int>(v.Por);
             }
@@ -432,13 +446,14 @@ std::optional<Orden> OrdenDelJuego(const OrdenRemota& o) {
     return std::nullopt;
 }
 
-std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador) {
+std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador, int numJugada) {
     using T = OrdenRemota::Tipo;
+    const Respuesta a = Respuesta::Aceptar;
     switch (o.Que) {
-        case Orden::Tipo::Tira: return OrdenRemota{T::Tira, jugador};
-        case Orden::Tipo::Juega: return OrdenRemota{T::Juega, jugador, o.Ficha};
-        case Orden::Tipo::Desplaza: return OrdenRemota{T::Desplaza, o.Jugador, o.Ficha, o.Desde, o.Hasta};
-        case Orden::Tipo::Tutor: return OrdenRemota{T::Tutor, jugador};
+        case Orden::Tipo::Tira: return OrdenRemota{T::Tira, jugador, 0, 0, 0, a, numJugada};
+        case Orden::Tipo::Juega: return OrdenRemota{T::Juega, jugador, o.Ficha, 0, 0, a, numJugada};
+        case Orden::Tipo::Desplaza: return OrdenRemota{T::Desplaza, o.Jugador, o.Ficha, o.Desde, o.Hasta, a, numJugada};
+        case Orden::Tipo::Tutor: return OrdenRemota{T::Tutor, jugador, 0, 0, 0, a, numJugada};
         case Orden::Tipo::Grabadora: return std::nullopt;
     }
     return std::nullopt;

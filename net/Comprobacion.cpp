@@ -17,6 +17,7 @@ bool Tiene(const std::vector<int>& asientos, int jugador) {
 // own turn. Questions (two buttons) decide for the whole game: the host's.
 Motivo CompruebaRespuesta(const Situacion& s, const std::vector<int>& asientos, const OrdenRemota& o) {
     const Espera& w = s.Esperando;
+    if (o.NumJugada != s.Estado.Turno.NumJugada) return Motivo::EsperaPasada;
     if (w.Que != Espera::Tipo::Mensaje || w.Mensaje == nullptr || !s.Estado.Turno.PartidaEnCurso)
         return Motivo::FueraDeTurno;
     if (w.Mensaje->Botones != 1) return Motivo::SoloAnfitrion;
@@ -32,6 +33,9 @@ Motivo CompruebaOrden(const Situacion& s, const std::vector<int>& asientos, cons
     if (o.Que == T::Responde) return CompruebaRespuesta(s, asientos, o);
     const ParGbl& e = s.Estado;
     if (!Tiene(asientos, o.Jugador)) return Motivo::AsientoAjeno;
+    // Given at another record than the game's: the game has gone on (a move
+    // the host played by itself, the recorder, a seat taken over) since.
+    if (o.NumJugada != e.Turno.NumJugada) return Motivo::EsperaPasada;
     // The seat's own wait: its turn, and played by a person (a seat the
     // computer took over is not waited for).
     if (!e.Turno.PartidaEnCurso || o.Jugador != e.Turno.JugadorActual || e.Config.TipoJugador[o.Jugador] != Persona ||

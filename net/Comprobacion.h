@@ -21,7 +21,9 @@ struct Situacion {
 };
 
 // Motivo::Ninguno when `o`, from a guest holding `asientos`, may be carried
-// out now. Sale is always allowed; it is not a turn order.
+// out now. Sale is always allowed; it is not a turn order. EsperaPasada: an
+// order of this guest's seat named by another record than the game's, for
+// a wait the game has left; it is dropped, not answered.
 Motivo CompruebaOrden(const Situacion& s, const std::vector<int>& asientos, const OrdenRemota& o);
 
 }  // namespace parchis::red

@@ -1,5 +1,7 @@
 #include "net/Emision.h"
 
+#include "core/Directo.h"
+#include "core/Grabadora.h"
 #include "core/Registro.h"
 #include "core/Traduccion.h"
 #include "files/Configuracion.h"
@@ -8,8 +10,15 @@
 namespace parchis::red {
 
 PartidaEntera FotoPartida(const ParGbl& e, bool comenzada) {
-    return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(e)), e.Grabadora.GrabadoraEncendida,
-                         e.Grabadora.NumJugadaGrabadora, comenzada};
+    if (!e.Grabadora.GrabadoraEncendida) return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(e)), false, 0, comenzada};
+    // The recorder shows an earlier record: the game is sent at its present,
+    // with every record, and the copy steps back to where the recorder is.
+    ParGbl presente = e;
+    Interfaz nada;
+    Aleatorio azar(0);
+    Juego j{presente, nada, azar};
+    Corre(j, VuelveAlPresente(j, false));
+    return PartidaEntera{DeWindows1252(TextoPartidaEnJuego(presente)), true, e.Turno.NumJugada, comenzada};
 }
 
 std::vector<Mensaje> PartidaParaUnirse(const ParGbl& e, const Espera& w, const std::vector<int>& caras,
@@ -46,6 +55,12 @@ void InterfazEmisora::MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) {
     // so the guests rebuild the game from where it stands.
     if (b == BotonGrabadora::Restaurar && iluminado) PartidaNueva = true;
     InterfazReenvio::MuestraBotonGrabadora(b, iluminado);
+}
+
+void InterfazEmisora::OrdenGrabadora(const ParGbl& e, BotonGrabadora b, bool pulsado) {
+    InterfazReenvio::OrdenGrabadora(e, b, pulsado);
+    const bool on = e.Grabadora.GrabadoraEncendida;
+    if (Emite) envia_(CambioGrabadora{b, pulsado, on, on ? e.Grabadora.NumJugadaGrabadora : 0, e.Turno.NumJugada});
 }
 
 void InterfazEmisora::CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) {

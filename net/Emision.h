@@ -12,7 +12,8 @@
 namespace parchis::red {
 
 // The whole game as a guest rebuilds it, also before its first completed
-// move. Sent only while the turn loop waits for a roll (a postponed game
+// move, and with the recorder on (the game at its present, and the record
+// the recorder shows). Sent only while the turn loop waits for a roll (a postponed game
 // is kept there too), so that the rebuilt copy waits at the same roll.
 // `comenzada`: the host's move list heads a game begun there.
 PartidaEntera FotoPartida(const ParGbl& e, bool comenzada = false);
@@ -44,6 +45,8 @@ public:
     void EmpiezaJuego() override;
     void LimpiaLista(const std::string& cabecera) override;
     void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override;
+    // Each press and each look of an automatic mode, as CambioGrabadora.
+    void OrdenGrabadora(const ParGbl& e, BotonGrabadora b, bool pulsado) override;
     void CarasTirada(int jugador, const std::array<int, CarasPorTirada>& caras) override;
     void Tirada(int jugador, int cara) override;
     void JugadaEjecutada(const ParGbl& e) override;

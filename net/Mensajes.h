@@ -37,6 +37,10 @@ enum class Motivo {
     InvitadoSale,       // the guest left
     SinConexion,        // the connection failed or was lost
     DemasiadasOrdenes,  // orders faster than the game can take them
+    // Never on the wire: an order for a wait the game has already left,
+    // dropped without an answer (the host's messages on their way take the
+    // guest's copy where the game is).
+    EsperaPasada,
 };
 constexpr int UltimoMotivo = static_cast<int>(Motivo::DemasiadasOrdenes);
 
@@ -51,7 +55,10 @@ struct Saludo {
 };
 
 // What a guest asks of the game: the orders of a local player, the answer
-// to a message, or leaving.
+// to a message, or leaving. Every order but Sale names the wait it answers
+// by the record the guest's copy stood at (NumJugada, the same number at
+// the host for the same wait): one that comes once the host's game has
+// left that wait is dropped.
 struct OrdenRemota {
     enum class Tipo { Tira, Juega, Desplaza, Tutor, Responde, Sale };
     Tipo Que = Tipo::Tira;
@@ -59,6 +66,7 @@ struct OrdenRemota {
     int Ficha = 0;    // Juega: 0..4 (0, the move choice's best); Desplaza: 1..4
     int Desde = 0, Hasta = 0;  // Desplaza: squares 1..100
     Respuesta Contesta = Respuesta::Aceptar;  // Responde
+    int NumJugada = 1;  // 1..LimiteNumJugada; not sent with Sale
     bool operator==(const OrdenRemota&) const = default;
 };
 
@@ -81,11 +89,12 @@ struct Bienvenida {
 // The whole game: the settings file's text (names, levels, kinds, rules,
 // the position and every completed record, as VELDO32.INI holds them, in
 // UTF-8) and the recorder's state. Sent on joining and after a recorder
-// restore or a new game.
+// restore or a new game. With the recorder on, the text is the game at its
+// present and NumJugadaGrabadora the record the recorder shows.
 struct PartidaEntera {
     std::string Configuracion;
     bool GrabadoraEncendida = false;
-    int NumJugadaGrabadora = 0;
+    int NumJugadaGrabadora = 0;  // 0 with the recorder off
     // The host's move list heads a game begun there, not one read from its
     // file: the guest's list shows the same heading.
     bool Comenzada = false;
@@ -124,11 +133,17 @@ struct AvisoContestado {
     bool operator==(const AvisoContestado&) const = default;
 };
 
-// A recorder button pressed at the host, and where the recorder stands.
+// A recorder button the host's core took (Interfaz::OrdenGrabadora):
+// pressed at the roll wait, or at a look between two steps of an automatic
+// mode pressed again (Pulsado, it stops) or not (it steps on). With where
+// the host's game and recorder stood then, which the guest's copy must
+// match: a copy takes each step only once the host has.
 struct CambioGrabadora {
     BotonGrabadora Boton = BotonGrabadora::EncenderApagar;
-    bool Encendida = false;
-    int NumJugadaGrabadora = 0;
+    bool Pulsado = true;      // false only for the two automatic modes
+    bool Encendida = false;   // before the press
+    int NumJugadaGrabadora = 0;  // the recorder's present; 0 while it is off
+    int NumJugada = 1;        // the record the game stood at
     bool operator==(const CambioGrabadora&) const = default;
 };
 
@@ -157,8 +172,8 @@ bool LoEnviaAnfitrion(const Mensaje& m);
 std::optional<Orden> OrdenDelJuego(const OrdenRemota& o);
 
 // What a guest sends for an order its windows give at seat `jugador`'s
-// wait (a displacement names its piece's player); nothing for a recorder
-// button, which is the host's.
-std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador);
+// wait at record `numJugada` (a displacement names its piece's player);
+// nothing for a recorder button, which is the host's.
+std::optional<OrdenRemota> OrdenParaElAnfitrion(const Orden& o, int jugador, int numJugada);
 
 }  // namespace parchis::red

@@ -8,8 +8,9 @@
 namespace parchis::red {
 
 // A greeting of another version is refused with a reason, never guessed at.
-// 2: a roll carries its animation's faces.
-constexpr int VersionProtocolo = 2;
+// 2: a roll carries its animation's faces. 3: every order names the
+// record of its wait, and the recorder's changes reach the guests.
+constexpr int VersionProtocolo = 3;
 
 // The port a host listens on unless told otherwise.
 constexpr unsigned short PuertoPorDefecto = 24680;

@@ -30,6 +30,7 @@ public:
     void MuestraBotonGrabadora(BotonGrabadora b, bool iluminado) override { d_.MuestraBotonGrabadora(b, iluminado); }
     void SeleccionaLinea(int n) override { d_.SeleccionaLinea(n); }
     void RecortaLista(int n) override { d_.RecortaLista(n); }
+    void OrdenGrabadora(const ParGbl& e, BotonGrabadora b, bool pulsado) override { d_.OrdenGrabadora(e, b, pulsado); }
     void PunteroEspera() override { d_.PunteroEspera(); }
     void MaestroPensando(bool piensa) override { d_.MaestroPensando(piensa); }
     Tarea<> SenalaJugada(const ParGbl& e) override { return d_.SenalaJugada(e); }

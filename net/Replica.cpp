@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Bucle.h"
+#include "core/Grabadora.h"
 #include "core/Registro.h"
 #include "files/CargaConfiguracion.h"
 #include "files/Configuracion.h"
@@ -46,6 +47,8 @@ void Replica::Recibe(const Mensaje& m) {
 
 void Replica::Reconstruye(const PartidaEntera& p) {
     Abandona();
+    // The settings text holds no recorder: whatever the copy's was is gone.
+    Estado.Grabadora = EstadoGrabadora{};
     ConfiguracionLeida leida = LeeConfiguracionDeTexto(AWindows1252(p.Configuracion), Estado);
     CargaConfiguracion(juego_, std::move(leida));
     DelAnfitrion = Estado.Config;
@@ -61,6 +64,10 @@ void Replica::Reconstruye(const PartidaEntera& p) {
     // host's game is at (the copy's NumJugada counts the completed ones).
     // The host's list shows the heading of a game begun there.
     if (p.Comenzada) RehaceListaJugadas(juego_, CabeceraPartidaNueva);
+    // The host's recorder shows an earlier record: the copy goes there at
+    // its first roll wait, once that pass has opened the present's record.
+    grabadoraEn_.reset();
+    if (p.GrabadoraEncendida) grabadoraEn_ = p.NumJugadaGrabadora;
     Arranca(BuclePartida(juego_));
 }
 
@@ -85,7 +92,36 @@ void Replica::Confirma() {
     }
 }
 
+bool Replica::MismaGrabadora(const CambioGrabadora& g) const {
+    const ParGbl& e = Estado;
+    return g.NumJugada == e.Turno.NumJugada && g.Encendida == e.Grabadora.GrabadoraEncendida &&
+           (!g.Encendida || g.NumJugadaGrabadora == e.Grabadora.NumJugadaGrabadora);
+}
+
+Replica::Paso Replica::PasoAutomatico(const Espera& w) {
+    if (recibidos_.empty() || Desfase) return Paso::Espera;
+    const auto* g = std::get_if<CambioGrabadora>(&recibidos_.front());
+    if (std::holds_alternative<PartidaEntera>(recibidos_.front())) return Paso::Espera;
+    // At a look of its automatic mode the host said only whether it was
+    // pressed again; anything else means the copy went another way.
+    if (!g || static_cast<int>(g->Boton) != w.Unidades || !MismaGrabadora(*g)) {
+        Desfase = true;
+        return Paso::Espera;
+    }
+    const Paso r = g->Pulsado ? Paso::Para : Paso::Sigue;
+    recibidos_.pop_front();
+    return r;
+}
+
 std::optional<Orden> Replica::OrdenDelAnfitrion(const Espera& w) {
+    if (w.Que == Espera::Tipo::Tirada && grabadoraEn_) {
+        PonGrabadoraEn(juego_, *grabadoraEn_);
+        grabadoraEn_.reset();
+    }
+    if (w.Que == Espera::Tipo::Automatico) {
+        if (PasoAutomatico(w) == Paso::Para) return Orden::DeGrabadora(static_cast<BotonGrabadora>(w.Unidades));
+        return std::nullopt;
+    }
     Confirma();
     if (!porConfirmar_.empty() || recibidos_.empty() || Desfase) return std::nullopt;
     const Mensaje& m = recibidos_.front();
@@ -112,6 +148,11 @@ std::optional<Orden> Replica::OrdenDelAnfitrion(const Espera& w) {
             return Orden::Desplazamiento(r.Jugador, r.Ficha, r.Desde, r.Hasta);
         }
         if (const auto* g = std::get_if<CambioGrabadora>(&m)) {
+            // A press, at the very record and recorder state the host had.
+            if (!g->Pulsado || !MismaGrabadora(*g)) {
+                Desfase = true;
+                return std::nullopt;
+            }
             const BotonGrabadora b = g->Boton;
             recibidos_.pop_front();
             return Orden::DeGrabadora(b);
@@ -143,6 +184,12 @@ std::optional<Respuesta> Replica::RespuestaDelAnfitrion() {
 
 std::optional<Orden> Replica::OrdenYa(const Espera& w) {
     if (!recibidos_.empty() && std::holds_alternative<PartidaEntera>(recibidos_.front())) return std::nullopt;
+    if (w.Que == Espera::Tipo::Automatico) {
+        // Only a press is an order; the host's "on" is taken by SigueSinOrden.
+        if (recibidos_.empty() || !std::holds_alternative<CambioGrabadora>(recibidos_.front()) ||
+            !std::get<CambioGrabadora>(recibidos_.front()).Pulsado)
+            return std::nullopt;
+    }
     return OrdenDelAnfitrion(w);
 }
 
@@ -157,9 +204,17 @@ bool Replica::ContestaYa(const Espera& w, Respuesta& r) {
 }
 
 bool Replica::SigueSinOrden(const Espera& w) {
-    (void)w;
-    return !vista_.Muestra();
+    // The automatic mode steps on only once the host's did.
+    return PasoAutomatico(w) == Paso::Sigue;
 }
+
+bool Replica::EnReposo() const {
+    using T = Espera::Tipo;
+    const T q = Esperando().Que;
+    return q == T::Tirada || q == T::Jugada || q == T::Mensaje || q == T::Automatico;
+}
+
+void Replica::Sigue() { Avanza(); }
 
 void Replica::Avanza() {
     // Reentered from the copy's own run: the loop below picks it up.
@@ -167,6 +222,9 @@ void Replica::Avanza() {
     avanzando_ = true;
     while (!recibidos_.empty()) {
         if (const auto* p = std::get_if<PartidaEntera>(&recibidos_.front())) {
+            // A shown copy in the middle of something (a restore's pauses, a
+            // slide) finishes it first: nothing it lit or drew stays half done.
+            if (EnMarcha() && !Desfase && !EnReposo()) break;
             const PartidaEntera copia = *p;
             recibidos_.pop_front();
             Reconstruye(copia);
@@ -187,6 +245,11 @@ void Replica::Avanza() {
             const std::optional<Respuesta> r = RespuestaDelAnfitrion();
             if (!r) break;
             Contesta(*r);
+        } else if (w.Que == Espera::Tipo::Automatico) {
+            const Paso p = PasoAutomatico(w);
+            if (p == Paso::Espera) break;
+            if (p == Paso::Para && !Ordena(Orden::DeGrabadora(static_cast<BotonGrabadora>(w.Unidades)))) break;
+            Reanuda();
         } else {
             break;  // a pause or an animation of a shown copy: its loop resumes it
         }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/Aleatorio.h"
@@ -42,6 +43,10 @@ public:
     // A message of the host, in the order it came; the copy runs on as far
     // as what it has received lets it.
     void Recibe(const Mensaje& m);
+    // What was received and kept while the copy showed something (a whole
+    // game waits for the copy to rest at a wait): a shown copy's loop calls
+    // it after each step.
+    void Sigue();
 
     ParGbl Estado;
     // The host's settings as it sent them (the copy's own make every seat a
@@ -74,7 +79,16 @@ private:
     };
 
     void Avanza();
+    // At a wait for the host (an order, an answer, a look of the recorder).
+    bool EnReposo() const;
     void Reconstruye(const PartidaEntera& p);
+    // A recorder change of the host made at the copy's own record and
+    // recorder state.
+    bool MismaGrabadora(const CambioGrabadora& g) const;
+    // At a look of an automatic mode: the host's answer, taken off the
+    // messages received, or nothing yet.
+    enum class Paso { Espera, Sigue, Para };
+    Paso PasoAutomatico(const Espera& w);
     // The records the copy executes, against the host's.
     void Ejecutada(const ParGbl& e);
     void Confirma();
@@ -86,6 +100,8 @@ private:
     Juego juego_;
     std::deque<Mensaje> recibidos_;
     std::deque<int> porConfirmar_;
+    // The record the host's recorder showed in the whole game last read.
+    std::optional<int> grabadoraEn_;
     bool avanzando_ = false;
 };
 

@@ -164,3 +164,88 @@ TEST(BucleInvitado, LaTiradaDeSuAsientoVaAlAnfitrion) {
     EXPECT_EQ(g.copia.Esperando().Que, Espera::Tipo::Tirada) << "the copy waits for the host's roll";
     EXPECT_EQ(g.copia.Estado.Turno.NumJugada, numJugada);
 }
+
+namespace {
+
+// The host's player browses with the recorder at the roll wait after 20
+// records: on, a step back, an automatic rewind pressed again at its third
+// look, off. Where the game stands after each press is kept.
+class Grabando : public Anfitriona {
+public:
+    using Anfitriona::Anfitriona;
+    struct Punto {
+        int NumJugada;
+        std::array<std::array<int, 5>, 5> Fichas;
+        bool Encendida;
+        bool operator==(const Punto&) const = default;
+    };
+    std::vector<Punto> TrasCada;
+    std::optional<Orden> Ordena(ParGbl& e, const Espera& w) override {
+        using B = BotonGrabadora;
+        if (w.Que == Espera::Tipo::Automatico) return ++miradas_ == 3 ? std::optional(Orden::DeGrabadora(B::RetrocesoAutomatico)) : std::nullopt;
+        if (w.Que == Espera::Tipo::Tirada && paso_ < 4 && (paso_ > 0 || e.Turno.NumJugada > 20)) {
+            if (paso_ > 0) TrasCada.push_back({e.Turno.NumJugada, e.Tablero.PosicionFicha, e.Grabadora.GrabadoraEncendida});
+            static constexpr B guion[] = {B::EncenderApagar, B::Retroceder, B::RetrocesoAutomatico, B::EncenderApagar};
+            return Orden::DeGrabadora(guion[paso_++]);
+        }
+        if (w.Que == Espera::Tipo::Tirada && paso_ == 4) {
+            TrasCada.push_back({e.Turno.NumJugada, e.Tablero.PosicionFicha, e.Grabadora.GrabadoraEncendida});
+            ++paso_;
+        }
+        return Anfitriona::Ordena(e, w);
+    }
+
+private:
+    std::size_t paso_ = 0;
+    int miradas_ = 0;
+};
+
+}  // namespace
+
+// On a guest's window the host's recorder is followed press by press, the
+// automatic rewind step by step with its pauses and slides, and the status
+// line says the recorder is the host's; switched off, the copy is back at
+// the present and the game goes on to its end.
+TEST(BucleInvitado, SigueLaGrabadoraDelAnfitrion) {
+    ParGbl e;
+    e.Config.TipoJugador = {0, Persona, Computadora, Computadora, Computadora};
+    e.Config.PausaEntreJugadas = Encendido;
+    e.Config.VelocidadJuego = 100;
+    e.AplicaAjustes();
+    Grabando base(11);
+    red::InterfazEmisora emisora(base, [&](const red::Mensaje& m) {
+        if (base.Unido) base.Enviado.push_back(m);
+    });
+    Aleatorio azar(11);
+    Juego j{e, emisora, azar};
+    PreparaPartida(j);
+    Corre(j, EmpiezaPartida(j));
+    ASSERT_TRUE(base.Unido);
+    ASSERT_EQ(base.TrasCada.size(), 4u);
+    EXPECT_LT(base.TrasCada[2].NumJugada, base.TrasCada[1].NumJugada) << "the rewind went back";
+    EXPECT_GT(base.TrasCada[2].NumJugada, 1) << "and stopped before the start";
+
+    Invitado g;
+    std::vector<Grabando::Punto> suyos;
+    bool pulsada = false;
+    for (const red::Mensaje& m : base.Enviado) {
+        g.copia.Recibe(m);
+        g.bucle.TrasRecibir();
+        g.HastaQuieta();
+        ASSERT_FALSE(g.copia.Desfase);
+        pulsada |= std::holds_alternative<red::CambioGrabadora>(m);
+        if (pulsada && g.copia.EnMarcha() && g.copia.Esperando().Que == Espera::Tipo::Tirada) {
+            pulsada = false;
+            const ParGbl& c = g.copia.Estado;
+            suyos.push_back({c.Turno.NumJugada, c.Tablero.PosicionFicha, c.Grabadora.GrabadoraEncendida});
+            const std::string linea = g.mesa.Estado().Mostrado()[0];
+            if (c.Grabadora.GrabadoraEncendida) EXPECT_EQ(linea, "El anfitrión repasa la partida con la grabadora");
+            else EXPECT_NE(linea, "El anfitrión repasa la partida con la grabadora");
+        }
+    }
+    ASSERT_EQ(suyos.size(), base.TrasCada.size());
+    for (std::size_t i = 0; i < suyos.size(); ++i) EXPECT_EQ(suyos[i], base.TrasCada[i]) << "press " << i;
+    EXPECT_FALSE(g.copia.EnMarcha()) << "the copy's game ended with the host's";
+    EXPECT_EQ(g.copia.Estado.Tablero.FichasEnMeta, e.Tablero.FichasEnMeta);
+    EXPECT_TRUE(g.Enviadas.empty());
+}

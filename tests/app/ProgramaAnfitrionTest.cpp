@@ -84,6 +84,7 @@ TEST(ProgramaAnfitrion, ElInvitadoJuegaSuAsientoComoUnClicYEsperaBajoUnaVentana)
     red::OrdenRemota otra;
     otra.Que = red::OrdenRemota::Tipo::Tira;
     otra.Jugador = 4;
+    otra.NumJugada = eva.copia.Estado.Turno.NumJugada;
     eva.red->Envia(otra);
     const auto fin = std::chrono::steady_clock::now() + 20s;
     while (!gancho()) {

@@ -34,7 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         if (!r.M) continue;
         Exige(de == Origen::Invitado ? LoEnviaInvitado(*r.M) : LoEnviaAnfitrion(*r.M));
         if (const auto* s = std::get_if<Saludo>(&*r.M)) Exige(CodigoBienFormado(s->Codigo) && NombreValido(s->Nombre));
-        if (const auto* o = std::get_if<OrdenRemota>(&*r.M)) Exige(o->Jugador >= 0 && o->Jugador <= 4 && o->Ficha >= 0 && o->Ficha <= 4);
+        if (const auto* o = std::get_if<OrdenRemota>(&*r.M))
+            Exige(o->Jugador >= 0 && o->Jugador <= 4 && o->Ficha >= 0 && o->Ficha <= 4 && o->NumJugada >= 1 &&
+                  o->NumJugada <= parchis::LimiteNumJugada);
+        if (const auto* g = std::get_if<CambioGrabadora>(&*r.M))
+            Exige(g->NumJugada >= 1 && g->Encendida == (g->NumJugadaGrabadora != 0) &&
+                  (g->Pulsado || g->Boton == parchis::BotonGrabadora::RetrocesoAutomatico ||
+                   g->Boton == parchis::BotonGrabadora::AvanceAutomatico));
         if (const auto* j = std::get_if<JugadaHecha>(&*r.M)) Exige(RegistroBienFormado(j->Registro));
         if (const auto* p = std::get_if<PartidaEntera>(&*r.M)) Exige(ConfiguracionBienFormada(p->Configuracion));
         if (const auto* t = std::get_if<Tirada>(&*r.M)) Exige(CarasBienFormadas(t->Dado, t->Caras));

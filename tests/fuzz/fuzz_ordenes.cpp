@@ -2,9 +2,12 @@
 // the game, the second says which seats the guest holds (the others play
 // as the computer); the rest are guest lines, decoded as the host decodes
 // them, or, after a '#', raw orders of six bytes (kind, seat, piece, from,
-// to, answer) so that well-formed orders of every kind come often. An
-// order the check lets through must fit the core's wait and is carried
-// out; one it refuses must leave the game exactly as it was.
+// to, answer and how far from the game's record the order's is) so that
+// well-formed orders of every kind come often. A decoded order is also
+// tried named by the game's record. An order the check lets through must
+// fit the core's wait and is carried out; one it refuses must leave the
+// game exactly as it was; one of the guest's seats named by another record
+// is always dropped as a wait gone.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -71,10 +74,15 @@ void Prueba(Partida& p, const OrdenRemota& o) {
     const ParGbl antes = p.e;
     const Motivo m = CompruebaOrden(Situacion{p.e, w}, p.asientos_, o);
     Exige(Igual(antes, p.e));
+    using T = OrdenRemota::Tipo;
+    const bool otraJugada = o.Que != T::Sale && o.NumJugada != p.e.Turno.NumJugada;
+    if (otraJugada && (o.Que == T::Responde || p.Mio(o.Jugador))) Exige(m == Motivo::EsperaPasada);
+    if (m == Motivo::EsperaPasada) Exige(otraJugada);
     const std::optional<Orden> orden = OrdenDelJuego(o);
     if (m != Motivo::Ninguno || !orden) {
-        // Nothing the core would take from this guest's seat is refused.
-        if (m != Motivo::Ninguno && orden)
+        // Nothing the core would take from this guest's seat, named by the
+        // game's record, is refused.
+        if (m != Motivo::Ninguno && m != Motivo::EsperaPasada && orden)
             Exige(!(p.Mio(o.Jugador) && o.Jugador == p.e.Turno.JugadorActual && OrdenAdmitida(p.e, w, *orden)));
         return;
     }
@@ -107,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             o.Desde = b(4) % 101;
             o.Hasta = b(5) % 101;
             o.Contesta = static_cast<Respuesta>(b(6) % 3);
+            o.NumJugada = std::max(1, p.e.Turno.NumJugada + ((b(6) / 3) % 8 == 7 ? (b(6) / 24) % 5 - 2 : 0));
             resto.remove_prefix(7);
             Prueba(p, o);
             continue;
@@ -116,7 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         resto.remove_prefix(fin == std::string_view::npos ? resto.size() : fin + 1);
         const Lectura r = Decodifica(linea, Origen::Invitado);
         if (r.M)
-            if (const auto* o = std::get_if<OrdenRemota>(&*r.M)) Prueba(p, *o);
+            if (const auto* o = std::get_if<OrdenRemota>(&*r.M)) {
+                Prueba(p, *o);
+                OrdenRemota ahora = *o;
+                ahora.NumJugada = p.e.Turno.NumJugada;
+                if (ahora != *o) Prueba(p, ahora);
+            }
     }
     p.Abandona();
     return 0;

@@ -160,6 +160,7 @@ TEST(Acogida, UnaOrdenEsperaAUnaEsperaQueLaAdmita) {
     OrdenRemota tira;
     tira.Que = OrdenRemota::Tipo::Tira;
     tira.Jugador = 2;
+    tira.NumJugada = casa.e.Turno.NumJugada;
     luis.Envia(tira);
     ASSERT_TRUE(casa.Hasta(EnPausa, {}, [&] { return casa.acogida->HayEventos(); }));
     EXPECT_FALSE(casa.acogida->Atiende(EnPausa, false, true));
@@ -181,6 +182,89 @@ TEST(Acogida, UnaOrdenEsperaAUnaEsperaQueLaAdmita) {
         });
     }, false));
     EXPECT_TRUE(casa.Ordenes.empty());
+    luis.Sale();
+}
+
+// An order named by a record the game has left is dropped: nothing is
+// given to the game, nothing is answered, the game is as it was; the same
+// order named by the game's record is the game's. While the recorder is on
+// orders are kept, and checked once it is off.
+TEST(Acogida, UnaOrdenDeUnaEsperaPasadaSeDejaSinRespuesta) {
+    Casa casa({false, false, true, false, false});
+    ASSERT_TRUE(casa.red);
+    std::vector<std::string> registro;
+    casa.acogida->Anota = [&](const std::string& l) { registro.push_back(l); };
+    OpcionesInvitado o;
+    o.Direccion = "127.0.0.1";
+    o.Puerto = casa.red->Puerto();
+    o.Presentacion = Saludo{VersionProtocolo, CodigoBueno, "Luis", "", ""};
+    Invitado luis(o, [] {});
+    std::vector<EventoInvitado> recibido;
+    const auto mira = [&] {
+        for (EventoInvitado& ev : luis.Toma()) recibido.push_back(std::move(ev));
+        return false;
+    };
+    const auto rechazos = [&] {
+        return std::count_if(recibido.begin(), recibido.end(),
+                             [](const EventoInvitado& ev) { return std::holds_alternative<Rechazo>(ev.M); });
+    };
+    const auto anotadas = [&](const std::string& prefijo) {
+        return std::count_if(registro.begin(), registro.end(),
+                             [&](const std::string& l) { return l.rfind(prefijo, 0) == 0; });
+    };
+    casa.emisora.Emite = true;
+    ASSERT_TRUE(casa.Hasta(EnTirada, {}, [&] {
+        mira();
+        return std::any_of(recibido.begin(), recibido.end(),
+                           [](const EventoInvitado& ev) { return std::holds_alternative<PartidaEntera>(ev.M); });
+    }));
+    casa.e.Turno.NumJugada = 9;
+    const ParGbl antes = casa.e;
+
+    OrdenRemota tira;
+    tira.Que = OrdenRemota::Tipo::Tira;
+    tira.Jugador = 2;
+    long dejadas = 0;
+    for (int otra : {8, 10, 1}) {
+        tira.NumJugada = otra;
+        luis.Envia(tira);
+        ++dejadas;
+        ASSERT_TRUE(casa.Hasta(EnTirada, {}, [&] { return anotadas("{\"pasada\"") == dejadas; }, false))
+            << "record " << otra;
+    }
+    ASSERT_EQ(anotadas("{\"pasada\""), 3);
+    EXPECT_TRUE(casa.Ordenes.empty()) << "an order of a wait gone reached the game";
+    EXPECT_EQ(casa.e.Turno.NumJugada, antes.Turno.NumJugada);
+    EXPECT_EQ(casa.e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha);
+    EXPECT_EQ(casa.e.Turno.JugadorActual, antes.Turno.JugadorActual);
+
+    // A refused order after them: its answer is the first the guest gets.
+    OrdenRemota juega = tira;
+    juega.Que = OrdenRemota::Tipo::Juega;
+    juega.NumJugada = 9;
+    luis.Envia(juega);
+    ASSERT_TRUE(casa.Hasta(EnTirada, {}, [&] { return mira(), rechazos() == 1; }, false));
+    EXPECT_EQ(std::get<Rechazo>(std::find_if(recibido.begin(), recibido.end(), [](const EventoInvitado& ev) {
+                                    return std::holds_alternative<Rechazo>(ev.M);
+                                })->M).Por,
+              Motivo::FueraDeTurno);
+
+    // The recorder on: the fresh roll is kept, neither given nor refused...
+    casa.e.Grabadora.GrabadoraEncendida = true;
+    casa.e.Grabadora.NumJugadaGrabadora = 9;
+    tira.NumJugada = 9;
+    luis.Envia(tira);
+    ASSERT_TRUE(casa.Hasta(EnTirada, {}, [&] { return casa.acogida->HayEventos(); }, false));
+    EXPECT_FALSE(casa.acogida->Atiende(EnTirada));
+    EXPECT_TRUE(casa.acogida->HayEventos());
+    // ...and given once it is off, at the same record.
+    casa.e.Grabadora.GrabadoraEncendida = false;
+    const std::optional<Orden> dada = casa.acogida->Atiende(EnTirada);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->Que, Orden::Tipo::Tira);
+    mira();
+    EXPECT_EQ(rechazos(), 1);
+    EXPECT_EQ(anotadas("{\"orden\""), 1);
     luis.Sale();
 }
 

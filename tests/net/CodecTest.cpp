@@ -32,11 +32,12 @@ std::vector<Mensaje> Ejemplos() {
         Saludo{VersionProtocolo, Codigo, "Ana", "", ""},
         Saludo{VersionProtocolo, Codigo, "Ñoño Pérez", Id, Testigo},
         OrdenRemota{T::Tira, 3},
-        OrdenRemota{T::Juega, 4, 0},
-        OrdenRemota{T::Juega, 1, 4},
-        OrdenRemota{T::Desplaza, 2, 3, 100, 1},
-        OrdenRemota{T::Tutor, 1},
-        OrdenRemota{T::Responde, 0, 0, 0, 0, Respuesta::Si},
+        OrdenRemota{T::Tira, 3, 0, 0, 0, Respuesta::Aceptar, 212},
+        OrdenRemota{T::Juega, 4, 0, 0, 0, Respuesta::Aceptar, 32767},
+        OrdenRemota{T::Juega, 1, 4, 0, 0, Respuesta::Aceptar, 9},
+        OrdenRemota{T::Desplaza, 2, 3, 100, 1, Respuesta::Aceptar, 40},
+        OrdenRemota{T::Tutor, 1, 0, 0, 0, Respuesta::Aceptar, 2},
+        OrdenRemota{T::Responde, 0, 0, 0, 0, Respuesta::Si, 77},
         OrdenRemota{T::Responde, 0, 0, 0, 0, Respuesta::No},
         OrdenRemota{T::Sale},
         Latido{},
@@ -50,8 +51,11 @@ std::vector<Mensaje> Ejemplos() {
         JugadaHecha{32767, "115 51  0  50000"},
         Aviso{"Fin de partida", "Ha ganado Ana.\r\nPuntos: 2,50 \"bien\"", 2, 2},
         AvisoContestado{Respuesta::No},
-        CambioGrabadora{BotonGrabadora::Restaurar, true, 17},
-        CambioGrabadora{BotonGrabadora::EncenderApagar, false, 0},
+        CambioGrabadora{BotonGrabadora::Restaurar, true, true, 17, 12},
+        CambioGrabadora{BotonGrabadora::EncenderApagar, true, false, 0, 17},
+        CambioGrabadora{BotonGrabadora::EncenderApagar, true, true, 17, 1},
+        CambioGrabadora{BotonGrabadora::RetrocesoAutomatico, false, true, 300, 250},
+        CambioGrabadora{BotonGrabadora::AvanceAutomatico, true, true, 32767, 32766},
         Rechazo{Motivo::AsientoAjeno},
         Cierre{Motivo::AnfitrionTermina},
         Cierre{Motivo::SinConexion},
@@ -127,81 +131,93 @@ const CasoMalo Malos[] = {
     {"{\"t\":\"latido\",\"x\":1}", Origen::Invitado, FalloLectura::Campos},
     {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":6,\"caras\":[6]}", Origen::Invitado, FalloLectura::NoLeToca},
     {"{\"t\":\"cierre\",\"motivo\":16}", Origen::Invitado, FalloLectura::NoLeToca},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1}", Origen::Anfitrion, FalloLectura::NoLeToca},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"jugada\":5}", Origen::Anfitrion, FalloLectura::NoLeToca},
     // Greetings.
     {"{\"t\":\"saludo\",\"version\":1,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Version},
     {"{\"t\":\"saludo\",\"version\":1}", Origen::Invitado, FalloLectura::Version},
-    {"{\"t\":\"saludo\",\"version\":3}", Origen::Invitado, FalloLectura::Version},
+    {"{\"t\":\"saludo\",\"version\":4}", Origen::Invitado, FalloLectura::Version},
     {"{\"t\":\"saludo\",\"version\":\"1\",\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Campos},
     {"{\"t\":\"saludo\",\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF347\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF347\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3470\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3470\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"acef3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"acef3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"A\\u0007\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"A\\u0007\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"\\u4e2d\",\"partida\":\"\",\"testigo\":\"\"}",
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"\\u4e2d\",\"partida\":\"\",\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789abcdef\","
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789abcdef\","
      "\"testigo\":\"\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789ABCDEF\","
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"0123456789ABCDEF\","
      "\"testigo\":\"0123456789abcdef0123456789abcdef\"}",
      Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\","
+    {"{\"t\":\"saludo\",\"version\":3,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\","
      "\"fichero\":\"/etc/passwd\"}",
      Origen::Invitado, FalloLectura::Campos},
     // Orders.
-    {"{\"t\":\"orden\",\"que\":\"tira\"}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":0}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":5}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1.5}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":true}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":99999999999999999999}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":-4294967295}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"ficha\":2}", Origen::Invitado, FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"nueva\",\"jugador\":1}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":5}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":-1}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":0,\"desde\":5,\"hasta\":6}", Origen::Invitado,
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":0,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":5,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1.5,\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":true,\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":99999999999999999999,\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":-4294967295,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"ficha\":2,\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"nueva\",\"jugador\":1,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":5,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":-1,\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":0,\"desde\":5,\"hasta\":6,\"jugada\":5}", Origen::Invitado,
      FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":0,\"hasta\":6}", Origen::Invitado,
+    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":0,\"hasta\":6,\"jugada\":5}", Origen::Invitado,
      FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":5,\"hasta\":101}", Origen::Invitado,
+    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":5,\"hasta\":101,\"jugada\":5}", Origen::Invitado,
      FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":5}", Origen::Invitado,
+    {"{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":5,\"jugada\":5}", Origen::Invitado,
      FalloLectura::Campos},
-    {"{\"t\":\"orden\",\"que\":\"responde\",\"respuesta\":\"quiza\"}", Origen::Invitado, FalloLectura::Rango},
-    {"{\"t\":\"orden\",\"que\":\"responde\",\"respuesta\":\"si\",\"jugador\":1}", Origen::Invitado,
+    {"{\"t\":\"orden\",\"que\":\"responde\",\"respuesta\":\"quiza\",\"jugada\":5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"responde\",\"respuesta\":\"si\",\"jugador\":1,\"jugada\":5}", Origen::Invitado,
      FalloLectura::Campos},
     {"{\"t\":\"orden\",\"que\":\"sale\",\"jugador\":1}", Origen::Invitado, FalloLectura::Campos},
+    // The record of the wait an order answers.
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":2}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"responde\",\"respuesta\":\"si\"}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"jugada\":0}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"jugada\":32768}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"jugada\":\"5\"}", Origen::Invitado, FalloLectura::Campos},
+    {"{\"t\":\"orden\",\"que\":\"tutor\",\"jugador\":1,\"jugada\":-5}", Origen::Invitado, FalloLectura::Rango},
+    {"{\"t\":\"orden\",\"que\":\"sale\",\"jugada\":5}", Origen::Invitado, FalloLectura::Campos},
+    // A greeting of the version before: refused as another version.
+    {"{\"t\":\"saludo\",\"version\":2,\"codigo\":\"ACEF3479\",\"nombre\":\"Ana\",\"partida\":\"\",\"testigo\":\"\"}",
+     Origen::Invitado, FalloLectura::Version},
     // The host's messages.
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[2,2]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[3,1]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[5]}",
      Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":[\"1\"]}",
      Origen::Anfitrion, FalloLectura::Campos},
-    {"{\"t\":\"bienvenida\",\"version\":2,\"partida\":\"0123456789abcdef\",\"testigo\":"
+    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"0123456789abcdef\",\"testigo\":"
      "\"0123456789abcdef0123456789abcdef\",\"asientos\":1}",
      Origen::Anfitrion, FalloLectura::Campos},
-    {"{\"t\":\"bienvenida\",\"version\":3,\"partida\":\"x\"}", Origen::Anfitrion, FalloLectura::Version},
+    {"{\"t\":\"bienvenida\",\"version\":4,\"partida\":\"x\"}", Origen::Anfitrion, FalloLectura::Version},
     {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":7,\"caras\":[7]}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"tirada\",\"jugador\":1,\"dado\":0,\"caras\":[0]}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"tirada\",\"jugador\":0,\"dado\":6,\"caras\":[6]}", Origen::Anfitrion, FalloLectura::Rango},
@@ -239,9 +255,33 @@ const CasoMalo Malos[] = {
     {"{\"t\":\"aviso\",\"titulo\":\"A\",\"texto\":\"B\\r\",\"lineas\":1,\"botones\":1}", Origen::Anfitrion,
      FalloLectura::Rango},
     {"{\"t\":\"contestado\",\"respuesta\":1}", Origen::Anfitrion, FalloLectura::Campos},
-    {"{\"t\":\"grabadora\",\"boton\":6,\"encendida\":true,\"jugada\":1}", Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"grabadora\",\"boton\":-1,\"encendida\":true,\"jugada\":1}", Origen::Anfitrion, FalloLectura::Rango},
-    {"{\"t\":\"grabadora\",\"boton\":1,\"encendida\":1,\"jugada\":1}", Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"grabadora\",\"boton\":6,\"pulsado\":true,\"encendida\":true,\"presente\":5,\"jugada\":1}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":-1,\"pulsado\":true,\"encendida\":true,\"presente\":5,\"jugada\":1}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":1,\"pulsado\":true,\"encendida\":1,\"presente\":5,\"jugada\":1}",
+     Origen::Anfitrion, FalloLectura::Campos},
+    {"{\"t\":\"grabadora\",\"boton\":1,\"encendida\":true,\"presente\":5,\"jugada\":1}", Origen::Anfitrion,
+     FalloLectura::Campos},
+    {"{\"t\":\"grabadora\",\"boton\":1,\"encendida\":true,\"jugada\":1}", Origen::Anfitrion,
+     FalloLectura::Campos},
+    // Only an automatic mode is looked for without a press; a present only while on.
+    {"{\"t\":\"grabadora\",\"boton\":1,\"pulsado\":false,\"encendida\":true,\"presente\":5,\"jugada\":4}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":0,\"pulsado\":false,\"encendida\":false,\"presente\":0,\"jugada\":4}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":0,\"pulsado\":true,\"encendida\":false,\"presente\":5,\"jugada\":4}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":3,\"pulsado\":true,\"encendida\":true,\"presente\":0,\"jugada\":4}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"grabadora\",\"boton\":3,\"pulsado\":true,\"encendida\":true,\"presente\":5,\"jugada\":0}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\n\",\"grabadora\":true,"
+     "\"jugada_grabadora\":0,\"comenzada\":false}",
+     Origen::Anfitrion, FalloLectura::Rango},
+    {"{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\n\",\"grabadora\":false,"
+     "\"jugada_grabadora\":3,\"comenzada\":false}",
+     Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"rechazo\",\"motivo\":0}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"rechazo\",\"motivo\":99}", Origen::Anfitrion, FalloLectura::Rango},
     {"{\"t\":\"cierre\"}", Origen::Anfitrion, FalloLectura::Campos},
@@ -273,12 +313,26 @@ TEST(Codec, CadaLineaMalaDaSuFallo) {
 TEST(Codec, LasLineasMalasVecinasDeUnaBuenaSonBuenas) {
     // The table's cases differ from good lines in one thing: these show the
     // good ones pass, so a failure above is the one change.
-    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":4}", Origen::Invitado).M);
-    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":0}", Origen::Invitado).M);
-    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":1,\"hasta\":100}",
+    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":4,\"jugada\":5}", Origen::Invitado).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":1,\"ficha\":0,\"jugada\":5}", Origen::Invitado).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"desplaza\",\"jugador\":1,\"ficha\":1,\"desde\":1,\"hasta\":100,\"jugada\":5}",
                            Origen::Invitado)
                     .M);
     EXPECT_TRUE(Decodifica("  {\"t\" : \"latido\"}  ", Origen::Invitado).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"sale\"}", Origen::Invitado).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"orden\",\"que\":\"tira\",\"jugador\":1,\"jugada\":32767}", Origen::Invitado).M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"grabadora\",\"boton\":3,\"pulsado\":false,\"encendida\":true,\"presente\":5,"
+                           "\"jugada\":4}",
+                           Origen::Anfitrion)
+                    .M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"grabadora\",\"boton\":0,\"pulsado\":true,\"encendida\":false,\"presente\":0,"
+                           "\"jugada\":4}",
+                           Origen::Anfitrion)
+                    .M);
+    EXPECT_TRUE(Decodifica("{\"t\":\"partida\",\"configuracion\":\"a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\n\","
+                           "\"grabadora\":true,\"jugada_grabadora\":3,\"comenzada\":false}",
+                           Origen::Anfitrion)
+                    .M);
     EXPECT_TRUE(Decodifica("{\"t\":\"aviso\",\"titulo\":\"A\",\"texto\":\"B\\r\\nC\",\"lineas\":2,\"botones\":2}",
                            Origen::Anfitrion)
                     .M);
@@ -322,14 +376,14 @@ TEST(Codec, LasOrdenesDeUnaVentanaInvitadaVanAlAnfitrion) {
         Orden O;
         OrdenRemota R;
     } casos[] = {
-        {Orden::Tirada(), {T::Tira, 3}},
-        {Orden::Jugada(), {T::Juega, 3, 0}},
-        {Orden::Jugada(4), {T::Juega, 3, 4}},
-        {Orden::DelTutor(), {T::Tutor, 3}},
-        {Orden::Desplazamiento(3, 2, 17, 20), {T::Desplaza, 3, 2, 17, 20}},
+        {Orden::Tirada(), {T::Tira, 3, 0, 0, 0, Respuesta::Aceptar, 41}},
+        {Orden::Jugada(), {T::Juega, 3, 0, 0, 0, Respuesta::Aceptar, 41}},
+        {Orden::Jugada(4), {T::Juega, 3, 4, 0, 0, Respuesta::Aceptar, 41}},
+        {Orden::DelTutor(), {T::Tutor, 3, 0, 0, 0, Respuesta::Aceptar, 41}},
+        {Orden::Desplazamiento(3, 2, 17, 20), {T::Desplaza, 3, 2, 17, 20, Respuesta::Aceptar, 41}},
     };
     for (const auto& c : casos) {
-        const std::optional<OrdenRemota> r = OrdenParaElAnfitrion(c.O, 3);
+        const std::optional<OrdenRemota> r = OrdenParaElAnfitrion(c.O, 3, 41);
         ASSERT_TRUE(r);
         EXPECT_EQ(*r, c.R);
         EXPECT_EQ(OrdenDelJuego(*r), c.O);
@@ -339,5 +393,5 @@ TEST(Codec, LasOrdenesDeUnaVentanaInvitadaVanAlAnfitrion) {
         EXPECT_EQ(std::get<OrdenRemota>(*d.M), c.R);
     }
     for (int b = 0; b < 6; ++b)
-        EXPECT_FALSE(OrdenParaElAnfitrion(Orden::DeGrabadora(static_cast<BotonGrabadora>(b)), 3)) << "the recorder is the host's";
+        EXPECT_FALSE(OrdenParaElAnfitrion(Orden::DeGrabadora(static_cast<BotonGrabadora>(b)), 3, 41)) << "the recorder is the host's";
 }

@@ -2,6 +2,7 @@
 // small position, then random orders thrown at every wait of real games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/Acciones.h"
@@ -56,6 +57,8 @@ struct Caso {
     Motivo Esperado;
     void (*Prepara)(ParGbl&) = nullptr;
     bool VentanaEncima = false;
+    // The order names the record this far from the game's: a wait it has left.
+    int Pasada = 0;
 };
 
 class Ordenes : public ::testing::TestWithParam<Caso> {};
@@ -66,7 +69,12 @@ TEST_P(Ordenes, DelInvitado) {
     const Caso& c = GetParam();
     ParGbl e = Partida();
     if (c.Prepara) c.Prepara(e);
-    EXPECT_EQ(CompruebaOrden(Situacion{e, c.W, c.VentanaEncima}, Asientos, c.O), c.Esperado) << c.Que;
+    OrdenRemota o = c.O;
+    o.NumJugada = e.Turno.NumJugada + c.Pasada;
+    const ParGbl antes = e;
+    EXPECT_EQ(CompruebaOrden(Situacion{e, c.W, c.VentanaEncima}, Asientos, o), c.Esperado) << c.Que;
+    EXPECT_EQ(e.Turno.NumJugada, antes.Turno.NumJugada);
+    EXPECT_EQ(e.Tablero.PosicionFicha, antes.Tablero.PosicionFicha);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,9 +132,35 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"no message waits", EnTirada, Ord(T::Responde, 0), Motivo::FueraDeTurno},
         Caso{"a notice with no game", EnAviso, Ord(T::Responde, 0), Motivo::FueraDeTurno,
              [](ParGbl& e) { e.Turno.PartidaEnCurso = false; }},
-        // Leaving is always allowed.
+        // Leaving is always allowed, and names no wait.
         Caso{"leave at the roll wait", EnTirada, Ord(T::Sale, 0), Motivo::Ninguno},
-        Caso{"leave during a pause", EnPausa, Ord(T::Sale, 0), Motivo::Ninguno}));
+        Caso{"leave during a pause", EnPausa, Ord(T::Sale, 0), Motivo::Ninguno},
+        Caso{"leave named by another record", EnTirada, Ord(T::Sale, 0), Motivo::Ninguno, nullptr, false, -3},
+        // Orders named by another record than the game's: for a wait it has
+        // left (or not reached), dropped whatever else they hold; another
+        // guest's seat is still another guest's.
+        Caso{"a roll at the record before", EnTirada, Ord(T::Tira), Motivo::EsperaPasada, nullptr, false, -1},
+        Caso{"a roll at a later record", EnTirada, Ord(T::Tira), Motivo::EsperaPasada, nullptr, false, 1},
+        Caso{"a roll long ago", EnTirada, Ord(T::Tira), Motivo::EsperaPasada, nullptr, false, -20},
+        Caso{"a movable piece at the record before", EnJugada, Ord(T::Juega, 2, 1), Motivo::EsperaPasada, nullptr,
+             false, -1},
+        Caso{"a piece that cannot move now, at the record before", EnJugada, Ord(T::Juega, 2, 3),
+             Motivo::EsperaPasada, nullptr, false, -1},
+        Caso{"a roll at the move wait of the record before", EnJugada, Ord(T::Tira), Motivo::EsperaPasada, nullptr,
+             false, -1},
+        Caso{"a roll once another plays, at the record before", EnTirada, Ord(T::Tira), Motivo::EsperaPasada,
+             [](ParGbl& e) { e.Turno.JugadorActual = 3; }, false, -1},
+        Caso{"a displacement at the record before", EnTirada, Ord(T::Desplaza, 2, 1, 30, 40), Motivo::EsperaPasada,
+             nullptr, false, -1},
+        Caso{"the tutor at the record before", EnJugada, Ord(T::Tutor), Motivo::EsperaPasada, nullptr, false, -1},
+        Caso{"a notice answered at the record before", EnAviso, Ord(T::Responde, 0), Motivo::EsperaPasada, nullptr,
+             false, -1},
+        Caso{"a roll with the recorder on, at a later record", EnTirada, Ord(T::Tira), Motivo::EsperaPasada,
+             [](ParGbl& e) { e.Grabadora.GrabadoraEncendida = true; }, false, 2},
+        Caso{"another guest's seat at the record before", EnTirada, Ord(T::Tira, 3), Motivo::AsientoAjeno, nullptr,
+             false, -1},
+        Caso{"a computer's seat at a later record", EnJugada, Ord(T::Juega, 1, 1), Motivo::AsientoAjeno, nullptr,
+             false, 1}));
 
 namespace {
 
@@ -138,7 +172,7 @@ namespace {
 class InterfazAtacada : public Interfaz {
 public:
     explicit InterfazAtacada(uint32_t semilla) : gen_(semilla) {}
-    int Admitidas = 0, Rechazadas = 0, Esperas = 0;
+    int Admitidas = 0, Rechazadas = 0, Esperas = 0, Pasadas = 0;
     Conductor* Raiz = nullptr;
 
     OrdenRemota Azar() {
@@ -158,12 +192,23 @@ public:
         ++Esperas;
         for (int i = 0; i < 12; ++i) {
             OrdenRemota o = Azar();
+            // Mostly named by the game's record; now and then by one near it.
+            o.NumJugada = std::max(1, e.Turno.NumJugada + (Uno(0, 4) == 0 ? Uno(-2, 2) : 0));
             // Now and then the piece where it is, so that some displacements pass.
             if (o.Que == T::Desplaza && o.Jugador >= 1 && Uno(0, 3) == 0) o.Desde = e.Tablero.PosicionFicha[o.Jugador][o.Ficha];
             const Motivo m = CompruebaOrden(Situacion{e, w}, {2}, o);
             if (o.Que == T::Sale) {
                 EXPECT_EQ(m, Motivo::Ninguno);
                 continue;
+            }
+            // Another record is a wait gone, unless the seat is not its own.
+            const bool propio = o.Que == T::Responde || o.Jugador == 2;
+            if (o.NumJugada != e.Turno.NumJugada && propio) {
+                EXPECT_EQ(m, Motivo::EsperaPasada);
+            }
+            if (m == Motivo::EsperaPasada) {
+                EXPECT_NE(o.NumJugada, e.Turno.NumJugada);
+                ++Pasadas;
             }
             if (m == Motivo::Ninguno) {
                 ++Admitidas;
@@ -207,7 +252,7 @@ private:
 }  // namespace
 
 TEST(Comprobacion, OrdenesAlAzarEnCadaEsperaDePartidasReales) {
-    int admitidas = 0, rechazadas = 0;
+    int admitidas = 0, rechazadas = 0, pasadas = 0;
     for (uint32_t s = 1; s <= 20; ++s) {
         ParGbl e;
         e.Config.TipoJugador = {0, Computadora, Persona, Persona, Computadora};
@@ -222,7 +267,9 @@ TEST(Comprobacion, OrdenesAlAzarEnCadaEsperaDePartidasReales) {
         EXPECT_GT(ui.Esperas, 50) << s;
         admitidas += ui.Admitidas;
         rechazadas += ui.Rechazadas;
+        pasadas += ui.Pasadas;
     }
+    EXPECT_GT(pasadas, 100) << "orders of waits gone are met"; 
     // Both kinds happen: the check is neither always yes nor always no.
     EXPECT_GT(admitidas, 200);
     EXPECT_GT(rechazadas, 3 * admitidas);

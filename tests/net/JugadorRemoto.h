@@ -106,6 +106,7 @@ private:
         }
         OrdenRemota o;
         o.Jugador = J;
+        o.NumJugada = e.Turno.NumJugada;  // the wait it answers
         if (w.Que == Espera::Tipo::Tirada) {
             o.Que = OrdenRemota::Tipo::Tira;
         } else if (w.Que == Espera::Tipo::Jugada) {

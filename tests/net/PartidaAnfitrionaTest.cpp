@@ -208,18 +208,34 @@ TEST(PartidaAnfitriona, UnClienteHostilNoParaLaPartida) {
         const auto b = hostil.Mensaje_();
         ASSERT_TRUE(b && std::holds_alternative<Bienvenida>(*b));
         ASSERT_EQ(std::get<Bienvenida>(*b).Asientos, std::vector<int>{2});
+        // Its own orders name the record of the wait the game stops at (a
+        // guest's roll, seat 2's or 4's, which nobody plays): found by a copy
+        // of the game from what the host sends, as a guest's copy finds it.
+        JugadorRemoto::Vista mudo;
+        Replica copia(mudo);
+        const auto parada = [&] {
+            const int j = copia.Estado.Turno.JugadorActual;
+            return copia.EnMarcha() && copia.Esperando().Que == Espera::Tipo::Tirada && (j == 2 || j == 4);
+        };
+        while (!parada()) {
+            const auto m = hostil.Mensaje_();
+            ASSERT_TRUE(m) << "the host closed before its game stopped at a guest's roll";
+            copia.Recibe(*m);
+        }
+        const int n = copia.Estado.Turno.NumJugada;
         using T = OrdenRemota::Tipo;
+        const Respuesta A = Respuesta::Aceptar;
         const struct {
             OrdenRemota O;
             std::set<Motivo> Vale;
         } ordenes[] = {
-            {{T::Tira, 1}, {Motivo::AsientoAjeno}},
-            {{T::Juega, 3, 1}, {Motivo::AsientoAjeno}},
-            {{T::Desplaza, 4, 1, 5, 30}, {Motivo::AsientoAjeno}},
-            {{T::Tutor, 1}, {Motivo::AsientoAjeno}},
-            {{T::Juega, 2, 4}, {Motivo::FueraDeTurno}},
-            {{T::Desplaza, 2, 1, 55, 60}, {Motivo::FueraDeTurno, Motivo::JugadaIlegal}},
-            {{T::Responde, 0, 0, 0, 0, Respuesta::Si}, {Motivo::FueraDeTurno, Motivo::SoloAnfitrion}},
+            {{T::Tira, 1, 0, 0, 0, A, n}, {Motivo::AsientoAjeno}},
+            {{T::Juega, 3, 1, 0, 0, A, n}, {Motivo::AsientoAjeno}},
+            {{T::Desplaza, 4, 1, 5, 30, A, n}, {Motivo::AsientoAjeno}},
+            {{T::Tutor, 1, 0, 0, 0, A, n}, {Motivo::AsientoAjeno}},
+            {{T::Juega, 2, 4, 0, 0, A, n}, {Motivo::FueraDeTurno}},
+            {{T::Desplaza, 2, 1, 55, 60, A, n}, {Motivo::FueraDeTurno, Motivo::JugadaIlegal}},
+            {{T::Responde, 0, 0, 0, 0, Respuesta::Si, n}, {Motivo::FueraDeTurno, Motivo::SoloAnfitrion}},
         };
         for (const auto& o : ordenes) {
             ASSERT_TRUE(hostil.Envia(o.O));
@@ -231,6 +247,19 @@ TEST(PartidaAnfitriona, UnClienteHostilNoParaLaPartida) {
             EXPECT_TRUE(o.Vale.count(std::get<Rechazo>(*m).Por)) << static_cast<int>(o.O.Que) << " "
                                                                   << static_cast<int>(std::get<Rechazo>(*m).Por);
         }
+        // Its own roll named by another record: dropped without an
+        // answer (the refusal that comes next is the next order's).
+        ASSERT_TRUE(hostil.Envia(OrdenRemota{T::Tira, 2, 0, 0, 0, A, n + 1}));
+        ASSERT_TRUE(hostil.Envia(OrdenRemota{T::Juega, 2, 4, 0, 0, A, n}));
+        {
+            std::optional<Mensaje> m;
+            do m = hostil.Mensaje_();
+            while (m && !std::holds_alternative<Rechazo>(*m));
+            ASSERT_TRUE(m);
+            EXPECT_EQ(std::get<Rechazo>(*m).Por, Motivo::FueraDeTurno);
+        }
+        EXPECT_EQ(host.Cuenta("{\"pasada\""), 1);
+        EXPECT_EQ(host.Cuenta("{\"orden\""), 0) << "no order of the hostile client was taken";
         // Fields out of range are not orders: three close the connection.
         for (int i = 0; i < 3; ++i) hostil.Envia(std::string("{\"t\":\"orden\",\"que\":\"juega\",\"jugador\":2,\"ficha\":9}\n"));
         EXPECT_TRUE(hostil.Cerrado());

@@ -13,7 +13,7 @@ puerto, codigo = int(sys.argv[1]), sys.argv[2].replace("-", "")
 segundos = int(sys.argv[3]) if len(sys.argv) > 3 else 12
 # The protocol's version (net/Protocolo.h): the greetings below are refused for
 # what they hold, not for another version.
-VERSION = 2
+VERSION = 3
 
 
 def conecta():

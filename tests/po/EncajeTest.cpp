@@ -151,7 +151,8 @@ TEST_P(Encaje, LineaEstado) {
     const Escala e = E();
     const Fuente f("Arial", e.Puntos(10));
     std::vector<std::pair<std::string, std::string>> t;
-    for (const char* p : {"Grabadora encendida: apáguela para seguir la partida", "Piensa el Maestro…",
+    for (const char* p : {"Grabadora encendida: apáguela para seguir la partida",
+                          "El anfitrión repasa la partida con la grabadora", "Piensa el Maestro…",
                           "Ficha en la meta: cuenta 10", "Tres seises: ninguna ficha vuelve a casa",
                           "Tres seises: la ficha vuelve a casa"})
         t.push_back({p, Traduce(p)});
