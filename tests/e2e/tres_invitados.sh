@@ -146,10 +146,13 @@ elige() {
     en_invitado "$k" sobre $((LADO / 2 + 1)) $((LADO / 2)) ManoBlan && en_invitado "$k" estable 200 2000 &&
         en_invitado "$k" sobre $((LADO / 2)) $((LADO / 2)) ManoBlan
 }
-fin=$((SECONDS + 720))
+# The game may take long on a busy machine (ctest's TIMEOUT bounds it); a
+# minute and a half with no roll and no move of anyone is a fault.
+QUIETO=90
+fin=$((SECONDS + QUIETO))
 paso "la partida"
 while :; do
-    [ "$SECONDS" -ge "$fin" ] && falla "la partida no termina"
+    [ "$SECONDS" -ge "$fin" ] && falla "la partida no avanza desde hace $QUIETO s"
     vivo "$HPID" || falla "el anfitrión terminó durante la partida"
     for k in 1 2 3; do vivo "${GPID[k]}" || falla "el invitado $k terminó durante la partida"; done
     # The game over at the host: its history question answered, it waits
@@ -174,6 +177,7 @@ while :; do
                 echo "la tirada $TOTAL deja la pantalla del invitado $k como estaba"
             PID=$HPID
             hecho=1
+            fin=$((SECONDS + QUIETO))
             break
         fi
     done
@@ -183,6 +187,7 @@ while :; do
         h=$(en_anfitrion "$SONDA" huella 0 0 "$ANCHO" "$ALTO")
         en_anfitrion tecla space
         COMPUTADOR=$((COMPUTADOR + 1))
+        fin=$((SECONDS + QUIETO))
         consigue 10 "la tirada del ordenador en el anfitrión" en_anfitrion pantalla_cambia "$h" || true
         continue
     fi
@@ -191,6 +196,7 @@ while :; do
             h=$(en_invitado "$k" "$SONDA" huella 0 0 "$ANCHO" "$ALTO")
             en_invitado "$k" tecla space
             TECLAS[k]=$((TECLAS[k] + 1))
+            fin=$((SECONDS + QUIETO))
             PID=${GPID[k]}
             consigue 10 "la jugada del invitado $k" en_invitado "$k" pantalla_cambia "$h" || true
             PID=$HPID
