@@ -88,9 +88,10 @@ void BucleInvitado::MiraEspera() {
     if (marca == marca_) return;
     marca_ = marca;
     if (w.Que == Espera::Tipo::Tirada) {
-        // A new roll point: the board's pointer shows whose die it is.
+        // A new roll point: the board's pointer shows whose die it is, unless
+        // the host rolls by itself (its pause off) and no click is waited for.
         mesa_.CierraMano();
-        mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
+        if (copia_.DelAnfitrion.PausaEntreJugadas == Encendido) mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
     }
     if (AlCambiarEspera) AlCambiarEspera();
 }

@@ -42,6 +42,9 @@ ProgramaAnfitrion::ProgramaAnfitrion(PeticionAnfitrion peticion, Contexto& ctx, 
       mesa_(mesa),
       emisora_(ui, [this](const red::Mensaje& m) {
           if (red_) red_->EnviaATodos(m);
+      }),
+      adelantada_(emisora_, [this](const red::Mensaje& m) {
+          if (red_) red_->EnviaATodos(m);
       }) {
     red::OpcionesAnfitrion o;
     o.Puerto = peticion_.Puerto;

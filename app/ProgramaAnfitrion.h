@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/BuclePrograma.h"
+#include "app/JugadaAdelantada.h"
 #include "core/Interfaz.h"
 #include "core/LineaEstado.h"
 #include "net/Acogida.h"
@@ -46,8 +47,9 @@ public:
     ProgramaAnfitrion(const ProgramaAnfitrion&) = delete;
     ProgramaAnfitrion& operator=(const ProgramaAnfitrion&) = delete;
 
-    // What the game shows: the window's, also sent to the guests.
-    Interfaz& Ui() { return emisora_; }
+    // What the game shows: the window's, also sent to the guests (a move
+    // as soon as its piece is lifted).
+    Interfaz& Ui() { return adelantada_; }
     // Takes the loop's hooks: the status line, the orders of the guests
     // and the messages' answers.
     void Engancha(BuclePrograma& bucle);
@@ -91,6 +93,7 @@ private:
     Contexto& ctx_;
     VentanaMesa& mesa_;
     red::InterfazEmisora emisora_;
+    JugadaAdelantada adelantada_;
     std::unique_ptr<red::Anfitrion> red_;
     std::unique_ptr<red::Anuncio> anuncio_;
     std::unique_ptr<red::Acogida> acogida_;

@@ -87,10 +87,13 @@ TECLAS=0
 COMPUTADOR=0
 en_su_tirada() { esperando_tirada && [ "$(jugador_del_puntero)" = 1 ]; }
 el_invitado_dice() { grep -qF -- "parchis: $1" "$T/parchis.1.err"; }
-fin=$((SECONDS + 300))
+# The game may take long on a busy machine (ctest's TIMEOUT bounds it); two
+# minutes with no roll of the guest's and no key anywhere is a fault.
+QUIETO=120
+fin=$((SECONDS + QUIETO))
 paso "la partida"
 while :; do
-    [ "$SECONDS" -ge "$fin" ] && falla "la partida no termina"
+    [ "$SECONDS" -ge "$fin" ] && falla "la partida no avanza desde hace $QUIETO s"
     vivo "$GPID" || falla "el invitado terminó durante la partida"
     vivo "$HPID" || falla "el anfitrión terminó durante la partida"
     # The game over at the host: its history question answered, it waits
@@ -99,6 +102,7 @@ while :; do
     contesta_anfitrion && continue
     if en_su_tirada; then
         TIRADAS=$((TIRADAS + 1))
+        fin=$((SECONDS + QUIETO))
         paso "tirada $TIRADAS del invitado"
         espera 15 "el tablero del anfitrión en la tirada $TIRADAS" igual_al_anfitrion
         h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
@@ -114,6 +118,7 @@ while :; do
     if en_anfitrion esperando_tirada && [ "$(en_anfitrion jugador_del_puntero)" != 1 ]; then
         en_anfitrion tecla space
         COMPUTADOR=$((COMPUTADOR + 1))
+        fin=$((SECONDS + QUIETO))
         sleep 0.1
         continue
     fi
@@ -122,6 +127,7 @@ while :; do
     if sobre $((LADO / 2 + 1)) $((LADO / 2)) ManoBlan && estable 200 2000 && sobre $((LADO / 2)) $((LADO / 2)) ManoBlan; then
         tecla space
         TECLAS=$((TECLAS + 1))
+        fin=$((SECONDS + QUIETO))
         sleep 0.2
         continue
     fi
