@@ -13,6 +13,10 @@ namespace parchis::red {
 class InterfazReenvio : public Interfaz {
 public:
     explicit InterfazReenvio(Interfaz& destino) : d_(destino) {}
+    // Given another forwarding interface, the copy would win overload
+    // resolution and silently skip it: say which one with Interfaz&.
+    InterfazReenvio(const InterfazReenvio&) = delete;
+    InterfazReenvio& operator=(const InterfazReenvio&) = delete;
 
     bool Mensaje(const std::string& t, const std::string& x, int l, int b) override { return d_.Mensaje(t, x, l, b); }
     void Pausa(int c) override { d_.Pausa(c); }

@@ -68,10 +68,11 @@ noticia() {
 # contesta_hasta HASTA...: answers the messages of one button while the
 # command HASTA fails; a question of two buttons ends it too (DIALOGO says which).
 contesta_hasta() {
-    local fin=$((SECONDS + 200)) d
+    local d
     DIALOGO=""
+    reinicia_avance
     until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -ge "$fin" ] && falla "espera agotada contestando mensajes: $*"
+        vigila_avance "contestando mensajes hasta $*"
         vivo || falla "el anfitrión terminó durante la partida"
         if d=$(dialogo); then
             if [ "${d#* }" = 2 ]; then DIALOGO=$d; return 0; fi

@@ -418,6 +418,27 @@ config() { "$UTIL" lee-config "$2" | jq -r "$1"; }
 sin_mensajes() { [ "$(jq '.mensajes | length' <<<"$1")" = 0 ]; }
 
 # huella_carpeta: names, sizes and contents of the program folder.
+# vigila_avance QUE: for the loop of a long game. The game may take long on
+# a busy machine (ctest's TIMEOUT bounds it); a screen that has not changed
+# for QUIETO seconds (120 unless set), looked at every two, is a fault.
+AVANCE_HUELLA=""
+AVANCE_HASTA=0
+AVANCE_MIRA=0
+# reinicia_avance: a new loop starts its watch afresh.
+reinicia_avance() { AVANCE_HUELLA=""; AVANCE_MIRA=0; }
+vigila_avance() {
+    [ "$SECONDS" -lt "$AVANCE_MIRA" ] && return 0
+    AVANCE_MIRA=$((SECONDS + 2))
+    local h
+    h=$("$SONDA" huella 0 0 "$ANCHO" "$ALTO")
+    if [ "$h" != "$AVANCE_HUELLA" ]; then
+        AVANCE_HUELLA=$h
+        AVANCE_HASTA=$((SECONDS + ${QUIETO:-120}))
+        return 0
+    fi
+    [ "$SECONDS" -lt "$AVANCE_HASTA" ] || falla "$1: la pantalla no cambia desde hace ${QUIETO:-120} s"
+}
+
 huella_carpeta() { (cd "$PROG" && find . -type f -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
 
 # ---- common sequences --------------------------------------------------------

@@ -68,10 +68,9 @@ espera 20 "el invitado en el anfitrión" grep -q 'se ha unido y juega con Invita
 
 TECLAS=0
 el_invitado_dice() { grep -qF -- "parchis: $1" "$T/parchis.1.err"; }
-fin=$((SECONDS + 300))
 paso "la partida"
 while :; do
-    [ "$SECONDS" -ge "$fin" ] && falla "la partida no termina"
+    vigila_avance "la partida"
     vivo "$GPID" || falla "el invitado terminó durante la partida"
     vivo "$HPID" || falla "el anfitrión terminó durante la partida"
     [ "$(stat -c %s "$HOST/VELDO32.HIS" 2>/dev/null || echo 0)" -ge 53 ] && ! en_anfitrion dialogo >/dev/null && break

@@ -234,10 +234,9 @@ TIRADAS=0
 FICHAS=0
 TECLAS=0
 en_su_tirada() { esperando_tirada && [ "$(jugador_del_puntero)" = 1 ]; }
-fin=$((SECONDS + 200))
 paso "la partida"
 while :; do
-    [ "$SECONDS" -ge "$fin" ] && falla "la partida no termina"
+    vigila_avance "la partida"
     vivo "$GPID" || falla "el invitado terminó durante la partida"
     if el_invitado_dice "El anfitrión ha terminado la partida"; then break; fi
     if en_su_tirada; then
