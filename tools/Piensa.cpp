@@ -39,6 +39,7 @@ struct Ablacion {
     double Ventaja = -1;  // standard errors to leave the kept move; below 0: the Maestro's own
     double Premio = -1;   // what a lost playout's way counts; below 0: the Maestro's own
     std::optional<PesosJugada> Pesos;  // the playouts' own moves; none: the Maestro's own
+    int Guardada = -1;    // 1: the kept move is the playouts' player's, 0: level 80's; below 0: the Maestro's own
 };
 
 // The Maestro's seat waits like a person's, so each of its real choices is
@@ -56,6 +57,7 @@ public:
         if (ablacion_.Ventaja >= 0) o.Ventaja = ablacion_.Ventaja;
         if (ablacion_.Premio >= 0) o.Premio = ablacion_.Premio;
         if (ablacion_.Pesos) o.Jugador = &*ablacion_.Pesos;
+        if (ablacion_.Guardada >= 0) o.GuardaJugador = ablacion_.Guardada == 1;
         const Eleccion m = EligeMaestro(e, o);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         decisiones_.push_back({s, m.Partidas, m.Candidatas, m.Cortada});
@@ -81,7 +83,7 @@ int Piensa(const std::vector<std::string>& lista) {
     const Argumentos args(lista, {"--partidas", "--rivales", "--semilla", "--hilos", "--maestro-partidas",
                                   "--maestro-segundos", "--maestro-hilos", "--maestro-horizonte", "--nivel",
                                   "--maestro-lote", "--maestro-descarte", "--maestro-ventaja",
-                                  "--maestro-premio", "--maestro-pesos", "--desde", "--tiempos"});
+                                  "--maestro-premio", "--maestro-pesos", "--desde", "--tiempos", "--maestro-guardada"});
     args.MaximoPosicionales(0);
     const long long n = args.Entero("--partidas", 1, 10000000, 40);
     const int rivales = static_cast<int>(args.Entero("--rivales", 0, 100, 80));
@@ -107,6 +109,11 @@ int Piensa(const std::vector<std::string>& lista) {
     ablacion.Ventaja = Real("--maestro-ventaja", 100);
     ablacion.Premio = Real("--maestro-premio", 1);
     if (const auto pesos = args.Texto("--maestro-pesos")) ablacion.Pesos = LeePesosJugada(*pesos);
+    if (const auto g = args.Texto("--maestro-guardada")) {
+        if (*g != "80" && *g != "propia")
+            throw ErrorArgumentos("--maestro-guardada: 80 o propia: " + Visible(*g));
+        ablacion.Guardada = *g == "propia";
+    }
 
     std::vector<Totales> porHilo(static_cast<size_t>(std::min(hilos, n)));
     std::atomic<long long> siguiente{0};
@@ -184,7 +191,7 @@ const RegistroSubcomando registro(
     "piensa", Piensa,
     {"[--partidas N] [--desde G] [--rivales NIVEL] [--nivel N] [--semilla S] [--hilos T] [--maestro-partidas N] "
      "[--maestro-segundos S] [--maestro-hilos T] [--maestro-horizonte H] [--maestro-lote N] [--maestro-descarte D] "
-     "[--maestro-ventaja V] [--maestro-premio P] [--maestro-pesos W,W,...] [--tiempos F]",
+     "[--maestro-ventaja V] [--maestro-premio P] [--maestro-pesos W,W,...] [--maestro-guardada 80|propia] [--tiempos F]",
      "Juega partidas de un Maestro contra tres jugadores del ordenador y mide sus decisiones.",
      "  --partidas N       las partidas (40)\n"
      "  --desde G          empieza por la partida G de la semilla (0): varias órdenes\n"
@@ -203,6 +210,8 @@ const RegistroSubcomando registro(
          "                        recorrida, de 0 a 1 (0.5)\n"
          "  --maestro-pesos W,... los pesos del jugador de sus jugadas imaginadas (véase\n"
          "                        jugador); todos 0: el nivel 80\n"
+         "  --maestro-guardada 80|propia  la jugada que se queda salvo que otra gane más: la\n"
+         "                        del nivel 80 o la de su jugador de las partidas imaginadas\n"
          "  --tiempos F           escribe en F una línea por decisión: sus milisegundos, sus\n"
          "                        partidas imaginadas y 1 si llegó al límite de tiempo\n"});
 

@@ -43,6 +43,12 @@ simuladas() { grep -o '"simulaciones_por_decision":[0-9.]*' <<<"$1"; }
 q1=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2)
 q2=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2 --maestro-pesos 0)
 [ -n "$(simuladas "$q1")" ] && [ "$(simuladas "$q1")" != "$(simuladas "$q2")" ] || falla "--maestro-pesos no cambia nada"
+# The kept move: level 80's by default; the player's drops moves against another reference.
+g0=$("$util" piensa --partidas 4 --maestro-partidas 400)
+g8=$("$util" piensa --partidas 4 --maestro-partidas 400 --maestro-guardada 80)
+gp=$("$util" piensa --partidas 4 --maestro-partidas 400 --maestro-guardada propia)
+[ -n "$(simuladas "$g0")" ] && [ "$(simuladas "$g0")" == "$(simuladas "$g8")" ] || falla "--maestro-guardada 80 no es la de siempre"
+[ "$(simuladas "$g0")" != "$(simuladas "$gp")" ] || falla "--maestro-guardada propia no cambia nada"
 # A run split with --desde plays the same games: its halves' decisions,
 # one line each in --tiempos, are the whole run's, in order.
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
@@ -81,6 +87,7 @@ fuerza --maestro-partidas 0
 piensa --rivales 101
 piensa --partidas 0
 piensa --desde -1
+piensa --maestro-guardada 50
 piensa --maestro-pesos 1,x
 jugador --pesos 1,,2
 jugador --pesos 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1
