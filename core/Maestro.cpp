@@ -192,6 +192,9 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
     ParGbl referencia = e;
     referencia.Config.NivelJugador[J] = o.NivelReferencia;
     AnotaEleccion(referencia);
+    const int fichaGuardada = o.Jugador && o.GuardaJugador && referencia.Turno.Elegida.NumJugadasPosibles >= 2
+                                  ? FichaJugadorMaestro(referencia, *o.Jugador)
+                                  : referencia.Turno.Elegida.Ficha;
 
     // One candidate per origin square: two pieces on one square make the same move.
     std::vector<Candidata> c;
@@ -204,7 +207,7 @@ Eleccion EligeMaestro(const ParGbl& e, const OpcionesMaestro& o) {
             c.push_back({k, origen, DestinoFicha(e, J, k, e.Turno.Cuenta)});
             igual = c.end() - 1;
         }
-        if (k == referencia.Turno.Elegida.Ficha) {
+        if (k == fichaGuardada) {
             guardada = static_cast<int>(igual - c.begin());
             *igual = {k, origen, igual->Destino};
         }

@@ -39,6 +39,9 @@ struct OpcionesMaestro {
     // weights on top of NivelReferencia's score (core/MaestroJugador.h);
     // none, EligeJugada's at NivelReferencia.
     const PesosJugada* Jugador = &PesosJugadaMaestro;
+    // The kept move is Jugador's choice instead of EligeJugada's: moves are
+    // dropped, and the search ends, against a stronger reference.
+    bool GuardaJugador = false;
     // The level's ladder: this share of the decisions, drawn from the seed,
     // plays EligeJugada's move at NivelFlojo without searching.
     double Flojas = 0;

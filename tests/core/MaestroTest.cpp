@@ -177,6 +177,38 @@ TEST(Maestro, DetenidoDevuelveLaJugadaGuardada) {
     EXPECT_EQ(m.Destino, 67);
 }
 
+// The kept move may be the playouts' player's instead of level 80's: a
+// stopped search returns it, and without a player it stays level 80's.
+TEST(Maestro, LaJugadaGuardadaPuedeSerLaDeSuJugador) {
+    ParGbl e = GanaOPierde();
+    Turno(e, 1, 1);
+    e.Turno.NumJugada = 1;
+    e.Turno.PartidaEnCurso = true;
+    AnotaEleccion(e);
+    const std::atomic<bool> detener{true};
+    PesosJugada aLaMeta{};
+    aLaMeta[RasgoJugadaMeta] = 100;
+    ASSERT_EQ(FichaJugadorMaestro(e, aLaMeta), 3);
+    OpcionesMaestro o = Pocas(1000, 2);
+    o.Detener = &detener;
+    o.Jugador = &aLaMeta;
+    EXPECT_EQ(EligeMaestro(e, o).Ficha, 4);
+    o.GuardaJugador = true;
+    const Eleccion m = EligeMaestro(e, o);
+    EXPECT_EQ(m.Ficha, 3);
+    EXPECT_EQ(m.Destino, CasillaMeta[1]);
+    o.Jugador = nullptr;
+    EXPECT_EQ(EligeMaestro(e, o).Ficha, 4);
+    // Searched, the move that wins at once is found from either reference.
+    o.Detener = nullptr;
+    o.Jugador = &aLaMeta;
+    aLaMeta[RasgoJugadaMeta] = 0;
+    aLaMeta[RasgoJugadaCaptura] = 50;
+    ASSERT_EQ(FichaJugadorMaestro(e, aLaMeta), 4);
+    o.Partidas = 200;
+    EXPECT_EQ(EligeMaestro(e, o).Ficha, 3);
+}
+
 namespace {
 
 std::vector<RegistroJugada> PartidaConMaestro(uint64_t semilla, int hilos) {

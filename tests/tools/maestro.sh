@@ -43,6 +43,26 @@ simuladas() { grep -o '"simulaciones_por_decision":[0-9.]*' <<<"$1"; }
 q1=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2)
 q2=$("$util" piensa --partidas 4 --maestro-partidas 20 --hilos 2 --maestro-pesos 0)
 [ -n "$(simuladas "$q1")" ] && [ "$(simuladas "$q1")" != "$(simuladas "$q2")" ] || falla "--maestro-pesos no cambia nada"
+# The kept move: level 80's by default; the player's drops moves against another reference.
+g0=$("$util" piensa --partidas 4 --maestro-partidas 400)
+g8=$("$util" piensa --partidas 4 --maestro-partidas 400 --maestro-guardada 80)
+gp=$("$util" piensa --partidas 4 --maestro-partidas 400 --maestro-guardada propia)
+[ -n "$(simuladas "$g0")" ] && [ "$(simuladas "$g0")" == "$(simuladas "$g8")" ] || falla "--maestro-guardada 80 no es la de siempre"
+[ "$(simuladas "$g0")" != "$(simuladas "$gp")" ] || falla "--maestro-guardada propia no cambia nada"
+# A run split with --desde plays the same games: its halves' decisions,
+# one line each in --tiempos, are the whole run's, in order.
+dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+campo() { grep -o "\"$1\":[0-9]*" <<<"$2" | cut -d: -f2; }
+w=$("$util" piensa --partidas 6 --maestro-partidas 8 --tiempos "$dir/todo") || falla "piensa --tiempos terminó con error"
+m1=$("$util" piensa --partidas 3 --maestro-partidas 8 --tiempos "$dir/uno")
+m2=$("$util" piensa --partidas 3 --desde 3 --maestro-partidas 8 --tiempos "$dir/dos")
+[ "$(campo victorias "$w")" == $(( $(campo victorias "$m1") + $(campo victorias "$m2") )) ] || falla "--desde: otras victorias: $w $m1 $m2"
+[ "$(wc -l <"$dir/todo")" == "$(campo decisiones "$w")" ] && [ "$(campo decisiones "$w")" -gt 30 ] || falla "--tiempos no tiene una línea por decisión"
+[ "$(cut -d' ' -f2 "$dir/todo")" == "$(cat "$dir/uno" "$dir/dos" | cut -d' ' -f2)" ] || falla "--desde no juega las mismas partidas"
+[ "$(cut -d' ' -f2 "$dir/uno")" != "$(cut -d' ' -f2 "$dir/dos")" ] || falla "--desde 3 jugó las primeras partidas"
+err=$("$util" piensa --partidas 1 --maestro-partidas 2 --tiempos "$dir/no/t" 2>&1 >/dev/null); rc=$?
+[ "$rc" == 1 ] && [ "$(wc -l <<<"$err")" == 1 ] || falla "--tiempos sin poder escribir: $rc $err"
+[[ $(head -n1 "$dir/todo") =~ ^[0-9]+\.[0-9]{6}\ [0-9]+\ 0$ ]] || falla "--tiempos: $(head -n1 "$dir/todo")"
 
 while IFS= read -r caso; do
   [ -z "$caso" ] && continue
@@ -66,6 +86,8 @@ torneo --partidas 4 --maestro-hilos
 fuerza --maestro-partidas 0
 piensa --rivales 101
 piensa --partidas 0
+piensa --desde -1
+piensa --maestro-guardada 50
 piensa --maestro-pesos 1,x
 jugador --pesos 1,,2
 jugador --pesos 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1
