@@ -87,11 +87,14 @@ void BucleInvitado::MiraEspera() {
                        e.Turno.JugadorActual * 2 + (w.Que == Espera::Tipo::Jugada ? 1 : 0);
     if (marca == marca_) return;
     marca_ = marca;
+    // With the host's pause off the host rolls by itself: the copy still
+    // stops at each roll for the host's, but no click or pointer is the
+    // player's there, whatever moves the pointer meanwhile.
+    ctx_.TiraElAnfitrion = copia_.DelAnfitrion.PausaEntreJugadas != Encendido;
     if (w.Que == Espera::Tipo::Tirada) {
-        // A new roll point: the board's pointer shows whose die it is, unless
-        // the host rolls by itself (its pause off) and no click is waited for.
+        // A new roll point: the board's pointer shows whose die it is.
         mesa_.CierraMano();
-        if (copia_.DelAnfitrion.PausaEntreJugadas == Encendido) mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
+        mesa_.MueveSobreTablero(mesa_.UltimoPunteroX, 1);
     }
     if (AlCambiarEspera) AlCambiarEspera();
 }

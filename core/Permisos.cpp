@@ -120,7 +120,7 @@ Permiso PermisoTablero(const Momento& m, AccionTablero a) {
     if (!TurnoPropio(m)) return No;
     switch (a) {
         case AccionTablero::Tirar:
-        case AccionTablero::Desplazar: return SiNo(TiradaAbierta(m));
+        case AccionTablero::Desplazar: return SiNo(TiradaAbierta(m) && !m.TiraElAnfitrion);
         case AccionTablero::Jugar:
             return SiNo(e.Turno.PartidaEnCurso && m.Esperando.Que == Espera::Tipo::Jugada &&
                         !e.Grabadora.GrabadoraEncendida);

@@ -41,6 +41,9 @@ struct Momento {
     unsigned AsientosPropios = 0;
     // On a host, the seats its guests play now (bit p for seat p).
     unsigned AsientosRemotos = 0;
+    // On a guest, the host rolls by itself (its pause off): a roll is
+    // never this program's to click.
+    bool TiraElAnfitrion = false;
 };
 
 // What a player does on the board.

@@ -31,6 +31,8 @@ struct Contexto {
     // On a host, the seats its guests play now (bit p for seat p): the
     // board and the tutor are theirs at those seats' turns.
     unsigned AsientosRemotos = 0;
+    // On a guest, the host rolls its seats by itself (its pause off).
+    bool TiraElAnfitrion = false;
 
     // Clip 1..19 when the sound setting is on.
     void TocaSonido(int clip) { Sonidos.TocaSonido(clip, Estado.Config.Sonido); }
@@ -48,7 +50,7 @@ struct Contexto {
     bool Admite(const Orden& o) const { return OrdenAdmitida(Estado, Esperando(), o); }
     // The moment the table of what is allowed is read at.
     Momento Ahora() const {
-        return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado, AsientosRemotos};
+        return {Estado, Esperando(), false, AsientosInvitado != 0, AsientosInvitado, AsientosRemotos, TiraElAnfitrion};
     }
 };
 

@@ -154,6 +154,7 @@ struct FilaInvitado {
     // Ayuda, NuevaPartida, Personal, Historico, Tutor, Salir
     bool Actua[6];
     bool Tirar, Desplazar, Jugar, Teclas;
+    bool TiraElAnfitrion = false;
 };
 
 class TablaInvitado : public ::testing::TestWithParam<FilaInvitado> {};
@@ -170,7 +171,7 @@ TEST_P(TablaInvitado, SoloSusAsientosYNadaDeLaPartidaEntera) {
     e.Turno.JugadorActual = c.JugadorActual;
     e.Grabadora.GrabadoraEncendida = c.Encendida;
     e.Grabadora.NumJugadaGrabadora = 5;
-    const Momento m{e, c.W, false, true, 1u << 2};
+    const Momento m{e, c.W, false, true, 1u << 2, 0, c.TiraElAnfitrion};
     for (int i = 1; i <= NumComandos; ++i) {
         const Comando k = static_cast<Comando>(i);
         const Permiso p = PermisoComando(m, k);
@@ -205,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tabla, TablaInvitado,
     ::testing::Values(
         FilaInvitado{"its own roll", EnTirada, 2, false, {1, 0, 0, 1, 0, 1}, true, true, false, true},
+        // The host's pause off: the host rolls for it, nothing to click.
+        FilaInvitado{"its own roll the host makes", EnTirada, 2, false, {1, 0, 0, 1, 0, 1}, false, false, false, true, true},
+        FilaInvitado{"its own move, the host rolling", EnJugada, 2, false, {1, 0, 0, 1, 1, 1}, false, false, true, true, true},
         FilaInvitado{"another seat's roll", EnTirada, 3, false, {1, 0, 0, 1, 0, 1}, false, false, false, false},
         FilaInvitado{"its own move", EnJugada, 2, false, {1, 0, 0, 1, 1, 1}, false, false, true, true},
         FilaInvitado{"another seat's move", EnJugada, 1, false, {1, 0, 0, 1, 0, 1}, false, false, false, false},

@@ -175,7 +175,20 @@ espera_ventana() {
     falla "no aparece la ventana"
 }
 
-foco() { timeout 5 xdotool windowfocus --sync "${1:-$VENTANA}" || falla "no se puede dar el foco a la ventana"; }
+# foco [VENTANA]: the keyboard's focus on the window once it is viewable: a
+# window is found as soon as it is made, SDL maps it a moment later, and
+# focusing a window that is not mapped is an X error.
+foco() {
+    local v=${1:-$VENTANA} i
+    for i in $(seq 200); do
+        if [[ "$(xwininfo -id "$v" 2>/dev/null)" == *"Map State: IsViewable"* ]] &&
+            timeout 5 xdotool windowfocus --sync "$v" 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    falla "no se puede dar el foco a la ventana"
+}
 
 # ---- input -----------------------------------------------------------------
 
