@@ -46,20 +46,24 @@ registros() { partidas registros "$1"; }
 
 # ---- the recorder panel --------------------------------------------------------
 
-# grabadora_xy BOTON: the middle of a recorder button's click area on screen
-# (encender, atras, adelante, retroceso, avance, restaura).
+# caja_grabadora BOTON: a recorder button's click area, "x y w h" in the
+# panel's 1 x pixels (encender, atras, adelante, retroceso, avance, restaura).
+caja_grabadora() {
+    case $1 in
+        encender) echo 6 6 38 13 ;;
+        atras) echo 4 25 21 13 ;;
+        adelante) echo 25 25 21 13 ;;
+        retroceso) echo 4 41 21 13 ;;
+        avance) echo 25 41 21 13 ;;
+        restaura) echo 14 57 21 13 ;;
+        *) falla "caja_grabadora: botón desconocido $1" ;;
+    esac
+}
+# grabadora_xy BOTON: the middle of a recorder button's click area on screen.
 grabadora_xy() {
     local x0 y0=220 bx by bw bh
     x0=$(mitad_par $((ANCHO + LADO - 50)))
-    case $1 in
-        encender) bx=6 by=6 bw=38 bh=13 ;;
-        atras) bx=4 by=25 bw=21 bh=13 ;;
-        adelante) bx=25 by=25 bw=21 bh=13 ;;
-        retroceso) bx=4 by=41 bw=21 bh=13 ;;
-        avance) bx=25 by=41 bw=21 bh=13 ;;
-        restaura) bx=14 by=57 bw=21 bh=13 ;;
-        *) falla "grabadora_xy: botón desconocido $1" ;;
-    esac
+    read -r bx by bw bh <<<"$(caja_grabadora "$1")"
     echo "$((x0 + bx + bw / 2)) $((y0 + by + bh / 2))"
 }
 # pulsa_grabadora BOTON: a click on it; waits until the screen is still.

@@ -10,63 +10,21 @@
 # VELDO32.INI and VELDO32.HIS byte for byte what they were; the host's
 # history has the game.
 source "$(dirname "$0")/arnes.sh"
+source "$(dirname "$0")/arnes_anfitrion.sh"
 
 inicia_x 800x600
 prepara_programa
-# The guest's own files: a postponed game and a history of its own.
-escribe_config "$INI" tipos=2222 pausa=1 velocidad=100 nombres=Uno,Dos,Tres,Cuatro fichas="1:1:30 2:1:47" actual=2
-printf '202601011200%-9s%-9s%-9s%-9s042\r\n' Uno Dos Tres Cuatro >"$HIS"
-cp "$INI" "$T/propio.ini"
-cp "$HIS" "$T/propio.his"
+ficheros_propios
 
 # The host, on an X server of its own, in a folder of its own.
-: >"$T/display-anfitrion"
-Xvfb -displayfd 4 -screen 0 "${PANTALLA}x24" -nolisten tcp -wr -noreset \
-    4>"$T/display-anfitrion" >"$T/xvfb-anfitrion.log" 2>&1 &
-PID=$!
-PIDS+=("$PID")
-espera 10 "el X del anfitrión" grep -q '^[0-9]' "$T/display-anfitrion"
-HD=":$(head -1 "$T/display-anfitrion")"
-HOST=$T/anfitrion
-mkdir -p "$HOST" "$T/casa-anfitrion" "$T/datos-anfitrion"
-cp "$E2E_PARCHIS" "$HOST/parchis"
+otro_x HD
+carpeta_anfitrion
 escribe_config "$HOST/VELDO32.INI" tipos=2111 niveles=50,30,40,60 pausa=1 velocidad=100 \
     nombres=Invitada,Bruno,Carmen,Dolores fichas="1:1:5 2:1:22 3:1:39 4:1:56" actual=1
-DISPLAY=$HD env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$ASAN_E2E" SDL_VIDEODRIVER=x11 \
-    SDL_AUDIODRIVER=dummy HOME="$T/casa-anfitrion" XDG_DATA_HOME="$T/datos-anfitrion" \
-    "$HOST/parchis" --anfitrion 0 >"$T/anfitrion.out" 2>"$T/anfitrion.err" &
-HPID=$!
-PIDS+=("$HPID")
-PID=$HPID
-espera 30 "el puerto y el código del anfitrión" grep -q 'partida alojada en el puerto' "$T/anfitrion.out"
-read -r PUERTO CODIGO <<<"$(sed -n 's/^parchis: partida alojada en el puerto \([0-9]*\) con el código \([A-Z0-9-]*\)$/\1 \2/p' "$T/anfitrion.out")"
-[ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $(cat "$T/anfitrion.out")"
-
-# en_anfitrion ORDEN...: a harness command on the host's screen.
-en_anfitrion() { DISPLAY=$HD "$@"; }
-# Every message of the host is answered at the host (a key; yes to the
-# history question), as its player would.
-contesta_anfitrion() {
-    local d
-    d=$(en_anfitrion dialogo) || return 1
-    en_anfitrion captura "anfitrion-mensaje-${d// /-}" >/dev/null
-    if [ "${d#* }" = 2 ]; then en_anfitrion tecla s; else en_anfitrion tecla space; fi
-    sleep 0.2
-}
+arranca_anfitrion
 
 paso "la careta del anfitrión, y el invitado se une con el código"
-# The host's pointer over its board, where it shows whose roll is awaited.
-en_anfitrion mueve $((LADO / 2)) $((LADO / 2))
-espera 20 "la careta del anfitrión" en_anfitrion pixel_es 0 0 000000
-en_anfitrion tecla space
-mueve $((LADO / 2)) $((LADO / 2))
-arranca --une "127.0.0.1:$PUERTO"
-GPID=$PID
-espera_ventana
-foco
-espera_dialogo 4 2
-xdotool type --delay 20 "$CODIGO"
-tecla Return
+une_invitado
 espera 20 "el invitado en el anfitrión" grep -q 'se ha unido y juega con Invitada' "$T/anfitrion.out"
 
 # The guest's board at its roll wait is the host's: the host's screenshot,

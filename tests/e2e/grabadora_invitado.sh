@@ -12,55 +12,28 @@
 # grabadora_invitado.sh [ANCHOxALTO]
 source "$(dirname "$0")/arnes.sh"
 source "$(dirname "$0")/arnes_ventanas.sh"
+source "$(dirname "$0")/arnes_anfitrion.sh"
 
 inicia_x "${1:-800x600}"
 prepara_programa
 # The guest's own files, which it never touches.
-escribe_config "$INI" tipos=2222 pausa=1 velocidad=100 nombres=Uno,Dos,Tres,Cuatro fichas="1:1:30 2:1:47" actual=2
-printf '202601011200%-9s%-9s%-9s%-9s042\r\n' Uno Dos Tres Cuatro >"$HIS"
-cp "$INI" "$T/propio.ini"
-cp "$HIS" "$T/propio.his"
+ficheros_propios
 
 # The host's postponed game: three computer seats and a «Manual» fourth.
-HOST=$T/anfitrion
-mkdir -p "$HOST" "$T/casa-anfitrion" "$T/datos-anfitrion"
-cp "$E2E_PARCHIS" "$HOST/parchis"
+carpeta_anfitrion
 partida_pospuesta 5 30 "$T/pospuesta.ini"
 awk -F, 'BEGIN { OFS = "," } NR == 4 { $(NF - 1) = 2 } { print }' "$T/pospuesta.ini" >"$HOST/VELDO32.INI"
 [ "$(config '.jugadores[3].tipo' "$HOST/VELDO32.INI")" = 2 ] || falla "el cuarto jugador del anfitrión no es «Manual»: $("$UTIL" lee-config "$HOST/VELDO32.INI" | jq -c .jugadores)"
 
-: >"$T/display-anfitrion"
-Xvfb -displayfd 4 -screen 0 "${PANTALLA}x24" -nolisten tcp -wr -noreset \
-    4>"$T/display-anfitrion" >"$T/xvfb-anfitrion.log" 2>&1 &
-PID=$!
-PIDS+=("$PID")
-espera 10 "el X del anfitrión" grep -q '^[0-9]' "$T/display-anfitrion"
-HD=":$(head -1 "$T/display-anfitrion")"
-DISPLAY=$HD env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$ASAN_E2E" SDL_VIDEODRIVER=x11 \
-    SDL_AUDIODRIVER=dummy HOME="$T/casa-anfitrion" XDG_DATA_HOME="$T/datos-anfitrion" \
-    "$HOST/parchis" --anfitrion 0 >"$T/anfitrion.out" 2>"$T/anfitrion.err" &
-HPID=$!
-PIDS+=("$HPID")
-PID=$HPID
-espera 30 "el puerto y el código del anfitrión" grep -q 'partida alojada en el puerto' "$T/anfitrion.out"
-read -r PUERTO CODIGO <<<"$(sed -n 's/^parchis: partida alojada en el puerto \([0-9]*\) con el código \([A-Z0-9-]*\)$/\1 \2/p' "$T/anfitrion.out")"
-[ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $(cat "$T/anfitrion.out")"
-
-en_anfitrion() { DISPLAY=$HD "$@"; }
+otro_x HD
+arranca_anfitrion
 
 # The recorder's buttons where the layout puts the panel, at this screen's
 # scale: the middle of each one's click area (1 x boxes of the panel).
 read -r GX GY _ _ <<<"$(mesa_rect grabadora)"
 boton_grabadora() {
     local bx by bw bh
-    case $1 in
-        encender) bx=6 by=6 bw=38 bh=13 ;;
-        atras) bx=4 by=25 bw=21 bh=13 ;;
-        adelante) bx=25 by=25 bw=21 bh=13 ;;
-        retroceso) bx=4 by=41 bw=21 bh=13 ;;
-        avance) bx=25 by=41 bw=21 bh=13 ;;
-        restaura) bx=14 by=57 bw=21 bh=13 ;;
-    esac
+    read -r bx by bw bh <<<"$(caja_grabadora "$1")"
     echo "$((GX + $(esc $((bx + bw / 2))))) $((GY + $(esc $((by + bh / 2)))))"
 }
 # pulsa_en_anfitrion BOTON: the host's player presses it; the host's screen
@@ -99,17 +72,7 @@ iguales() {
 como_el_anfitrion() { espera 20 "la pantalla del invitado como la del anfitrión ($1)" iguales "$1"; }
 
 paso "la careta del anfitrión, y el invitado se une con el código"
-en_anfitrion mueve $((LADO / 2)) $((LADO / 2))
-espera 20 "la careta del anfitrión" en_anfitrion pixel_es 0 0 000000
-en_anfitrion tecla space
-mueve $((LADO / 2)) $((LADO / 2))
-arranca --une "127.0.0.1:$PUERTO"
-GPID=$PID
-espera_ventana
-foco
-espera_dialogo 4 2
-xdotool type --delay 20 "$CODIGO"
-tecla Return
+une_invitado
 espera 20 "el invitado en el anfitrión" grep -q 'se ha unido y juega con' "$T/anfitrion.out"
 # The host's messages (the code; up to 1024 x 768 the news of the guest),
 # answered by its player until none comes for a while.

@@ -11,20 +11,11 @@
 # goes on as its own program, its VELDO32.INI and VELDO32.HIS byte for byte
 # what they were.
 source "$(dirname "$0")/arnes.sh"
+source "$(dirname "$0")/arnes_anfitrion.sh"
 
 # The first guest's X server is the harness's own; the host and the other
 # guests get one each.
 inicia_x 800x600
-# otro_x VARIABLE: another X server of this screen's size; its display in VARIABLE.
-otro_x() {
-    local f=$T/display-$1
-    : >"$f"
-    Xvfb -displayfd 4 -screen 0 "${PANTALLA}x24" -nolisten tcp -wr -noreset 4>"$f" >"$T/xvfb-$1.log" 2>&1 &
-    PID=$!
-    PIDS+=("$PID")
-    espera 10 "el X de $1" grep -q '^[0-9]' "$f"
-    printf -v "$1" ':%s' "$(head -1 "$f")"
-}
 GD=("" "$DISPLAY")
 otro_x HD
 otro_x D2
@@ -35,36 +26,16 @@ GD+=("$D2" "$D3")
 # Dolores, Carmen and Berta, in the order they come.
 NOMBRES=(Ana Berta Carmen Dolores)
 ASIENTO=("" 4 3 2)
-HOST=$T/anfitrion
-mkdir -p "$HOST" "$T/casa-anfitrion" "$T/datos-anfitrion"
-cp "$E2E_PARCHIS" "$HOST/parchis"
+carpeta_anfitrion
 escribe_config "$HOST/VELDO32.INI" tipos=1222 niveles=50,50,50,50 pausa=1 velocidad=100 \
     nombres="$(IFS=,; echo "${NOMBRES[*]}")" fichas="1:1:5 2:1:22 3:1:39 4:1:56" actual=1
-DISPLAY=$HD env -u WAYLAND_DISPLAY LSAN_OPTIONS="$LSAN_E2E" ASAN_OPTIONS="$ASAN_E2E" SDL_VIDEODRIVER=x11 \
-    SDL_AUDIODRIVER=dummy HOME="$T/casa-anfitrion" XDG_DATA_HOME="$T/datos-anfitrion" \
-    "$HOST/parchis" --anfitrion 0 >"$T/anfitrion.out" 2>"$T/parchis.anfitrion.err" &
-HPID=$!
-PIDS+=("$HPID")
-PID=$HPID
-espera 30 "el puerto y el código del anfitrión" grep -q 'partida alojada en el puerto' "$T/anfitrion.out"
-read -r PUERTO CODIGO <<<"$(sed -n 's/^parchis: partida alojada en el puerto \([0-9]*\) con el código \([A-Z0-9-]*\)$/\1 \2/p' "$T/anfitrion.out")"
-[ -n "$PUERTO" ] && [ -n "$CODIGO" ] || falla "el anfitrión no dice su puerto y su código: $(cat "$T/anfitrion.out")"
+arranca_anfitrion
 
-# en_anfitrion ORDEN... / en_invitado K ORDEN...: a harness command on that screen.
-en_anfitrion() { DISPLAY=$HD "$@"; }
+# en_invitado K ORDEN...: a harness command on guest K's screen.
 en_invitado() {
     local k=$1
     shift
     DISPLAY=${GD[k]} "$@"
-}
-# Every message of the host is answered at the host (a key; yes to the
-# history question), as its player would; arnes.sh's contesta waits until
-# it is gone, or takes an identical one for the next.
-contesta_anfitrion() {
-    local d
-    d=$(en_anfitrion dialogo) || return 1
-    en_anfitrion captura "anfitrion-mensaje-${d// /-}" >/dev/null
-    if [ "${d#* }" = 2 ]; then en_anfitrion contesta s; else en_anfitrion contesta space; fi
 }
 
 # Each guest in a folder of its own, with a postponed game and a history of
