@@ -11,7 +11,7 @@ void JugadaAdelantada::SaleFicha(const ParGbl& e, int jugador, int desde) {
     // send at its end, sent now. The recorder's steps are not moves.
     adelantada_ = 0;
     if (emisora_.Emite && !e.Grabadora.GrabadoraEncendida) {
-        envia_(red::JugadaHecha{e.Turno.NumJugada, LineaRegistro(e.Historial.Jugadas[e.Turno.NumJugada])});
+        emisora_.Envia(red::JugadaHecha{e.Turno.NumJugada, LineaRegistro(e.Historial.Jugadas[e.Turno.NumJugada])});
         adelantada_ = e.Turno.NumJugada;
     }
     InterfazReenvio::SaleFicha(e, jugador, desde);

@@ -4,7 +4,6 @@
 // which sends everything else as before.
 #pragma once
 
-#include <functional>
 
 #include "net/Emision.h"
 #include "net/Mensajes.h"
@@ -14,15 +13,14 @@ namespace parchis {
 
 class JugadaAdelantada : public red::InterfazReenvio {
 public:
-    JugadaAdelantada(red::InterfazEmisora& emisora, std::function<void(const red::Mensaje&)> envia)
-        : InterfazReenvio(static_cast<Interfaz&>(emisora)), emisora_(emisora), envia_(std::move(envia)) {}
+    explicit JugadaAdelantada(red::InterfazEmisora& emisora)
+        : InterfazReenvio(static_cast<Interfaz&>(emisora)), emisora_(emisora) {}
 
     void SaleFicha(const ParGbl& e, int jugador, int desde) override;
     void JugadaEjecutada(const ParGbl& e) override;
 
 private:
     red::InterfazEmisora& emisora_;
-    std::function<void(const red::Mensaje&)> envia_;
     int adelantada_ = 0;  // the number of the move already sent, 0 for none
 };
 

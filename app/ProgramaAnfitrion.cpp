@@ -43,9 +43,7 @@ ProgramaAnfitrion::ProgramaAnfitrion(PeticionAnfitrion peticion, Contexto& ctx, 
       emisora_(ui, [this](const red::Mensaje& m) {
           if (red_) red_->EnviaATodos(m);
       }),
-      adelantada_(emisora_, [this](const red::Mensaje& m) {
-          if (red_) red_->EnviaATodos(m);
-      }) {
+      adelantada_(emisora_) {
     red::OpcionesAnfitrion o;
     o.Puerto = peticion_.Puerto;
     o.Direccion = peticion_.Direccion;

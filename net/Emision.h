@@ -57,6 +57,9 @@ public:
     const std::vector<int>& UltimasCaras() const { return caras_; }
     // The move list shown heads a game begun here (not one read from the file).
     bool Comenzada() const { return comenzada_; }
+    // A message sent the way the emitter sends its own (for a layer that
+    // sends one ahead of it).
+    void Envia(const red::Mensaje& m) { envia_(m); }
 
 private:
     std::function<void(const red::Mensaje&)> envia_;

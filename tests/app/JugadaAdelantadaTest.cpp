@@ -49,7 +49,7 @@ struct Partida {
             Enviado.push_back(m);
         };
         red::InterfazEmisora emisora(ventana, envia);
-        JugadaAdelantada adelante(emisora, envia);
+        JugadaAdelantada adelante(emisora);
         Aleatorio azar(semilla);
         Juego j{e, adelantada ? static_cast<Interfaz&>(adelante) : emisora, azar};
         PreparaPartida(j);
@@ -100,7 +100,7 @@ TEST(JugadaAdelantada, LaGrabadoraNoEnviaNada) {
     const auto envia = [&](const red::Mensaje& m) { enviado.push_back(m); };
     red::InterfazEmisora emisora(ventana, envia);
     emisora.Emite = true;
-    JugadaAdelantada adelante(emisora, envia);
+    JugadaAdelantada adelante(emisora);
     ParGbl e;
     e.Grabadora.GrabadoraEncendida = true;
     e.Turno.NumJugada = 1;
